@@ -1,0 +1,51 @@
+#pragma once
+// The engine's errors. Every message is exactly the text the user reads in the
+// general error display, so callers never reword them.
+
+#include <stdexcept>
+#include <string>
+
+namespace orva {
+
+enum class HataTuru {
+    Donusum,       // a text that is not a number
+    SifiraBolme,   // "Floating point division by zero"
+    GecersizIslem, // "Invalid floating point operation"
+    Tasma,         // "Floating point overflow"
+    GirdiCikti,    // the file layer ("File not found", ...)
+    Bilesen,       // misuse of a component (TCSV)
+};
+
+class Hata : public std::runtime_error {
+public:
+    Hata(HataTuru tur, const std::string& metin) : std::runtime_error(metin), tur_(tur) {}
+    HataTuru tur() const noexcept { return tur_; }
+
+private:
+    HataTuru tur_;
+};
+
+inline const char* const kSifiraBolme = "Floating point division by zero";
+inline const char* const kGecersizIslem = "Invalid floating point operation";
+inline const char* const kTasma = "Floating point overflow";
+
+[[noreturn]] inline void OndalikDonusumHatasi(const std::string& metin)
+{
+    throw Hata(HataTuru::Donusum, "'" + metin + "' is not a valid floating point value");
+}
+
+[[noreturn]] inline void TamsayiDonusumHatasi(const std::string& metin)
+{
+    throw Hata(HataTuru::Donusum, "'" + metin + "' is not a valid integer value");
+}
+
+// The general error display shows the text with a full stop appended when its
+// last character sorts after the full stop ("File not found" -> "File not found.").
+inline std::string GenelHataMetni(const std::string& metin)
+{
+    if (!metin.empty() && static_cast<unsigned char>(metin.back()) > '.')
+        return metin + ".";
+    return metin;
+}
+
+} // namespace orva

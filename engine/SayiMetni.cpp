@@ -1,0 +1,283 @@
+#include "SayiMetni.h"
+
+#include "Hata.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(_WIN32)
+#include <locale.h>
+#else
+#include <locale.h>
+#endif
+
+namespace orva {
+namespace {
+
+// strtold in the "C" locale, whatever the process locale is.
+long double CYerelStrtold(const char* s, char** son)
+{
+#if defined(_WIN32)
+    static _locale_t c = _create_locale(LC_NUMERIC, "C");
+    return _strtold_l(s, son, c);
+#else
+    static locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    return strtold_l(s, son, c);
+#endif
+}
+
+bool Rakam(char c) { return c >= '0' && c <= '9'; }
+
+// More significant digits than this cannot change the rounded value beyond
+// what a sticky last digit keeps; the cap keeps a pasted megabyte of digits cheap.
+constexpr std::size_t kEnFazlaRakam = 800;
+// Beyond this decimal exponent a value is surely out of range (or zero).
+constexpr long kUsSiniri = 6000;
+
+// Decimal digits of a value: value = 0.d1d2d3... x 10^us, digits without
+// leading zeros. An empty digit string means zero.
+struct Ondalik {
+    bool negatif = false;
+    std::string rakamlar;
+    int us = 0;
+};
+
+// The value to 18 significant digits, rounded correctly from its binary form.
+Ondalik OnSekizRakam(long double x)
+{
+    Ondalik o;
+
+    o.negatif = std::signbit(x);
+    if (x == 0)
+        return o;
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.17Le", std::fabs(x));
+    // "d.ddddddddddddddddde[+-]xx"
+    o.rakamlar.push_back(tampon[0]);
+    const char* p = tampon + 2;
+    while (Rakam(*p))
+        o.rakamlar.push_back(*p++);
+    o.us = std::atoi(p + 1) + 1;
+    return o;
+}
+
+// Keeps `adet` leading digits, rounding the rest half away from zero.
+void Yuvarla(Ondalik& o, int adet)
+{
+    if (o.rakamlar.empty() || adet >= static_cast<int>(o.rakamlar.size()))
+        return;
+    if (adet < 0) {
+        o.rakamlar.clear();
+        return;
+    }
+    bool yukari = o.rakamlar[adet] >= '5';
+    o.rakamlar.resize(adet);
+    if (yukari) {
+        int i = adet - 1;
+        while (i >= 0 && o.rakamlar[i] == '9')
+            o.rakamlar[i--] = '0';
+        if (i >= 0)
+            ++o.rakamlar[i];
+        else {
+            o.rakamlar.insert(o.rakamlar.begin(), '1');
+            ++o.us;
+        }
+    }
+    while (!o.rakamlar.empty() && o.rakamlar.back() == '0')
+        o.rakamlar.pop_back();
+    if (o.rakamlar.empty())
+        o.us = 0;
+}
+
+char RakamAt(const std::string& r, int i)
+{
+    return i >= 0 && i < static_cast<int>(r.size()) ? r[i] : '0';
+}
+
+std::string Sabit(const Ondalik& o, int ondalikSayisi, bool sifirlariAt, char ayirici)
+{
+    std::string s;
+    if (o.negatif && !o.rakamlar.empty())
+        s.push_back('-');
+    if (o.us <= 0)
+        s.push_back('0');
+    for (int i = 0; i < o.us; ++i)
+        s.push_back(RakamAt(o.rakamlar, i));
+    std::string kesir;
+    for (int i = 0; i < ondalikSayisi; ++i)
+        kesir.push_back(RakamAt(o.rakamlar, o.us + i));
+    if (sifirlariAt)
+        while (!kesir.empty() && kesir.back() == '0')
+            kesir.pop_back();
+    if (!kesir.empty()) {
+        s.push_back(ayirici);
+        s += kesir;
+    }
+    return s;
+}
+
+std::string Bilimsel(const Ondalik& o, char ayirici)
+{
+    std::string s;
+    if (o.negatif)
+        s.push_back('-');
+    s.push_back(o.rakamlar[0]);
+    if (o.rakamlar.size() > 1) {
+        s.push_back(ayirici);
+        s.append(o.rakamlar, 1);
+    }
+    s.push_back('E');
+    s += std::to_string(o.us - 1);
+    return s;
+}
+
+// The engine never lets a non-finite value through; should one come anyway,
+// it is named rather than misprinted.
+const char* SonsuzMetni(long double x)
+{
+    if (std::isnan(x))
+        return "NAN";
+    return x < 0 ? "-INF" : "INF";
+}
+
+} // namespace
+
+long double SayiOku(const std::string& metin, char ayirici)
+{
+    const std::size_t n = metin.size();
+    std::size_t i = 0;
+    while (i < n && metin[i] == ' ')
+        ++i;
+    bool negatif = false;
+    if (i < n && (metin[i] == '+' || metin[i] == '-'))
+        negatif = metin[i++] == '-';
+
+    // Mantissa digits, significant ones only, and the decimal exponent they imply.
+    std::string rakamlar;
+    bool yapiskan = false; // a non-zero digit was cut off
+    long tamKisim = 0;     // digits before the separator, after leading zeros
+    long basSifir = 0;     // zeros after the separator before the first significant digit
+    bool rakamVar = false;
+    bool ayiriciGecti = false;
+    for (; i < n; ++i) {
+        char c = metin[i];
+        if (Rakam(c)) {
+            rakamVar = true;
+            if (rakamlar.empty() && c == '0') {
+                if (ayiriciGecti)
+                    ++basSifir;
+                continue;
+            }
+            if (!ayiriciGecti)
+                ++tamKisim;
+            if (rakamlar.size() < kEnFazlaRakam)
+                rakamlar.push_back(c);
+            else if (c != '0')
+                yapiskan = true;
+        } else if (c == ayirici && !ayiriciGecti) {
+            ayiriciGecti = true;
+        } else {
+            break;
+        }
+    }
+    if (!rakamVar)
+        OndalikDonusumHatasi(metin);
+
+    long us = 0;
+    if (i < n && (metin[i] == 'E' || metin[i] == 'e')) {
+        ++i;
+        bool usNegatif = false;
+        if (i < n && (metin[i] == '+' || metin[i] == '-'))
+            usNegatif = metin[i++] == '-';
+        if (i >= n || !Rakam(metin[i]))
+            OndalikDonusumHatasi(metin);
+        for (; i < n && Rakam(metin[i]); ++i)
+            if (us < kUsSiniri * 10)
+                us = us * 10 + (metin[i] - '0');
+        if (usNegatif)
+            us = -us;
+    }
+    while (i < n && metin[i] == ' ')
+        ++i;
+    if (i != n)
+        OndalikDonusumHatasi(metin);
+
+    if (rakamlar.empty())
+        return negatif ? -0.0L : 0.0L;
+    if (yapiskan)
+        rakamlar.push_back('1');
+    long ondalikUs = us + tamKisim - basSifir; // value = 0.rakamlar x 10^ondalikUs
+    if (ondalikUs > kUsSiniri)
+        OndalikDonusumHatasi(metin);
+    if (ondalikUs < -kUsSiniri)
+        return negatif ? -0.0L : 0.0L;
+
+    std::string c = negatif ? "-0." : "0.";
+    c += rakamlar;
+    c += 'e';
+    c += std::to_string(ondalikUs);
+    errno = 0;
+    long double deger = CYerelStrtold(c.c_str(), nullptr);
+    if (std::isinf(deger))
+        OndalikDonusumHatasi(metin);
+    return deger;
+}
+
+std::int32_t TamsayiOku(const std::string& metin)
+{
+    const std::size_t n = metin.size();
+    std::size_t i = 0;
+    while (i < n && metin[i] == ' ')
+        ++i;
+    bool negatif = false;
+    if (i < n && (metin[i] == '+' || metin[i] == '-'))
+        negatif = metin[i++] == '-';
+    if (i >= n || !Rakam(metin[i]))
+        TamsayiDonusumHatasi(metin);
+    long long deger = 0;
+    for (; i < n && Rakam(metin[i]); ++i) {
+        deger = deger * 10 + (metin[i] - '0');
+        if (deger > static_cast<long long>(INT32_MAX) + 1)
+            TamsayiDonusumHatasi(metin);
+    }
+    while (i < n && metin[i] == ' ')
+        ++i;
+    if (i != n)
+        TamsayiDonusumHatasi(metin);
+    if (negatif)
+        deger = -deger;
+    if (deger > INT32_MAX || deger < INT32_MIN)
+        TamsayiDonusumHatasi(metin);
+    return static_cast<std::int32_t>(deger);
+}
+
+std::string IkiOndalik(long double deger, char ayirici)
+{
+    if (!std::isfinite(deger))
+        return SonsuzMetni(deger);
+    Ondalik o = OnSekizRakam(deger);
+    // Beyond 18 integer digits the fixed pattern has nothing left to show.
+    if (o.us > 18)
+        return GenelBicim(deger, ayirici);
+    Yuvarla(o, o.us + 2);
+    return Sabit(o, 2, false, ayirici);
+}
+
+std::string GenelBicim(long double deger, char ayirici)
+{
+    if (!std::isfinite(deger))
+        return SonsuzMetni(deger);
+    Ondalik o = OnSekizRakam(deger);
+    Yuvarla(o, 15);
+    if (o.rakamlar.empty())
+        return "0";
+    if (o.us < -4 || o.us > 15)
+        return Bilimsel(o, ayirici);
+    const int kesir = static_cast<int>(o.rakamlar.size()) - o.us;
+    return Sabit(o, kesir > 0 ? kesir : 0, true, ayirici);
+}
+
+} // namespace orva

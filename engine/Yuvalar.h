@@ -1,0 +1,70 @@
+#pragma once
+// The texts the calculation works on. The engine never sees a widget: the
+// main window implements this over its controls, the tests and orva-hesap over
+// plain strings.
+
+#include <array>
+#include <string>
+
+namespace orva {
+
+// The four input fields.
+enum class Alan { Sicaklik, HavaDebisi, HavaHizi, KanalCapi };
+
+// The 27 cells of SonucTablosu, column by column: theoretical, suitable lower,
+// suitable upper; rows T, Q, V, D, loss per metre, 90 deg elbow, 45 deg
+// elbow, S piece, U piece.
+enum class Hucre : int {
+    Te1, Te2, Te3, Te4, Te5, Te6, Te7, Te8, te9,
+    Ua1, Ua2, Ua3, Ua4, Ua5, Ua6, Ua7, Ua8, ua9,
+    Uu1, Uu2, Uu3, Uu4, Uu5, Uu6, Uu7, Uu8, Uu9,
+};
+constexpr int kHucreSayisi = 27;
+constexpr int kSatirSayisi = 9;
+
+enum class Sutun : int { Teorik = 0, UygunAlt = 1, UygunUst = 2 };
+
+// Cell of a column by row 1..9.
+constexpr Hucre HucreAt(Sutun s, int satir)
+{
+    return static_cast<Hucre>(static_cast<int>(s) * kSatirSayisi + satir - 1);
+}
+
+inline constexpr std::array<const char*, kHucreSayisi> kHucreAdlari = {
+    "Te1", "Te2", "Te3", "Te4", "Te5", "Te6", "Te7", "Te8", "te9",
+    "Ua1", "Ua2", "Ua3", "Ua4", "Ua5", "Ua6", "Ua7", "Ua8", "ua9",
+    "Uu1", "Uu2", "Uu3", "Uu4", "Uu5", "Uu6", "Uu7", "Uu8", "Uu9",
+};
+
+class HesapYuvalari {
+public:
+    virtual ~HesapYuvalari() = default;
+
+    virtual std::string Metin(Alan alan) const = 0;
+    virtual void MetinYaz(Alan alan, const std::string& metin) = 0;
+    // Whether the diameter field takes input (the clear operation disables it).
+    virtual void KanalCapiEtkin(bool etkin) = 0;
+
+    // The drop-down list of KanalCapi: the product's diameter series.
+    virtual int CapSayisi() const = 0;
+    virtual std::string Cap(int sira) const = 0;
+    virtual void CaplariTemizle() = 0;
+    virtual void CapEkle(const std::string& cap) = 0;
+
+    virtual std::string HucreMetni(Hucre hucre) const = 0;
+    virtual void HucreYaz(Hucre hucre, const std::string& metin) = 0;
+
+    // The assessment memo Sonuc.
+    virtual void SonucTemizle() = 0;
+    virtual void SonucSatirEkle(const std::string& satir) = 0;
+    // Scroll the memo one page up, after the running handler has returned.
+    virtual void SonucYukariKaydir() = 0;
+
+    // The modal notice: shows the message and returns when it is closed.
+    virtual void Bildir(const std::string& mesaj) = 0;
+
+    // The decimal separator in force at this moment.
+    virtual char OndalikAyirici() const = 0;
+};
+
+} // namespace orva

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, testing, benchmarking and
+# looking at ORVA needs. Safe to run again: it only asks apt for what is missing.
+set -euo pipefail
+
+packages=(
+  # compiler tools
+  build-essential cmake ninja-build pkg-config clang
+  # Qt 6 widgets, print support, PDF view
+  qt6-base-dev qt6-pdf-dev libqt6pdfwidgets6 libgl-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # fonts: Arial and Tahoma stand-ins, a Futura-like face with Turkish letters
+  fonts-liberation fonts-dejavu-core fonts-urw-base35
+  # looking at windows and reports
+  xvfb xauth x11-apps imagemagick poppler-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: everything is already installed"
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,165 @@
+#include "Hata.h"
+#include "SayiMetni.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace orva;
+
+namespace {
+
+std::string DonusumHatasi(const std::string& metin, char ayirici)
+{
+    try {
+        SayiOku(metin, ayirici);
+    } catch (const Hata& h) {
+        EXPECT_EQ(h.tur(), HataTuru::Donusum);
+        return h.what();
+    }
+    return "(no error)";
+}
+
+} // namespace
+
+TEST(SayiOkuTest, AcceptsWhatAUserTypesOrAFileHolds)
+{
+    struct Durum {
+        const char* metin;
+        char ayirici;
+        long double beklenen;
+    } durumlar[] = {
+        {"20", ',', 20.0L},
+        {"-12,5", ',', -12.5L},
+        {"+3", ',', 3.0L},
+        {"  1,5  ", ',', 1.5L},
+        {"1,", ',', 1.0L},
+        {",5", ',', 0.5L},
+        {"0,1", ',', 0.1L},
+        {"1,8213E-5", ',', 1.8213e-5L},
+        {"2,5e+3", ',', 2500.0L},
+        {"1.5", '.', 1.5L},
+        {"8,84194128288307", ',', 8.84194128288307L},
+        {"0000,0001", ',', 0.0001L},
+        {"1e-6000", ',', 0.0L},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(SayiOku(d.metin, d.ayirici), d.beklenen) << d.metin;
+}
+
+TEST(SayiOkuTest, RefusesEverythingElseNamingTheText)
+{
+    struct Durum {
+        const char* metin;
+        char ayirici;
+    } durumlar[] = {
+        {"", ','},      {" ", ','},       {",", ','},      {"-", ','},     {"+,", ','},
+        {"1,2,3", ','}, {"1-", ','},      {"--1", ','},    {"a", ','},     {"1E", ','},
+        {"1E+", ','},   {"1.5", ','},     {"1,5", '.'},    {"1 5", ','},   {"1E5000", ','},
+        {"12a", ','},   {"\x1a", ','},    {"0x10", ','},   {"1e3,5", ','}, {"\t1", ','},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(DonusumHatasi(d.metin, d.ayirici),
+                  "'" + std::string(d.metin) + "' is not a valid floating point value")
+            << d.metin;
+}
+
+TEST(SayiOkuTest, AHugePasteStaysExactAndCheap)
+{
+    EXPECT_EQ(SayiOku("0," + std::string(100000, '0') + "1", ','), 0.0L);
+    EXPECT_EQ(SayiOku("1" + std::string(200000, '0') + ",5E-200000", ','), 1.0L);
+    // 1 + 2^-64 lies exactly halfway between two long doubles: alone it rounds
+    // to even, but a non-zero digit thousands of places later tips it upwards.
+    const std::string yarim = "1,0000000000000000000542101086242752217003726400434970855712890625";
+    EXPECT_EQ(SayiOku(yarim, ','), 1.0L);
+    EXPECT_EQ(SayiOku(yarim + std::string(3000, '0') + "1", ','), 1.0L + 0x1p-63L);
+}
+
+TEST(TamsayiOkuTest, WholeNumbersOnly)
+{
+    EXPECT_EQ(TamsayiOku("20"), 20);
+    EXPECT_EQ(TamsayiOku("-30"), -30);
+    EXPECT_EQ(TamsayiOku("+5"), 5);
+    EXPECT_EQ(TamsayiOku(" 7 "), 7);
+    EXPECT_EQ(TamsayiOku("2147483647"), 2147483647);
+    EXPECT_EQ(TamsayiOku("-2147483648"), -2147483647 - 1);
+    for (const char* kotu : {"", "-", "20,5", "1e2", "2147483648", "-2147483649", "99999999999999999999", "2 0", "a"}) {
+        try {
+            TamsayiOku(kotu);
+            ADD_FAILURE() << kotu;
+        } catch (const Hata& h) {
+            EXPECT_EQ(std::string(h.what()), "'" + std::string(kotu) + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(IkiOndalikTest, EighteenDigitsThenHalfAwayFromZero)
+{
+    struct Durum {
+        long double deger;
+        const char* beklenen;
+    } durumlar[] = {
+        {200.0L, "200,00"},
+        {SayiOku("1,005", ','), "1,01"}, // binary 1.00499999..., 18 digits make it a half
+        {SayiOku("2,675", ','), "2,68"},
+        {-SayiOku("1,005", ','), "-1,01"},
+        {0.004999L, "0,00"},
+        {0.005L, "0,01"},
+        {-0.001L, "0,00"},
+        {0.0L, "0,00"},
+        {9.995L, "10,00"},
+        {0.995L, "1,00"},
+        {3.36960L, "3,37"},
+        {1e17L, "100000000000000000,00"},
+        {123456789.125L, "123456789,13"},
+        {1e-30L, "0,00"},
+        {1e19L, "1E19"}, // past 18 integer digits the general format takes over
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(IkiOndalik(d.deger, ','), d.beklenen) << static_cast<double>(d.deger);
+    EXPECT_EQ(IkiOndalik(1234.5L, '.'), "1234.50");
+}
+
+TEST(GenelBicimTest, FifteenDigitsFixedOrScientific)
+{
+    struct Durum {
+        long double deger;
+        const char* beklenen;
+    } durumlar[] = {
+        {2.5L, "2,5"},
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {160.0L, "160"},
+        {-2.5L, "-2,5"},
+        {0.1L, "0,1"},
+        {1.0L / 3.0L, "0,333333333333333"},
+        {2.0L / 3.0L, "0,666666666666667"},
+        {0.00001L, "0,00001"},
+        {0.0000123456L, "0,0000123456"},
+        {0.000001L, "1E-6"},
+        {0.0000025L, "2,5E-6"},
+        {999999999999999.0L, "999999999999999"},
+        {1e15L, "1E15"},
+        {123456789012345678.0L, "1,23456789012346E17"},
+        {9999999999999999.0L, "1E16"},
+        {0.9999999999999999L, "1"},
+        {1.5e300L, "1,5E300"},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(GenelBicim(d.deger, ','), d.beklenen) << static_cast<double>(d.deger);
+    EXPECT_EQ(GenelBicim(8.5L, '.'), "8.5");
+}
+
+TEST(SayiMetniTest, WhatAFormatWritesReadsBackToTheSameText)
+{
+    const long double degerler[] = {8.84194128288307L, 1.0L / 7.0L, 1e-7L / 3.0L, 6.02214076e23L,
+                                    -1234.5678L,       3.6e-4940L,  1.1e4930L,   0.3L};
+    for (long double x : degerler) {
+        for (char a : {',', '.'}) {
+            std::string genel = GenelBicim(x, a);
+            EXPECT_EQ(GenelBicim(SayiOku(genel, a), a), genel);
+            std::string iki = IkiOndalik(x, a);
+            EXPECT_EQ(IkiOndalik(SayiOku(iki, a), a), iki);
+        }
+    }
+}
