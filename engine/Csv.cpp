@@ -105,8 +105,10 @@ void TCSV::Open()
     file_ = f;
 
     if (mode_ == csvWrite) {
+        blockPos_ = blockLen_ = 0;
         SetUpEmptyRecord();
     } else {
+        AttachReader(f);
         try {
             ReadLine();
         } catch (...) {
@@ -160,6 +162,7 @@ void TCSV::First()
     file_ = std::fopen(boundName_.c_str(), "rb");
     if (file_ == nullptr)
         DosyaHatasi(errno);
+    AttachReader(file_);
     ReadLine();
     Split();
 }
@@ -214,7 +217,7 @@ void TCSV::ReadLine()
         DosyaAcikDegilHatasi();
 
     errno = 0;
-    int c = std::fgetc(file_);
+    int c = ReadChar();
     if (c == EOF && !std::ferror(file_)) {
         // Past the end every line is the end-of-file mark alone: callers bound
         // their loops by a row count and have no end-of-file test.
@@ -229,11 +232,28 @@ void TCSV::ReadLine()
     while (c != EOF && c != '\n') {
         if (c != '\r' && n < kMaxLineLength)
             buffer_[n++] = static_cast<char>(c);
-        c = std::fgetc(file_);
+        c = ReadChar();
     }
     buffer_[n] = '\0';
     if (c == EOF && std::ferror(file_))
         DosyaHatasi(errno); // the instance stays open with what was read
+}
+
+void TCSV::AttachReader(std::FILE* f)
+{
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    blockPos_ = blockLen_ = 0;
+}
+
+int TCSV::ReadChar()
+{
+    if (blockPos_ == blockLen_) {
+        blockPos_ = 0;
+        blockLen_ = std::fread(block_.data(), 1, block_.size(), file_);
+        if (blockLen_ == 0)
+            return EOF;
+    }
+    return static_cast<unsigned char>(block_[blockPos_++]);
 }
 
 void TCSV::Split()

@@ -62,6 +62,8 @@ private:
     void Open();
     void Close(); // throws only after the instance is fully closed
     void ReadLine();
+    int ReadChar();
+    void AttachReader(std::FILE* f);
     void Split();
     void SetUpEmptyRecord();
 
@@ -78,6 +80,11 @@ private:
     // never shrinks, so entries past the field count may be stale.
     std::vector<int> fieldStarts_;
     std::filesystem::path savedDirectory_;
+    // The text-file layer's buffer: the stream itself is unbuffered, so a
+    // block is one read from the system and a character costs no lock.
+    std::array<char, 4096> block_{};
+    std::size_t blockPos_ = 0;
+    std::size_t blockLen_ = 0;
 };
 
 } // namespace orva
