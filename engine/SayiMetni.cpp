@@ -2,10 +2,10 @@
 
 #include "Hata.h"
 
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #if defined(_WIN32)
@@ -53,8 +53,11 @@ Ondalik OnSekizRakam(long double x)
     o.negatif = std::signbit(x);
     if (x == 0)
         return o;
+    // to_chars ignores the process locale, whatever a window library set.
     char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%.17Le", std::fabs(x));
+    const auto sonuc = std::to_chars(tampon, tampon + sizeof tampon - 1, std::fabs(x),
+                                     std::chars_format::scientific, 17);
+    *sonuc.ptr = '\0';
     // "d.ddddddddddddddddde[+-]xx"
     o.rakamlar.push_back(tampon[0]);
     const char* p = tampon + 2;

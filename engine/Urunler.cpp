@@ -1,6 +1,5 @@
 #include "Urunler.h"
 
-#include <cctype>
 
 namespace orva {
 
@@ -79,9 +78,10 @@ const Urun* UrunByAd(std::string_view ad)
         if (urunAdi.size() != ad.size())
             continue;
         bool ayni = true;
+        // ASCII folding only: a Turkish locale would not map 'i' to 'I'.
+        auto buyuk = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
         for (std::size_t i = 0; i < ad.size() && ayni; ++i)
-            ayni = std::toupper(static_cast<unsigned char>(ad[i])) ==
-                   std::toupper(static_cast<unsigned char>(urunAdi[i]));
+            ayni = buyuk(ad[i]) == buyuk(urunAdi[i]);
         if (ayni)
             return &u;
     }

@@ -1,0 +1,15 @@
+// GoogleTest main for tests that need a QApplication. They run headless
+// (QT_QPA_PLATFORM=offscreen is set by CTest and defaulted here).
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,93 @@
+#pragma once
+// orva-hesap, the batch front end of the engine: reading the input lines
+// "product;T;Q;V;D", running each one as the calculator's window would, and
+// writing one result line per calculation. main.cpp only wires these to the
+// standard streams.
+
+#include "BellekYuvalari.h"
+#include "HesapMotoru.h"
+#include "Urunler.h"
+
+#include <array>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orva::toplu {
+
+inline const char* const kProgramAdi = "orva-hesap";
+
+// Fields of an input line: the product, then T, Q, V and D.
+constexpr int kGirdiAlanSayisi = 5;
+// Fields of a result line: code, the four inputs, the 27 cells, notice, error, memo.
+constexpr int kCiktiAlanSayisi = 5 + kHucreSayisi + 3;
+
+// The input texts in the order of Alan: Sicaklik, HavaDebisi, HavaHizi, KanalCapi.
+using Girdiler = std::array<std::string, 4>;
+
+// A product by its code 1..12 (digits only) or by its name; case and trailing
+// blanks are ignored. Null when it is neither.
+const Urun* UrunBul(std::string_view metin);
+
+// One input line, a trailing CR already removed or not.
+struct Satir {
+    enum class Tur { Atla, Hesap, Hatali };
+    Tur tur = Tur::Atla;
+    const Urun* urun = nullptr; // Hesap
+    Girdiler girdiler{};        // Hesap
+    std::string hata;           // Hatali: why, without the line number
+    std::string metin;          // the line without its CR, for messages
+};
+Satir SatirCoz(std::string_view satir);
+
+// "kod;Sicaklik;HavaDebisi;HavaHizi;KanalCapi;Te1;...;Uu9;bildirim;hata;Sonuc"
+std::string BaslikSatiri();
+
+// The result line from the slots as a run left them; `hata` as the general
+// error display shows it, or empty.
+std::string SonucSatiri(int urunKodu, const BellekYuvalari& yuvalar, const std::string& hata);
+
+// One calculator window for a whole batch: one engine and one set of slots,
+// created as the window is at start-up, so that everything the engine keeps
+// between runs (HesapKaydi, the flags) carries from line to line.
+class TopluHesap {
+public:
+    explicit TopluHesap(char ayirici);
+    TopluHesap(const TopluHesap&) = delete;
+    TopluHesap& operator=(const TopluHesap&) = delete;
+
+    // A click on the product's button, the four texts typed, HESAPLA pressed.
+    // Returns the result line; an error of the run is part of it.
+    std::string Hesapla(const Urun& urun, const Girdiler& girdiler);
+
+    const HesapMotoru& Motor() const { return motor_; }
+    const BellekYuvalari& Yuvalar() const { return yuvalar_; }
+
+private:
+    BellekYuvalari yuvalar_;
+    HesapMotoru motor_;
+};
+
+// The whole batch: the header, then a result line for every calculation line
+// of `girdi`. A bad line is reported on `hatalar` with its number and text and
+// the rest still run. Returns the exit status: 1 if a line was bad, else 0.
+int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, TopluHesap& hesap);
+
+// The command line.
+struct Secenekler {
+    enum class Is { Hesapla, Yardim, Hatali };
+    Is is = Is::Hesapla;
+    std::optional<char> ayirici; // not given: the locale's
+    std::string hata;            // Hatali: what was wrong
+};
+Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar);
+
+// The decimal separator of the user's locale.
+char YerelAyirici();
+
+extern const char* const kKullanim;     // --help
+extern const char* const kKisaKullanim; // after a wrong option
+
+} // namespace orva::toplu
