@@ -13,7 +13,7 @@ packages=(
   # fonts: Arial and Tahoma stand-ins, a Futura-like face with Turkish letters
   fonts-liberation fonts-dejavu-core fonts-urw-base35
   # looking at windows and reports
-  xvfb xauth x11-apps imagemagick poppler-utils
+  xvfb xauth x11-apps xdotool imagemagick poppler-utils
 )
 
 missing=()

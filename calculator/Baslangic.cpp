@@ -1,0 +1,27 @@
+#include "Baslangic.h"
+
+#include "Fontlar.h"
+#include "Metinler.h"
+#include "TForm1.h"
+#include "TForm3.h"
+#include "Tema.h"
+
+#include <QApplication>
+
+Orva::Orva() = default;
+Orva::~Orva() = default;
+Orva::Orva(Orva&&) noexcept = default;
+Orva& Orva::operator=(Orva&&) noexcept = default;
+
+Orva OrvaKur()
+{
+    QApplication::setApplicationDisplayName(QString::fromUtf8(metin::kUygulamaBasligi));
+    fontlar::IkameleriKaydet();
+    Orva orva;
+    const Tema tema =
+        tema::TemaYukle(QString::fromUtf8(metin::kTemaSabitYolu), QCoreApplication::applicationDirPath());
+    orva.Form1 = std::make_unique<TForm1>(tema);
+    orva.Form3 = std::make_unique<TForm3>();
+    orva.Form1->Form3Ata(orva.Form3.get());
+    return orva;
+}

@@ -1,0 +1,75 @@
+#include "TDosNavigator.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QWidget>
+
+TDosNavigator::TDosNavigator(QWidget* form) : QObject(form), form_(form)
+{
+    qApp->installEventFilter(this);
+}
+
+// The control of the order that an object belongs to: the control itself,
+// a child of it (the line of the diameter list) or the open list of a
+// drop-down.
+QWidget* TDosNavigator::Kontrol(QObject* nesne) const
+{
+    for (QWidget* kontrol : sira_) {
+        for (QObject* o = nesne; o != nullptr; o = o->parent())
+            if (o == kontrol)
+                return kontrol;
+        if (auto* liste = qobject_cast<QComboBox*>(kontrol)) {
+            QWidget* acilan = liste->view() ? liste->view()->window() : nullptr;
+            for (QObject* o = nesne; o != nullptr && acilan != nullptr; o = o->parent())
+                if (o == acilan)
+                    return kontrol;
+        }
+    }
+    return nullptr;
+}
+
+void TDosNavigator::Gec(QWidget* kontrol, bool ileri)
+{
+    const int n = static_cast<int>(sira_.size());
+    const int bas = static_cast<int>(sira_.indexOf(kontrol));
+    if (n == 0 || bas < 0)
+        return;
+    if (auto* liste = qobject_cast<QComboBox*>(kontrol))
+        liste->hidePopup();
+    for (int adim = 1; adim <= n; ++adim) {
+        QWidget* aday = sira_[((bas + (ileri ? adim : -adim)) % n + n) % n];
+        if (aday->isEnabled() && aday->isVisible()) {
+            aday->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+bool TDosNavigator::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (!Enabled || olay->type() != QEvent::KeyPress)
+        return false;
+    auto* tus = static_cast<QKeyEvent*>(olay);
+    const Qt::KeyboardModifiers ek = tus->modifiers() & ~Qt::KeypadModifier;
+    const bool enter = tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter;
+
+    bool ileri;
+    if (enter && ek == Qt::NoModifier && (Style & Enter))
+        ileri = true;
+    else if (enter && ek == Qt::ShiftModifier && (Style & ShiftEnter))
+        ileri = false;
+    else if (tus->key() == Qt::Key_Down && ek == Qt::NoModifier && (Style & Down))
+        ileri = true;
+    else
+        return false;
+
+    QWidget* kontrol = Kontrol(nesne);
+    if (kontrol == nullptr || kontrol->window() != form_)
+        return false;
+    if (tus->key() == Qt::Key_Down && !asagi_.contains(kontrol))
+        return false;
+    Gec(kontrol, ileri);
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Keyboard navigation of the calculator window. It sees every key of the
+// window before the focused control does:
+// - Enter (no modifier) moves the focus to the next control of the order and
+//   is consumed, so a focused button is not pressed and the memo gets no line;
+// - Shift+Enter moves it to the previous control;
+// - Down (no modifier) moves on like Enter, but only in the controls given as
+//   Down controls (the input fields and the memo), also while the diameter
+//   list is open.
+// Disabled or hidden controls are skipped; the order wraps at both ends.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+class TDosNavigator : public QObject {
+    Q_OBJECT
+public:
+    enum Tus { Enter = 1, ShiftEnter = 2, Down = 4 };
+
+    explicit TDosNavigator(QWidget* form);
+
+    void SiraAta(const QList<QWidget*>& sira) { sira_ = sira; }
+    void AsagiKontrolleri(const QList<QWidget*>& kontroller) { asagi_ = kontroller; }
+    int Style = Enter | ShiftEnter | Down;
+    bool Enabled = true;
+
+    // Focus the next (ileri) or previous control after `kontrol`.
+    void Gec(QWidget* kontrol, bool ileri);
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    QWidget* Kontrol(QObject* nesne) const;
+
+    QWidget* form_;
+    QList<QWidget*> sira_;
+    QList<QWidget*> asagi_;
+};

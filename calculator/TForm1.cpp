@@ -1,0 +1,433 @@
+#include "TForm1.h"
+
+#include "Cizimler.h"
+#include "Hata.h"
+#include "Ileti.h"
+#include "KomutDugmesi.h"
+#include "Koru.h"
+#include "Metinler.h"
+#include "Platform.h"
+#include "SayiFiltresi.h"
+#include "SonucZemini.h"
+#include "SuiForm.h"
+#include "TDosNavigator.h"
+#include "TImgBtn.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+
+using namespace orva;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+QFont Arial(int piksel, bool kalin)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(piksel);
+    f.setBold(kalin);
+    return f;
+}
+
+// Drops the characters that the number filter refuses before the field sees them.
+class KarakterSuzgeci : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* olay) override
+    {
+        if (olay->type() != QEvent::KeyPress)
+            return false;
+        auto* tus = static_cast<QKeyEvent*>(olay);
+        const QString metin = tus->text();
+        switch (tus->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+        case Qt::Key_Delete:
+            return false; // keys, not typed characters
+        default:
+            break;
+        }
+        if (metin.size() != 1)
+            return false; // navigation and editing keys carry no character
+        return SayiFiltresi(metin.at(0)).isNull();
+    }
+};
+
+const char* const kAlanStili =
+    "QLineEdit, QComboBox { background: white; color: black; border: 1px solid black;"
+    " padding: 0px 1px; }"
+    "QLineEdit:disabled, QComboBox:disabled { background: rgb(236, 236, 236); color: rgb(128, 128, 128);"
+    " border-color: rgb(128, 128, 128); }"
+    "QComboBox QAbstractItemView { background: white; color: black; border: 1px solid black;"
+    " selection-background-color: rgb(0, 0, 128); selection-color: white; }"
+    "QComboBox QAbstractItemView::item { height: 16px; }";
+
+} // namespace
+
+TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
+{
+    programKlasoru = QCoreApplication::applicationDirPath();
+    Kur(tema);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Kur(const Tema& tema)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(metin::kUygulamaBasligi));
+    setFixedSize(kGenislik, kYukseklik);
+
+    TSuiForm::Secenekler secenekler;
+    secenekler.baslikYuksekligi = kBaslikYuksekligi;
+    secenekler.arkaplan = cizim::Arkaplan();
+    // The task bar shows the application title; the drawn bar the window's own caption.
+    secenekler.baslik = QString::fromUtf8(metin::kPencereBasligi);
+    suiForm1 = new TSuiForm(this, tema, secenekler);
+    suiForm1->setObjectName(QStringLiteral("suiForm1"));
+    suiForm1->setGeometry(0, 0, kGenislik, kYukseklik);
+    suiForm1->setStyleSheet(tema.StilSayfasi() + QString::fromLatin1(kAlanStili));
+
+    Label11 = new QLabel(suiForm1);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->setGeometry(25, 82, 583, 40);
+    Label11->setFont(Arial(12, true));
+    Label11->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Label11->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    Label11->setWordWrap(true);
+    Label11->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Panel1 = new QFrame(suiForm1);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(24, 124, 556, 252);
+    Panel1->setStyleSheet(QStringLiteral("QFrame#Panel1 { background: white; border: 1px solid rgb(96, 96, 96); }"));
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(1, 1, 554, 250);
+    Image1->setScaledContents(true);
+    Image1->setStyleSheet(QStringLiteral("background: white; border: none;"));
+
+    UrunDugmeleriKur();
+    GirdiBlogu();
+    SonucBlogu();
+    KomutDugmeleri();
+
+    // Tab order; the product buttons, the picture and the labels take no focus.
+    const QList<QWidget*> sira = {Sicaklik, HavaDebisi, HavaHizi, suiButton1, suiButton2,
+                                  KanalCapi, Sonuc, suiButton4, suiButton3};
+    for (int i = 0; i + 1 < sira.size(); ++i)
+        setTabOrder(sira[i], sira[i + 1]);
+    DosNavigator1 = new TDosNavigator(this);
+    DosNavigator1->setObjectName(QStringLiteral("DosNavigator1"));
+    DosNavigator1->SiraAta(sira);
+    DosNavigator1->AsagiKontrolleri({Sicaklik, HavaDebisi, HavaHizi, KanalCapi, Sonuc});
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* eski, QWidget* yeni) {
+        // Leaving a field for another control of this window; a message box
+        // or another program taking the focus is not leaving it.
+        if (eski == nullptr || yeni == nullptr || yeni->window() != this)
+            return;
+        if (eski == Sicaklik && yeni != Sicaklik)
+            Koru([this] { SicaklikExit(); });
+        else if ((eski == KanalCapi || eski == KanalCapi->lineEdit()) && yeni != KanalCapi &&
+                 yeni != KanalCapi->lineEdit())
+            Koru([this] { KanalCapiExit(); });
+    });
+}
+
+void TForm1::UrunDugmeleriKur()
+{
+    for (int i = 0; i < kUrunSayisi; ++i) {
+        const Urun& urun = UrunTablosu[static_cast<std::size_t>(i)];
+        auto* dugme = new TImgBtn(suiForm1);
+        dugme->setObjectName(QString::fromLatin1(urun.Dugme));
+        dugme->setGeometry(592, 124 + 21 * i, 206, 21);
+        const QString ad = QString::fromUtf8(urun.Ad);
+        dugme->setPic(cizim::UrunDugmesi(ad.trimmed(), false));
+        const QPixmap uzerinde = cizim::UrunDugmesi(ad.trimmed(), true);
+        dugme->setPicUp(uzerinde);
+        dugme->setPicDown(uzerinde);
+        dugme->setToolTip(ad);
+        connect(dugme, &TImgBtn::clicked, this, [this, i] { Koru([this, i] { UrunClick(i); }); });
+        UrunDugmeleri[static_cast<std::size_t>(i)] = dugme;
+    }
+}
+
+void TForm1::GirdiBlogu()
+{
+    auto etiket = [this](const char* yazi, int x, int y) {
+        auto* l = new QLabel(QString::fromUtf8(yazi), suiForm1);
+        l->setFont(Arial(11, true));
+        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        l->adjustSize();
+        l->move(x, y);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return l;
+    };
+    auto* suzgec = new KarakterSuzgeci(this);
+    auto alan = [this, suzgec](const char* ad, int y) {
+        auto* e = new QLineEdit(suiForm1);
+        e->setObjectName(QString::fromLatin1(ad));
+        e->setGeometry(35, y, 84, 18);
+        e->setFont(Arial(13, false));
+        e->setFrame(true);
+        e->installEventFilter(suzgec);
+        return e;
+    };
+
+    etiket(metin::kSicaklikBasligi, 35, 410);
+    Sicaklik = alan("Sicaklik", 427);
+    etiket(metin::kSicaklikBirimi, 122, 429);
+
+    etiket(metin::kDebiBasligi, 35, 448);
+    HavaDebisi = alan("HavaDebisi", 467);
+    etiket(metin::kDebiBirimi, 122, 469);
+
+    etiket(metin::kHizBasligi, 35, 489);
+    HavaHizi = alan("HavaHizi", 509);
+    etiket(metin::kHizBirimi, 120, 511);
+
+    etiket(metin::kCapBasligi, 35, 533);
+    KanalCapi = new QComboBox(suiForm1);
+    KanalCapi->setObjectName(QStringLiteral("KanalCapi"));
+    KanalCapi->setEditable(true);
+    KanalCapi->setInsertPolicy(QComboBox::NoInsert);
+    KanalCapi->setGeometry(35, 552, 84, 24);
+    KanalCapi->setFont(Arial(13, false));
+    KanalCapi->setView(new QListView(KanalCapi));
+    KanalCapi->lineEdit()->installEventFilter(suzgec);
+    KanalCapi->installEventFilter(suzgec);
+    KanalCapi->setCompleter(nullptr);
+    etiket(metin::kCapBirimi, 120, 555);
+
+    connect(HavaDebisi, &QLineEdit::textChanged, this, [this] { HavaDebisiChange(); });
+    connect(HavaHizi, &QLineEdit::textChanged, this, [this] { HavaHiziChange(); });
+}
+
+void TForm1::SonucBlogu()
+{
+    auto* zemin = new SonucZemini(suiForm1);
+    zemin->setGeometry(0, 0, kGenislik, kYukseklik);
+    zemin->lower();
+
+    const int sutunX[3] = {278, 378, 478};
+    for (int i = 0; i < kHucreSayisi; ++i) {
+        const int sutun = i / kSatirSayisi;
+        const int satir = i % kSatirSayisi;
+        auto* h = new QLabel(QString::fromLatin1(metin::kHucreYerTutucu), suiForm1);
+        h->setObjectName(QString::fromLatin1(kHucreAdlari[static_cast<std::size_t>(i)]));
+        h->setGeometry(sutunX[sutun] + 6, SonucZemini::kSatirUstleri[satir] + 1, 90, 16);
+        h->setFont(Arial(13, false));
+        h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        h->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+        h->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Hucreler[static_cast<std::size_t>(i)] = h;
+    }
+
+    Sonuc = new QPlainTextEdit(suiForm1);
+    Sonuc->setObjectName(QStringLiteral("Sonuc"));
+    Sonuc->setGeometry(593, 432, 206, 153);
+    Sonuc->setFont(Arial(12, false));
+    Sonuc->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Sonuc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Sonuc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Sonuc->setTabChangesFocus(true);
+    Sonuc->setStyleSheet(QStringLiteral(
+        "QPlainTextEdit { background: white; color: black; border: 1px solid black; }"));
+}
+
+void TForm1::KomutDugmeleri()
+{
+    auto dugme = [this](cizim::Komut komut, const char* ad, QRect yer) {
+        auto* d = new KomutDugmesi(cizim::KomutYuzu(komut, false), cizim::KomutYuzu(komut, true), suiForm1);
+        d->setObjectName(QString::fromLatin1(ad));
+        d->setGeometry(yer);
+        return d;
+    };
+    suiButton1 = dugme(cizim::Komut::Hesapla, "suiButton1", QRect(35, 592, 45, 23));
+    suiButton2 = dugme(cizim::Komut::Yeni, "suiButton2", QRect(89, 592, 27, 23));
+    suiButton4 = dugme(cizim::Komut::Yazdir, "suiButton4", QRect(161, 592, 420, 23));
+    suiButton3 = dugme(cizim::Komut::Katalog, "suiButton3", QRect(593, 592, 206, 20));
+    connect(suiButton1, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton1Click(); }); });
+    connect(suiButton2, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton2Click(); }); });
+    connect(suiButton3, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton3Click(); }); });
+    connect(suiButton4, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton4Click(); }); });
+}
+
+void TForm1::FormCreate()
+{
+    motor_.FormCreate(OndalikAyirici());
+}
+
+void TForm1::FormShow()
+{
+    motor_.VarsayilanUrun();
+    Label11->setText(QString::fromUtf8(kBaslangicBasligi));
+    ResimYukle(UrunTablosu[0].Resim);
+    sil();
+}
+
+void TForm1::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    if (gosterildi_)
+        return;
+    gosterildi_ = true;
+    Koru([this] { FormShow(); });
+    Ortala();
+}
+
+void TForm1::Ortala()
+{
+    const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (ekran == nullptr)
+        return;
+    const QRect g = ekran->geometry();
+    move(g.x() + std::max(0, (g.width() - width()) / 2), g.y() + std::max(0, (g.height() - height()) / 2));
+}
+
+void TForm1::UrunClick(int satir)
+{
+    const Urun& urun = UrunTablosu.at(static_cast<std::size_t>(satir));
+    motor_.UrunSec(urun);
+    Label11->setText(QString::fromUtf8(urun.Baslik));
+    ResimYukle(urun.Resim);
+    sil();
+}
+
+void TForm1::ResimYukle(const char* dosya)
+{
+    const QString ad = QString::fromUtf8(dosya);
+    QImageReader okuyucu(platform::YerelYol(ad));
+    QImage resim;
+    if (!okuyucu.read(&resim)) {
+        const QString neden = QFile::exists(platform::YerelYol(ad)) ? QStringLiteral("Not a valid picture")
+                                                                   : QStringLiteral("File not found");
+        throw Hata(HataTuru::GirdiCikti, S(QStringLiteral("Cannot open file \"%1\". %2").arg(ad, neden)));
+    }
+    Image1->setPixmap(QPixmap::fromImage(resim));
+}
+
+void TForm1::sil() { motor_.sil(); }
+
+void TForm1::kanalcaplari(const QString& capGrubu) { motor_.kanalcaplari(S(capGrubu)); }
+
+void TForm1::suiButton1Click() { motor_.suiButton1Click(); }
+
+void TForm1::suiButton2Click() { motor_.suiButton2Click(); }
+
+void TForm1::suiButton3Click() { platform::KatalogBaslat(programKlasoru); }
+
+void TForm1::suiButton4Click()
+{
+    // The report page arrives with the printed report.
+}
+
+void TForm1::SicaklikExit()
+{
+    if (!Sicaklik->text().isEmpty())
+        return;
+    ileti::Bildir(QString::fromUtf8(metin::kSicaklikGiriniz));
+    Sicaklik->setFocus(Qt::OtherFocusReason);
+    Sicaklik->setText(QStringLiteral("20"));
+}
+
+void TForm1::KanalCapiExit() { motor_.CapGirildi = !KanalCapi->currentText().isEmpty(); }
+
+void TForm1::HavaDebisiChange() { KanalCapi->setEnabled(true); }
+
+void TForm1::HavaHiziChange() { KanalCapi->setEnabled(true); }
+
+// --- HesapYuvalari over the controls ---
+
+QLineEdit* TForm1::AlanKutusu(Alan alan) const
+{
+    switch (alan) {
+    case Alan::Sicaklik: return Sicaklik;
+    case Alan::HavaDebisi: return HavaDebisi;
+    case Alan::HavaHizi: return HavaHizi;
+    case Alan::KanalCapi: return KanalCapi->lineEdit();
+    }
+    return Sicaklik;
+}
+
+std::string TForm1::Metin(Alan alan) const { return S(AlanKutusu(alan)->text()); }
+
+void TForm1::MetinYaz(Alan alan, const std::string& metin)
+{
+    QLineEdit* kutu = AlanKutusu(alan);
+    kutu->setText(Q(metin));
+    kutu->setCursorPosition(0); // a long completed value shows its leading digits
+}
+
+void TForm1::KanalCapiEtkin(bool etkin) { KanalCapi->setEnabled(etkin); }
+
+int TForm1::CapSayisi() const { return KanalCapi->count(); }
+
+std::string TForm1::Cap(int sira) const { return S(KanalCapi->itemText(sira)); }
+
+void TForm1::CaplariTemizle()
+{
+    // The list is not the field: its text stays.
+    const QString metin = KanalCapi->currentText();
+    KanalCapi->clear();
+    KanalCapi->setEditText(metin);
+}
+
+void TForm1::CapEkle(const std::string& cap)
+{
+    const QString metin = KanalCapi->currentText();
+    KanalCapi->addItem(Q(cap));
+    if (KanalCapi->currentIndex() != -1 || KanalCapi->currentText() != metin) {
+        KanalCapi->setCurrentIndex(-1);
+        KanalCapi->setEditText(metin);
+    }
+}
+
+std::string TForm1::HucreMetni(Hucre hucre) const
+{
+    return S(Hucreler[static_cast<std::size_t>(hucre)]->text());
+}
+
+void TForm1::HucreYaz(Hucre hucre, const std::string& metin)
+{
+    Hucreler[static_cast<std::size_t>(hucre)]->setText(Q(metin));
+}
+
+void TForm1::SonucTemizle() { Sonuc->clear(); }
+
+void TForm1::SonucSatirEkle(const std::string& satir) { Sonuc->appendPlainText(Q(satir)); }
+
+void TForm1::SonucYukariKaydir()
+{
+    QScrollBar* kaydirma = Sonuc->verticalScrollBar();
+    QMetaObject::invokeMethod(
+        kaydirma, [kaydirma] { kaydirma->triggerAction(QAbstractSlider::SliderPageStepSub); },
+        Qt::QueuedConnection);
+}
+
+void TForm1::Bildir(const std::string& mesaj) { ileti::Bildir(Q(mesaj)); }
+
+char TForm1::OndalikAyirici() const
+{
+    const QString ayirici = QLocale::system().decimalPoint();
+    if (ayirici.size() == 1 && ayirici.at(0).unicode() < 128)
+        return static_cast<char>(ayirici.at(0).unicode());
+    return '.';
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The calculator's one window. It holds the inputs and results as the texts of
+// its controls and binds them to the engine (HesapYuvalari); its handlers are
+// short and hand over to the engine.
+
+#include "HesapMotoru.h"
+#include "Tema.h"
+#include "Urunler.h"
+#include "Yuvalar.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPlainTextEdit;
+class KomutDugmesi;
+class TDosNavigator;
+class TForm3;
+class TImgBtn;
+class TSuiForm;
+
+class TForm1 : public QWidget, public orva::HesapYuvalari {
+    Q_OBJECT
+public:
+    explicit TForm1(const Tema& tema, QWidget* ebeveyn = nullptr);
+    ~TForm1() override;
+
+    static constexpr int kGenislik = 842;
+    static constexpr int kYukseklik = 650;
+    static constexpr int kBaslikYuksekligi = 25;
+
+    // Start-up: the air file by the separator, the flags false.
+    void FormCreate();
+    // First showing: group "3", ZEDAZIR with its start caption and picture, sil.
+    void FormShow();
+
+    // Product buttons, top to bottom.
+    void UrunClick(int satir);
+    void a1Click() { UrunClick(0); }
+    void a4Click() { UrunClick(1); }
+    void a6Click() { UrunClick(2); }
+    void a7Click() { UrunClick(3); }
+    void a9Click() { UrunClick(4); }
+    void a13Click() { UrunClick(5); }
+    void a11Click() { UrunClick(6); }
+    void a12Click() { UrunClick(7); }
+    void a2Click() { UrunClick(8); }
+    void a5Click() { UrunClick(9); }
+    void ImgBtn1Click() { UrunClick(10); }
+    void a14Click() { UrunClick(11); }
+
+    void suiButton1Click(); // HESAPLA
+    void suiButton2Click(); // YENİ
+    void suiButton3Click(); // KATALOG
+    void suiButton4Click(); // YAZDIR
+
+    void sil();
+    void kanalcaplari(const QString& capGrubu);
+    void SicaklikExit();
+    void KanalCapiExit();
+    void HavaDebisiChange();
+    void HavaHiziChange();
+
+    orva::HesapMotoru& Motor() { return motor_; }
+    TForm3* Form3() const { return form3_; }
+    void Form3Ata(TForm3* form3) { form3_ = form3; }
+
+    // Where KATALOG looks for the catalogue first (the program's own folder).
+    QString programKlasoru;
+
+    // The controls, by their names.
+    QLineEdit* Sicaklik = nullptr;
+    QLineEdit* HavaDebisi = nullptr;
+    QLineEdit* HavaHizi = nullptr;
+    QComboBox* KanalCapi = nullptr;
+    QPlainTextEdit* Sonuc = nullptr;
+    QLabel* Label11 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* Image1 = nullptr;
+    KomutDugmesi* suiButton1 = nullptr;
+    KomutDugmesi* suiButton2 = nullptr;
+    KomutDugmesi* suiButton3 = nullptr;
+    KomutDugmesi* suiButton4 = nullptr;
+    std::array<TImgBtn*, orva::kUrunSayisi> UrunDugmeleri{};
+    std::array<QLabel*, orva::kHucreSayisi> Hucreler{};
+    TDosNavigator* DosNavigator1 = nullptr;
+    TSuiForm* suiForm1 = nullptr;
+
+    // HesapYuvalari over the controls.
+    std::string Metin(orva::Alan alan) const override;
+    void MetinYaz(orva::Alan alan, const std::string& metin) override;
+    void KanalCapiEtkin(bool etkin) override;
+    int CapSayisi() const override;
+    std::string Cap(int sira) const override;
+    void CaplariTemizle() override;
+    void CapEkle(const std::string& cap) override;
+    std::string HucreMetni(orva::Hucre hucre) const override;
+    void HucreYaz(orva::Hucre hucre, const std::string& metin) override;
+    void SonucTemizle() override;
+    void SonucSatirEkle(const std::string& satir) override;
+    void SonucYukariKaydir() override;
+    void Bildir(const std::string& mesaj) override;
+    char OndalikAyirici() const override;
+
+protected:
+    void showEvent(QShowEvent* olay) override;
+
+private:
+    void Kur(const Tema& tema);
+    void GirdiBlogu();
+    void SonucBlogu();
+    void KomutDugmeleri();
+    void UrunDugmeleriKur();
+    void ResimYukle(const char* dosya);
+    void Ortala();
+    QLineEdit* AlanKutusu(orva::Alan alan) const;
+
+    orva::HesapMotoru motor_{*this};
+    TForm3* form3_ = nullptr;
+    bool gosterildi_ = false;
+};

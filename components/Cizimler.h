@@ -1,0 +1,46 @@
+#pragma once
+// The windows' design pictures, drawn with QPainter rather than shipped as
+// binaries: the calculator's background with the brand logo, its command
+// button faces, the product buttons, the fitting pictograms, and the
+// catalogue's buttons and product-family logo. Every function returns a new
+// pixmap of the stated size; the same arguments always give the same picture.
+
+#include <QPixmap>
+#include <QString>
+
+namespace cizim {
+
+// 842 x 650: fill RGB(33, 44, 53), the brand logo inside x 15..138, y 38..99
+// (the rows above it stay plain for the title bar), and the darker field
+// RGB(14, 18, 21) covering x 24..816 and y 392..621, that is from (24, 392)
+// up to but not including (817, 622). Opaque.
+QPixmap Arkaplan();
+// The brand logo alone, 124 x 62, light marks on a transparent ground, as
+// drawn at (15, 38) on the background.
+QPixmap MarkaLogosu();
+
+// Command button faces: a picture with the word painted on it.
+enum class Komut { Hesapla, Yeni, Yazdir, Katalog };
+// HESAPLA 48 x 23, YENİ 31 x 23, YAZDIR 424 x 23 (with a small printer
+// pictogram), KATALOG 210 x 22. basili: the pressed look, darker, the word
+// one pixel down and right.
+QPixmap KomutYuzu(Komut komut, bool basili = false);
+
+// A product button of the calculator, 206 x 21: the name (trailing blanks
+// ignored) in light letters on a dark bar; uzerinde: the darker mouse-over
+// (and pressed) variant.
+QPixmap UrunDugmesi(const QString& ad, bool uzerinde);
+
+// A catalogue button, 206 x 21: the label in white on a grey gradient
+// (normal) or on a dark ground (vurgulu).
+QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu);
+// The catalogue's product-family logo, 163 x 71, opaque on the button
+// panel's colour RGB(33, 44, 53).
+QPixmap AileLogosu();
+
+// Fitting pictograms for rows 6..9 of the result table, black line drawings
+// on white, each 17 x 13.
+enum class Parca { Dirsek90, Dirsek45, SParcasi, UParcasi };
+QPixmap Piktogram(Parca parca);
+
+} // namespace cizim

@@ -1,0 +1,72 @@
+#include "Ileti.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+// The two message boxes, parented to the active window so that they stay in
+// front of it.
+class KutuGosterici : public IletiGosterici {
+public:
+    void Bildirim(const QString& metin) override { Goster(QMessageBox::NoIcon, metin); }
+    void Hata(const QString& metin) override
+    {
+        Goster(QMessageBox::Critical, ileti::GenelHataMetni(metin));
+    }
+
+private:
+    static void Goster(QMessageBox::Icon simge, const QString& metin)
+    {
+        QMessageBox kutu(simge, QGuiApplication::applicationDisplayName(), metin, QMessageBox::Ok,
+                         QApplication::activeWindow());
+        // Error texts quote what the user typed; nothing in them is markup.
+        kutu.setTextFormat(Qt::PlainText);
+        kutu.exec();
+    }
+};
+
+KutuGosterici& Kutular()
+{
+    static KutuGosterici kutular;
+    return kutular;
+}
+
+IletiGosterici* gecerli = nullptr;
+
+} // namespace
+
+namespace ileti {
+
+IletiGosterici& Gosterici()
+{
+    return gecerli ? *gecerli : Kutular();
+}
+
+IletiGosterici* GostericiAta(IletiGosterici* yeni)
+{
+    IletiGosterici* onceki = &Gosterici();
+    gecerli = yeni;
+    return onceki;
+}
+
+void Bildir(const QString& metin)
+{
+    Gosterici().Bildirim(metin);
+}
+
+void HataGoster(const QString& metin)
+{
+    Gosterici().Hata(metin);
+}
+
+QString GenelHataMetni(const QString& metin)
+{
+    // Compared as UTF-16 code units: every letter beyond ASCII sorts after the
+    // full stop, just as its UTF-8 bytes do in the engine's version.
+    if (!metin.isEmpty() && metin.back().unicode() > u'.')
+        return metin + u'.';
+    return metin;
+}
+
+} // namespace ileti

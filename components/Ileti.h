@@ -1,0 +1,35 @@
+#pragma once
+// The two message boxes of the programs, behind one replaceable sink:
+// - the modal notice: the message and an OK button, titled with the
+//   application title; returns when the user closes it;
+// - the general error display: error icon, OK, the application title, the
+//   error text with a full stop appended when its last character sorts after
+//   the full stop.
+// Tests install a recording sink instead of the boxes.
+
+#include <QString>
+
+class QWidget;
+
+class IletiGosterici {
+public:
+    virtual ~IletiGosterici() = default;
+    virtual void Bildirim(const QString& metin) = 0;
+    virtual void Hata(const QString& metin) = 0; // the raw error text
+};
+
+namespace ileti {
+
+// The sink in force; the message-box one unless replaced.
+IletiGosterici& Gosterici();
+// Replaces the sink (null restores the message boxes); returns the previous one.
+IletiGosterici* GostericiAta(IletiGosterici* yeni);
+
+// Shortcuts through the sink in force.
+void Bildir(const QString& metin);
+void HataGoster(const QString& metin);
+
+// The text the general error display shows for an error text.
+QString GenelHataMetni(const QString& metin);
+
+} // namespace ileti

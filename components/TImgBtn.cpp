@@ -1,0 +1,111 @@
+#include "TImgBtn.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImgBtn::TImgBtn(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TImgBtn::setPic(const QPixmap& p)
+{
+    pics_[0] = p;
+    updateGeometry();
+    update();
+}
+
+void TImgBtn::setPicUp(const QPixmap& p)
+{
+    pics_[1] = p;
+    update();
+}
+
+void TImgBtn::setPicDown(const QPixmap& p)
+{
+    pics_[2] = p;
+    update();
+}
+
+QSize TImgBtn::sizeHint() const
+{
+    return pics_[0].isNull() ? QSize(16, 16) : pics_[0].deviceIndependentSize().toSize();
+}
+
+void TImgBtn::show_(int picture)
+{
+    if (!supported_ || picture == shown_)
+        return;
+    shown_ = picture;
+    update();
+}
+
+void TImgBtn::enter_()
+{
+    over_ = true;
+    show_(pressed_ ? 2 : 1);
+}
+
+void TImgBtn::leave_()
+{
+    over_ = false;
+    show_(0);
+}
+
+void TImgBtn::paintEvent(QPaintEvent*)
+{
+    const QPixmap& pic = pics_[shown_].isNull() ? pics_[0] : pics_[shown_];
+    if (pic.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), pic);
+}
+
+void TImgBtn::enterEvent(QEnterEvent*)
+{
+    enter_();
+}
+
+void TImgBtn::leaveEvent(QEvent*)
+{
+    leave_();
+}
+
+void TImgBtn::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    pressed_ = true;
+    if (over_)
+        show_(2);
+}
+
+void TImgBtn::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressed_)
+        return;
+    const bool inside = rect().contains(event->position().toPoint());
+    if (inside && !over_)
+        enter_();
+    else if (!inside && over_)
+        leave_();
+}
+
+void TImgBtn::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        event->ignore();
+        return;
+    }
+    pressed_ = false;
+    const bool inside = rect().contains(event->position().toPoint());
+    if (over_)
+        show_(1);
+    // Last: the handler may open a modal box or even delete this button.
+    if (inside)
+        emit clicked();
+}

@@ -1,0 +1,453 @@
+// The calculator window driven as a user drives it: keys and clicks on the
+// real controls, headless. Messages are recorded instead of shown.
+
+#include "Baslangic.h"
+#include "QtYazdir.h"
+#include "Ileti.h"
+#include "KomutDugmesi.h"
+#include "Mesajlar.h"
+#include "Metinler.h"
+#include "SayiFiltresi.h"
+#include "TDosNavigator.h"
+#include "TForm1.h"
+#include "TForm3.h"
+#include "TImgBtn.h"
+#include "Urunler.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orva;
+
+namespace {
+
+class KayitciIleti : public IletiGosterici {
+public:
+    void Bildirim(const QString& metin) override { bildirimler << metin; }
+    void Hata(const QString& metin) override { hatalar << metin; }
+    QStringList bildirimler, hatalar;
+};
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class PencereTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        eski_ = ileti::GostericiAta(&kayit);
+        orva = OrvaKur();
+        f = orva.Form1.get();
+        f->show();
+        QApplication::setActiveWindow(f);
+        f->Sicaklik->setFocus();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        orva = {};
+        ileti::GostericiAta(eski_);
+    }
+
+    void Yaz(QWidget* w, const QString& metin)
+    {
+        w->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), metin);
+    }
+    void Tus(Qt::Key tus, Qt::KeyboardModifiers ek = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), tus, ek);
+    }
+    QString H(Hucre h) const { return f->Hucreler[static_cast<std::size_t>(h)]->text(); }
+    QString Odak() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+    QStringList Caplar() const
+    {
+        QStringList l;
+        for (int i = 0; i < f->KanalCapi->count(); ++i)
+            l << f->KanalCapi->itemText(i);
+        return l;
+    }
+    void Tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+    bool TablolarBos() const
+    {
+        for (QLabel* h : f->Hucreler)
+            if (!h->text().isEmpty())
+                return false;
+        return f->Sonuc->toPlainText().isEmpty();
+    }
+
+    KayitciIleti kayit;
+    IletiGosterici* eski_ = nullptr;
+    Orva orva;
+    TForm1* f = nullptr;
+};
+
+} // namespace
+
+TEST_F(PencereTest, StartsWithZedazirSelectedAndEverythingCleared)
+{
+    EXPECT_EQ(f->Label11->text(), U("ZEDAZIR.70 İZOLESİZ ALÜMİNYUM FLEXIBLE HAVA KANALI"));
+    EXPECT_EQ(f->Sicaklik->text(), "20");
+    EXPECT_TRUE(f->HavaDebisi->text().isEmpty() && f->HavaHizi->text().isEmpty());
+    EXPECT_TRUE(f->KanalCapi->currentText().isEmpty());
+    EXPECT_FALSE(f->KanalCapi->isEnabled());
+    EXPECT_EQ(Caplar().size(), 25);
+    EXPECT_EQ(Caplar().front(), "52");
+    EXPECT_TRUE(TablolarBos());
+    EXPECT_EQ(f->Motor().UrunKodu, 1.0L);
+    EXPECT_EQ(f->Motor().UrunKatsayisi, 1.0L);
+    EXPECT_FALSE(f->Motor().HizGirildi || f->Motor().DebiGirildi || f->Motor().CapGirildi);
+    EXPECT_FALSE(f->Image1->pixmap().isNull());
+    EXPECT_EQ(Odak(), "Sicaklik");
+    EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
+    EXPECT_EQ(QApplication::applicationDisplayName(), U(metin::kUygulamaBasligi));
+    ASSERT_NE(f->Form3(), nullptr);
+    EXPECT_FALSE(f->Form3()->isVisible());
+}
+
+TEST_F(PencereTest, EveryProductButtonSelectsItsRow)
+{
+    for (int i = 0; i < kUrunSayisi; ++i) {
+        const Urun& u = UrunTablosu[static_cast<std::size_t>(i)];
+        TImgBtn* dugme = f->UrunDugmeleri[static_cast<std::size_t>(i)];
+        f->HavaDebisi->setText("5");
+        EXPECT_EQ(dugme->objectName(), u.Dugme);
+        EXPECT_EQ(dugme->toolTip(), U(u.Ad));
+        Tikla(dugme);
+        EXPECT_EQ(f->Label11->text(), U(u.Baslik)) << u.Ad;
+        EXPECT_EQ(f->Motor().UrunKodu, u.UrunKodu);
+        EXPECT_EQ(f->Motor().UrunKatsayisi, u.UrunKatsayisi);
+        EXPECT_EQ(Caplar(), [&] {
+            QStringList l;
+            for (const std::string& c : CapSerisi(u.CapGrubu))
+                l << QString::fromStdString(c);
+            return l;
+        }()) << u.Ad;
+        EXPECT_TRUE(f->HavaDebisi->text().isEmpty());
+        EXPECT_FALSE(f->KanalCapi->isEnabled());
+
+        // Its temperature range: one degree past the top is refused with its message.
+        f->Sicaklik->setText(QString::number(u.EnYuksekSicaklik + 1));
+        f->HavaDebisi->setText("1000");
+        f->HavaHizi->setText("5");
+        kayit.bildirimler.clear();
+        Tikla(f->suiButton1);
+        EXPECT_EQ(kayit.bildirimler, QStringList{U(SicaklikMesaji(u.UrunKodu))}) << u.Ad;
+    }
+    EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join("\n").toStdString();
+}
+
+TEST_F(PencereTest, ACalculationTypedAndRun)
+{
+    Yaz(f->HavaDebisi, "1000");
+    EXPECT_TRUE(f->KanalCapi->isEnabled());
+    Yaz(f->KanalCapi, "200");
+    Tikla(f->suiButton1);
+    ASSERT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join("\n").toStdString();
+    EXPECT_TRUE(kayit.bildirimler.isEmpty());
+
+    const char sep = f->OndalikAyirici();
+    const QString v = sep == ',' ? "8,84194128288307" : "8.84194128288307";
+    EXPECT_EQ(f->HavaHizi->text(), v);
+    EXPECT_EQ(f->KanalCapi->currentText(), sep == ',' ? "200,00" : "200.00");
+    EXPECT_EQ(H(Hucre::Te1), "20");
+    EXPECT_EQ(H(Hucre::Te3), sep == ',' ? "8,84" : "8.84");
+    EXPECT_FALSE(H(Hucre::Te5).isEmpty());
+    EXPECT_FALSE(H(Hucre::Ua4).isEmpty());
+    EXPECT_FALSE(H(Hucre::Uu4).isEmpty());
+    const QStringList satirlar = f->Sonuc->toPlainText().split('\n');
+    ASSERT_EQ(satirlar.size(), 3);
+    EXPECT_EQ(satirlar[0], U(mesaj::kBantDisiIlk));
+    EXPECT_EQ(satirlar[1], "");
+    EXPECT_EQ(satirlar[2], U(mesaj::kBantDisiUygunVar));
+    EXPECT_TRUE(f->Motor().DebiGirildi && f->Motor().CapGirildi && !f->Motor().HizGirildi);
+
+    // The scroll request runs after the handler: the memo shows its first line.
+    f->Sonuc->verticalScrollBar()->setValue(f->Sonuc->verticalScrollBar()->maximum());
+    Tikla(f->suiButton1);
+    QApplication::processEvents();
+    EXPECT_EQ(f->Sonuc->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(PencereTest, ValidationNoticesThroughTheWindow)
+{
+    struct Durum {
+        const char *Q, *V, *D;
+        const char* bildirim;
+    } durumlar[] = {
+        {"", "", "", mesaj::kEnAzIkiDeger},
+        {"1000", "", "", mesaj::kHizVeyaCap},
+        {"", "5", "", mesaj::kDebiVeyaCap},
+        {"", "", "200", mesaj::kDebiVeyaHiz},
+        {"", "", "0", mesaj::kSifirdanBuyuk},
+        {"1000", "-5", "", mesaj::kSifirdanBuyuk},
+    };
+    for (const Durum& d : durumlar) {
+        f->HavaDebisi->setText(d.Q);
+        f->HavaHizi->setText(d.V);
+        f->KanalCapi->setEditText(d.D);
+        kayit.bildirimler.clear();
+        Tikla(f->suiButton1);
+        EXPECT_EQ(kayit.bildirimler, QStringList{U(d.bildirim)}) << d.Q << "|" << d.V << "|" << d.D;
+    }
+    // A text that is not a number reaches the general error display, once.
+    f->HavaDebisi->setText("1,2,3");
+    f->HavaHizi->setText("5");
+    Tikla(f->suiButton1);
+    EXPECT_EQ(kayit.hatalar, QStringList{"'1,2,3' is not a valid floating point value"});
+    EXPECT_EQ(ileti::GenelHataMetni(kayit.hatalar[0]), "'1,2,3' is not a valid floating point value.");
+}
+
+TEST_F(PencereTest, TheFilterPassesDigitsCommaAndMinusOnly)
+{
+    for (QLineEdit* alan : {f->Sicaklik, f->HavaDebisi, f->HavaHizi, f->KanalCapi->lineEdit()}) {
+        f->KanalCapi->setEnabled(true);
+        alan->clear();
+        alan->setFocus();
+        QTest::keyClicks(alan, "a-12E.+ ,5x");
+        EXPECT_EQ(alan->text(), "-12,5") << alan->objectName().toStdString();
+        // Ctrl+V pastes nothing (its control character fails the filter) ...
+        QApplication::clipboard()->setText("7 7");
+        QTest::keyClick(alan, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(alan->text(), "-12,5");
+        // ... while Shift+Insert pastes unfiltered.
+        QTest::keyClick(alan, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(alan->text(), "-12,57 7");
+        QTest::keyClick(alan, Qt::Key_Backspace);
+        EXPECT_EQ(alan->text(), "-12,57 ");
+    }
+    EXPECT_EQ(SayiFiltresi(QChar(22)), QChar(0));
+    EXPECT_EQ(SayiFiltresi(QChar(8)), QChar(8));
+    EXPECT_EQ(SayiFiltresi(QChar(13)), QChar(13));
+    EXPECT_EQ(SayiFiltresi(QChar('.')), QChar(0));
+}
+
+TEST_F(PencereTest, EnterShiftEnterAndDownWalkTheWindow)
+{
+    struct Durum {
+        const char* baslangic;
+        Qt::Key tus;
+        Qt::KeyboardModifiers ek;
+        const char* varis;
+    } durumlar[] = {
+        {"Sicaklik", Qt::Key_Return, Qt::NoModifier, "HavaDebisi"},
+        {"HavaHizi", Qt::Key_Return, Qt::NoModifier, "suiButton1"},
+        {"suiButton1", Qt::Key_Return, Qt::NoModifier, "suiButton2"},
+        {"suiButton2", Qt::Key_Return, Qt::NoModifier, "Sonuc"}, // the disabled diameter is skipped
+        {"Sonuc", Qt::Key_Return, Qt::NoModifier, "suiButton4"},
+        {"suiButton4", Qt::Key_Enter, Qt::KeypadModifier, "suiButton3"},
+        {"suiButton3", Qt::Key_Return, Qt::NoModifier, "Sicaklik"}, // wraps
+        {"HavaDebisi", Qt::Key_Return, Qt::ShiftModifier, "Sicaklik"},
+        {"Sicaklik", Qt::Key_Return, Qt::ShiftModifier, "suiButton3"}, // wraps backwards
+        {"HavaDebisi", Qt::Key_Down, Qt::NoModifier, "HavaHizi"},
+        {"Sonuc", Qt::Key_Down, Qt::NoModifier, "suiButton4"},
+        {"Sicaklik", Qt::Key_Tab, Qt::NoModifier, "HavaDebisi"},
+    };
+    for (const Durum& d : durumlar) {
+        f->findChild<QWidget*>(d.baslangic)->setFocus();
+        Tus(d.tus, d.ek);
+        EXPECT_EQ(Odak(), d.varis) << d.baslangic << " key " << d.tus << " modifiers " << d.ek;
+    }
+    EXPECT_TRUE(f->Sonuc->toPlainText().isEmpty()) << "Enter adds no line to the memo";
+
+    QSignalSpy hesapla(f->suiButton1, &QAbstractButton::clicked);
+    QSignalSpy katalog(f->suiButton3, &QAbstractButton::clicked);
+    f->suiButton1->setFocus();
+    Tus(Qt::Key_Return);
+    f->suiButton3->setFocus();
+    Tus(Qt::Key_Return);
+    EXPECT_EQ(hesapla.count(), 0);
+    EXPECT_EQ(katalog.count(), 0);
+    f->suiButton1->setFocus();
+    Tus(Qt::Key_Space);
+    EXPECT_EQ(hesapla.count(), 1);
+
+    // One character in the velocity opens the diameter field, and the walk stops there.
+    Yaz(f->HavaHizi, "5");
+    Tus(Qt::Key_Return);
+    Tus(Qt::Key_Return);
+    Tus(Qt::Key_Return);
+    EXPECT_EQ(Odak(), "KanalCapi");
+    f->KanalCapi->setEditText("160");
+    Tus(Qt::Key_Down);
+    EXPECT_EQ(Odak(), "Sonuc");
+    EXPECT_EQ(f->KanalCapi->currentText(), "160");
+}
+
+TEST_F(PencereTest, DownAndEnterLeaveTheOpenDiameterList)
+{
+    f->HavaHizi->setText("5");
+    f->KanalCapi->setFocus();
+    f->KanalCapi->setEditText("160");
+    f->KanalCapi->showPopup();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->KanalCapi->view()->isVisible());
+    QTest::keyClick(f->KanalCapi->view(), Qt::Key_Down);
+    EXPECT_FALSE(f->KanalCapi->view()->isVisible());
+    EXPECT_EQ(Odak(), "Sonuc");
+    EXPECT_EQ(f->KanalCapi->currentText(), "160");
+}
+
+TEST_F(PencereTest, AnEmptyTemperatureIsRefusedOnLeaving)
+{
+    f->Sicaklik->clear();
+    Tus(Qt::Key_Return);
+    EXPECT_EQ(kayit.bildirimler, QStringList{U(metin::kSicaklikGiriniz)});
+    EXPECT_EQ(Odak(), "Sicaklik");
+    EXPECT_EQ(f->Sicaklik->text(), "20");
+
+    // "-" passes here; the calculation meets it.
+    kayit.bildirimler.clear();
+    f->Sicaklik->setText("-");
+    Tus(Qt::Key_Return);
+    EXPECT_TRUE(kayit.bildirimler.isEmpty());
+
+    // A product button takes no focus: no notice, and the selection sets 20.
+    f->Sicaklik->setFocus();
+    f->Sicaklik->clear();
+    Tikla(f->UrunDugmeleri[3]);
+    EXPECT_TRUE(kayit.bildirimler.isEmpty());
+    EXPECT_EQ(f->Sicaklik->text(), "20");
+}
+
+TEST_F(PencereTest, LeavingTheDiameterFieldRecordsWhetherItHoldsText)
+{
+    f->HavaDebisi->setText("1000");
+    f->KanalCapi->setFocus();
+    f->KanalCapi->setEditText("200");
+    Tus(Qt::Key_Tab);
+    EXPECT_TRUE(f->Motor().CapGirildi);
+    f->KanalCapi->setFocus();
+    f->KanalCapi->setEditText("");
+    Tus(Qt::Key_Tab);
+    EXPECT_FALSE(f->Motor().CapGirildi);
+}
+
+TEST_F(PencereTest, SilAndYeni)
+{
+    f->HavaDebisi->setText("1000");
+    f->KanalCapi->setEditText("200");
+    Tikla(f->suiButton1);
+    ASSERT_FALSE(H(Hucre::Te5).isEmpty());
+    f->Sonuc->appendPlainText("not");
+
+    f->sil();
+    EXPECT_EQ(f->Sicaklik->text(), "20");
+    EXPECT_TRUE(f->HavaDebisi->text().isEmpty() && f->HavaHizi->text().isEmpty());
+    EXPECT_TRUE(f->KanalCapi->currentText().isEmpty());
+    EXPECT_FALSE(f->KanalCapi->isEnabled());
+    EXPECT_TRUE(TablolarBos());
+    EXPECT_EQ(Caplar().size(), 25) << "the list is not the field";
+    EXPECT_TRUE(f->Motor().DebiGirildi) << "sil keeps the flags";
+
+    f->HavaHizi->setText("3");
+    Tikla(f->suiButton2);
+    EXPECT_FALSE(f->Motor().HizGirildi || f->Motor().DebiGirildi || f->Motor().CapGirildi);
+    EXPECT_FALSE(f->KanalCapi->isEnabled());
+    EXPECT_TRUE(TablolarBos());
+}
+
+TEST_F(PencereTest, ControlsStandWhereTheLayoutPutsThem)
+{
+    struct Yer {
+        const char* ad;
+        QRect kutu;
+    } yerler[] = {
+        {"Label11", {25, 82, 583, 40}},      {"Panel1", {24, 124, 556, 252}},
+        {"Sicaklik", {35, 427, 84, 18}},     {"HavaDebisi", {35, 467, 84, 18}},
+        {"HavaHizi", {35, 509, 84, 18}},     {"KanalCapi", {35, 552, 84, 24}},
+        {"Sonuc", {593, 432, 206, 153}},     {"suiButton1", {35, 592, 45, 23}},
+        {"suiButton2", {89, 592, 27, 23}},   {"suiButton4", {161, 592, 420, 23}},
+        {"suiButton3", {593, 592, 206, 20}}, {"a1", {592, 124, 206, 21}},
+        {"a4", {592, 145, 206, 21}},         {"a14", {592, 355, 206, 21}},
+        {"Te1", {284, 434, 90, 16}},         {"ua9", {384, 569, 90, 16}},
+        {"Uu5", {484, 502, 90, 16}},
+    };
+    for (const Yer& y : yerler) {
+        QWidget* w = f->findChild<QWidget*>(y.ad);
+        ASSERT_NE(w, nullptr) << y.ad;
+        const QRect kutu(w->mapTo(f, QPoint(0, 0)), w->size());
+        EXPECT_EQ(kutu, y.kutu) << y.ad;
+    }
+    EXPECT_EQ(f->Image1->geometry(), QRect(1, 1, 554, 250));
+    EXPECT_TRUE(f->Image1->hasScaledContents());
+    EXPECT_EQ(f->size(), QSize(842, 650));
+    EXPECT_TRUE(f->windowFlags() & Qt::FramelessWindowHint);
+    for (TImgBtn* b : f->UrunDugmeleri) {
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    }
+}
+
+TEST(PencereBaslangicTest, AMissingPictureLeavesTheWindowUncleared)
+{
+    KayitciIleti kayit;
+    IletiGosterici* eski = ileti::GostericiAta(&kayit);
+    QTemporaryDir bos;
+    const QString eskiDizin = QDir::currentPath();
+    QDir::setCurrent(bos.path());
+    {
+        Orva orva = OrvaKur();
+        orva.Form1->show();
+        QApplication::processEvents();
+        TForm1* f = orva.Form1.get();
+        EXPECT_EQ(kayit.hatalar, QStringList{"Cannot open file \"imaj\\zedazir.jpg\". File not found"});
+        EXPECT_EQ(ileti::GenelHataMetni(kayit.hatalar.value(0)),
+                  "Cannot open file \"imaj\\zedazir.jpg\". File not found.");
+        EXPECT_EQ(f->Label11->text(), U(kBaslangicBasligi));
+        EXPECT_TRUE(f->Sicaklik->text().isEmpty());
+        EXPECT_TRUE(f->KanalCapi->isEnabled());
+        EXPECT_EQ(f->Hucreler[0]->text(), "0000000000000");
+        EXPECT_EQ(f->KanalCapi->count(), 25);
+        EXPECT_TRUE(f->isVisible());
+    }
+    QDir::setCurrent(eskiDizin);
+    ileti::GostericiAta(eski);
+}
+
+TEST_F(PencereTest, KatalogStartsTheCatalogueDetachedOrNothing)
+{
+#if defined(Q_OS_UNIX)
+    QTemporaryDir klasor;
+    const QString isaret = klasor.filePath("basladi");
+    QFile betik(klasor.filePath("katalog"));
+    ASSERT_TRUE(betik.open(QIODevice::WriteOnly));
+    betik.write(QStringLiteral("#!/bin/sh\necho \"$#\" >> '%1'\n").arg(isaret).toUtf8());
+    betik.close();
+    betik.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    f->programKlasoru = klasor.path();
+    Tikla(f->suiButton3);
+    Tikla(f->suiButton3);
+    for (int i = 0; i < 100; ++i) {
+        QFile okunan(isaret);
+        if (okunan.open(QIODevice::ReadOnly) && okunan.readAll() == "0\n0\n")
+            break;
+        QTest::qWait(20);
+    }
+    QFile okunan(isaret);
+    ASSERT_TRUE(okunan.open(QIODevice::ReadOnly));
+    EXPECT_EQ(okunan.readAll(), "0\n0\n") << "two presses, two starts, no arguments";
+
+    // Nowhere to be found: nothing is shown.
+    QTemporaryDir bos;
+    f->programKlasoru = bos.path();
+    const QByteArray yol = qgetenv("PATH");
+    qputenv("PATH", bos.path().toUtf8());
+    Tikla(f->suiButton3);
+    qputenv("PATH", yol);
+    EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
+#endif
+}

@@ -1,0 +1,148 @@
+// The message sink: the error text rule, replacing the sink, and the two
+// default message boxes.
+
+#include "Hata.h"
+#include "Ileti.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Kayitci : IletiGosterici {
+    QStringList bildirimler;
+    QStringList hatalar;
+    void Bildirim(const QString& metin) override { bildirimler << metin; }
+    void Hata(const QString& metin) override { hatalar << metin; }
+};
+
+// Restores the message boxes however a test ends.
+struct GostericiKoru {
+    ~GostericiKoru() { ileti::GostericiAta(nullptr); }
+};
+
+// Runs `goster`, which opens a modal box, and hands the box to `incele`
+// before closing it with its OK button.
+void KutuyuYakala(const std::function<void()>& goster, const std::function<void(QMessageBox&)>& incele)
+{
+    bool goruldu = false;
+    QTimer zamanlayici;
+    zamanlayici.setInterval(10);
+    QObject::connect(&zamanlayici, &QTimer::timeout, [&] {
+        auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!kutu)
+            return;
+        zamanlayici.stop();
+        goruldu = true;
+        incele(*kutu);
+        if (QAbstractButton* tamam = kutu->button(QMessageBox::Ok))
+            tamam->click();
+        else
+            kutu->reject();
+    });
+    zamanlayici.start();
+    QTimer::singleShot(5000, [&] {
+        if (auto* w = QApplication::activeModalWidget())
+            w->close(); // never hang the suite on a box that did not match
+    });
+    goster();
+    EXPECT_TRUE(goruldu);
+}
+
+} // namespace
+
+TEST(GenelHataMetni, AppendsAFullStopAfterCharactersThatSortAfterIt)
+{
+    const struct {
+        QString girdi;
+        QString beklenen;
+    } durumlar[] = {
+        {"File not found", "File not found."},
+        {"", ""},
+        {"Bitti.", "Bitti."},
+        {"Bitti ", "Bitti "},
+        {"Dikkat!", "Dikkat!"},
+        {"a,", "a,"},
+        {"a-", "a-"},
+        {"a/", "a/."},
+        {"Değer 5", "Değer 5."},
+        {"'x' is not a valid integer value", "'x' is not a valid integer value."},
+        {QStringLiteral("Dosya bulunamadı"), QStringLiteral("Dosya bulunamadı.")},
+        {QStringLiteral("ÇAP İ"), QStringLiteral("ÇAP İ.")},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(ileti::GenelHataMetni(d.girdi), d.beklenen) << d.girdi.toStdString();
+}
+
+// The window's rule and the engine's must agree, character for character.
+TEST(GenelHataMetni, AgreesWithTheEngineForEveryLastCharacter)
+{
+    for (int c = 1; c < 128; ++c) {
+        const std::string metin = std::string("Hata ") + char(c);
+        EXPECT_EQ(ileti::GenelHataMetni(QString::fromLatin1(metin.c_str())).toStdString(),
+                  orva::GenelHataMetni(metin))
+            << "last character " << c;
+    }
+    for (const char* turkce : {"Sıcaklık", "ğ", "Ş", "ÇIKIŞ ü", "Çap?"}) {
+        EXPECT_EQ(ileti::GenelHataMetni(QString::fromUtf8(turkce)).toStdString(), orva::GenelHataMetni(turkce))
+            << turkce;
+    }
+}
+
+TEST(Ileti, ReplacedSinkReceivesRawTextsAndNullRestoresTheBoxes)
+{
+    GostericiKoru koru;
+    IletiGosterici& kutular = ileti::Gosterici();
+    Kayitci kayit;
+    EXPECT_EQ(ileti::GostericiAta(&kayit), &kutular);
+    EXPECT_EQ(&ileti::Gosterici(), &kayit);
+
+    ileti::Bildir("Lütfen sıcaklık giriniz");
+    ileti::HataGoster("File not found");
+    EXPECT_EQ(kayit.bildirimler, QStringList{"Lütfen sıcaklık giriniz"});
+    EXPECT_EQ(kayit.hatalar, QStringList{"File not found"}); // the sink gets the raw text
+
+    EXPECT_EQ(ileti::GostericiAta(nullptr), &kayit);
+    EXPECT_EQ(&ileti::Gosterici(), &kutular);
+}
+
+TEST(Ileti, NoticeIsAPlainBoxWithOkTitledWithTheApplication)
+{
+    GostericiKoru koru;
+    ileti::GostericiAta(nullptr);
+    const QString eskiAd = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("ORVA - BASINÇ KAYBI HESAP PROGRAMI"));
+    KutuyuYakala([] { ileti::Bildir("Hava hızı <b>0</b> olamaz"); },
+                 [](QMessageBox& kutu) {
+                     EXPECT_EQ(kutu.windowTitle(), QStringLiteral("ORVA - BASINÇ KAYBI HESAP PROGRAMI"));
+                     EXPECT_EQ(kutu.text(), "Hava hızı <b>0</b> olamaz");
+                     EXPECT_EQ(kutu.textFormat(), Qt::PlainText);
+                     EXPECT_EQ(kutu.icon(), QMessageBox::NoIcon);
+                     EXPECT_EQ(kutu.buttons().size(), 1);
+                     EXPECT_NE(kutu.button(QMessageBox::Ok), nullptr);
+                 });
+    QGuiApplication::setApplicationDisplayName(eskiAd);
+}
+
+TEST(Ileti, ErrorDisplayHasTheErrorIconAndTheFullStop)
+{
+    GostericiKoru koru;
+    ileti::GostericiAta(nullptr);
+    const QString eskiAd = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("ORVA"));
+    KutuyuYakala([] { ileti::HataGoster("File not found"); },
+                 [](QMessageBox& kutu) {
+                     EXPECT_EQ(kutu.windowTitle(), "ORVA");
+                     EXPECT_EQ(kutu.text(), "File not found.");
+                     EXPECT_EQ(kutu.icon(), QMessageBox::Critical);
+                     EXPECT_EQ(kutu.buttons().size(), 1);
+                     EXPECT_NE(kutu.button(QMessageBox::Ok), nullptr);
+                 });
+    QGuiApplication::setApplicationDisplayName(eskiAd);
+}

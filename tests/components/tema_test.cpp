@@ -1,0 +1,290 @@
+// The theme: reading a theme file, finding it, and the style sheet that
+// carries its colours onto the controls.
+
+#include "Tema.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QString Yaz(const QTemporaryDir& dizin, const QString& ad, const QByteArray& icerik)
+{
+    const QString yol = dizin.filePath(ad);
+    QFile f(yol);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+    return yol;
+}
+
+Tema DosyadanOku(const QByteArray& icerik)
+{
+    QTemporaryDir dizin;
+    Tema t;
+    EXPECT_TRUE(Tema::Oku(Yaz(dizin, "orva.sui", icerik), t));
+    return t;
+}
+
+QString DosyaMetni(const QString& yol)
+{
+    QFile f(yol);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << yol.toStdString();
+    return QString::fromUtf8(f.readAll());
+}
+
+const QColor kMor(0x12, 0x34, 0x56);
+
+} // namespace
+
+// The project's theme file is the built-in look written out, and it and the
+// documentation name every key there is.
+TEST(Tema, ProjectFileIsTheBuiltInLookAndNamesEveryKey)
+{
+    const QString yol = QStringLiteral(ORVA_DATA_DIR "/orva.sui");
+    Tema t;
+    ASSERT_TRUE(Tema::Oku(yol, t));
+    EXPECT_TRUE(t == Tema::Varsayilan());
+
+    const QString dosya = DosyaMetni(yol);
+    const QString belge = DosyaMetni(QStringLiteral(ORVA_DATA_DIR "/../docs/tema.md"));
+    for (const QString& anahtar : tema::Anahtarlar()) {
+        EXPECT_TRUE(dosya.contains(QRegularExpression("^" + anahtar + "\\s*=", QRegularExpression::MultilineOption)))
+            << "orva.sui lacks " << anahtar.toStdString();
+        EXPECT_TRUE(belge.contains("`" + anahtar + "`")) << "tema.md lacks " << anahtar.toStdString();
+    }
+}
+
+TEST(Tema, BuiltInLookIsCompleteWithTheCalculatorsFields)
+{
+    const Tema t = Tema::Varsayilan();
+    // Reading a file that sets every key to one colour must change every
+    // field: a key that maps to nothing, or a field without a key, shows here.
+    QByteArray hepsi;
+    for (const QString& anahtar : tema::Anahtarlar())
+        if (anahtar != "baslikYuksekligi")
+            hepsi += anahtar.toUtf8() + " = #123456\n";
+    const Tema mor = DosyadanOku(hepsi);
+    const QColor Tema::*alanlar[] = {
+        &Tema::baslikZemin, &Tema::baslikZemin2, &Tema::baslikYazi, &Tema::baslikDugme,
+        &Tema::baslikDugmeVurgu, &Tema::kapatVurgu, &Tema::cerceve, &Tema::pencereZemin,
+        &Tema::dugmeZemin, &Tema::dugmeYazi, &Tema::kutuZemin, &Tema::kutuYazi,
+        &Tema::kutuCerceve, &Tema::kutuPasifZemin, &Tema::kutuPasifYazi, &Tema::secimZemin,
+        &Tema::secimYazi, &Tema::yanPanelZemin, &Tema::durumCubuguZemin, &Tema::durumCubuguYazi,
+    };
+    EXPECT_EQ(std::size(alanlar) + 1, size_t(tema::Anahtarlar().size()));
+    for (auto alan : alanlar) {
+        EXPECT_TRUE((t.*alan).isValid());
+        EXPECT_EQ(mor.*alan, kMor);
+    }
+    EXPECT_EQ(t.kutuZemin, QColor(Qt::white));
+    EXPECT_EQ(t.kutuYazi, QColor(Qt::black));
+    EXPECT_EQ(t.kutuCerceve, QColor(Qt::black));
+    EXPECT_EQ(t.baslikYazi, QColor(Qt::white));
+    EXPECT_EQ(t.baslikYuksekligi, 0);
+}
+
+TEST(Tema, LinesThatCannotBeReadKeepTheBuiltInValue)
+{
+    const Tema v = Tema::Varsayilan();
+    const struct {
+        const char* satir;
+        QColor kutuZemin;
+        int yukseklik;
+    } durumlar[] = {
+        {"kutuZemin = #123456", kMor, 0},
+        {"  KUTUZEMIN=#123456  ", kMor, 0},
+        {"kutuZemin\t=\t#123456\r", kMor, 0},
+        {"kutuzemin = #ABCDEF", QColor(0xab, 0xcd, 0xef), 0},
+        {"# kutuZemin = #123456", v.kutuZemin, 0},
+        {"kutuZemin = #12345", v.kutuZemin, 0},
+        {"kutuZemin = #1234567", v.kutuZemin, 0},
+        {"kutuZemin = #12345g", v.kutuZemin, 0},
+        {"kutuZemin = #-12345", v.kutuZemin, 0},
+        {"kutuZemin = #f00", v.kutuZemin, 0},
+        {"kutuZemin = red", v.kutuZemin, 0},
+        {"kutuZemin = #123456 # koyu", v.kutuZemin, 0},
+        {"kutuZemin #123456", v.kutuZemin, 0},
+        {"kutuZemin =", v.kutuZemin, 0},
+        {"= #123456", v.kutuZemin, 0},
+        {"kutu Zemin = #123456", v.kutuZemin, 0},
+        {"baslikYuksekligi = 22", v.kutuZemin, 22},
+        {"baslikYuksekligi = 12", v.kutuZemin, 12},
+        {"baslikYuksekligi = 100", v.kutuZemin, 100},
+        {"baslikYuksekligi = 11", v.kutuZemin, 0},
+        {"baslikYuksekligi = 101", v.kutuZemin, 0},
+        {"baslikYuksekligi = -22", v.kutuZemin, 0},
+        {"baslikYuksekligi = 2e1", v.kutuZemin, 0},
+        {"baslikYuksekligi = 99999999999999999999", v.kutuZemin, 0},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.satir);
+        const Tema t = DosyadanOku(QByteArray(d.satir) + "\n");
+        EXPECT_EQ(t.kutuZemin, d.kutuZemin);
+        EXPECT_EQ(t.baslikYuksekligi, d.yukseklik);
+        EXPECT_EQ(t.baslikZemin, v.baslikZemin);
+    }
+}
+
+TEST(Tema, FileDetails)
+{
+    // BOM, CR LF, no final newline, the last of two lines wins, a key set back.
+    const Tema t = DosyadanOku("\xEF\xBB\xBF"
+                               "kutuZemin = #123456\r\n"
+                               "baslikZemin = #000001\r\n"
+                               "baslikZemin = #000002\r\n"
+                               "baslikZemin = bozuk\r\n"
+                               "cerceve = #abcdef");
+    EXPECT_EQ(t.kutuZemin, kMor);
+    EXPECT_EQ(t.baslikZemin, QColor(0, 0, 2));
+    EXPECT_EQ(t.cerceve, QColor(0xab, 0xcd, 0xef));
+}
+
+TEST(Tema, GarbageNeverBreaksReading)
+{
+    const Tema v = Tema::Varsayilan();
+    QByteArray rastgele(64 * 1024, '\0');
+    QRandomGenerator uretec(20061);
+    for (char& c : rastgele)
+        c = char(uretec.bounded(256));
+    rastgele.replace("=", "-"); // no accidental key
+
+    QByteArray nulIle("kutu\0Zemin = #123456\n", 21);
+    nulIle += "yanPanelZemin = #123456\n";
+
+    const QByteArray uzun(200 * 1024, 'k');
+    const QByteArray uzunSatirdanSonra = uzun + " = #ffffff\nkutuZemin = #123456\n";
+    const QByteArray uzunAnahtar = "kutuZemin = #123456" + QByteArray(2000, ' ') + "\n";
+
+    const struct {
+        const char* ad;
+        QByteArray icerik;
+        QColor kutuZemin;
+        QColor yanPanel;
+    } durumlar[] = {
+        {"random bytes", rastgele, v.kutuZemin, v.yanPanelZemin},
+        {"empty", QByteArray(), v.kutuZemin, v.yanPanelZemin},
+        {"NUL inside a key", nulIle, v.kutuZemin, kMor},
+        {"invalid UTF-8", "kutuZemin\xff\xfe = #123456\nyanPanelZemin = #123456\n", v.kutuZemin, kMor},
+        {"huge line, then a good one", uzunSatirdanSonra, kMor, v.yanPanelZemin},
+        {"good key on an over-long line", uzunAnahtar, v.kutuZemin, v.yanPanelZemin},
+        {"3 MB without a newline", QByteArray(3 << 20, 'a'), v.kutuZemin, v.yanPanelZemin},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const Tema t = DosyadanOku(d.icerik);
+        EXPECT_EQ(t.kutuZemin, d.kutuZemin);
+        EXPECT_EQ(t.yanPanelZemin, d.yanPanel);
+        EXPECT_EQ(t.baslikZemin, v.baslikZemin);
+        EXPECT_EQ(t.baslikYuksekligi, 0);
+    }
+}
+
+TEST(Tema, UnreadableFileGivesTheBuiltInLook)
+{
+    QTemporaryDir dizin;
+    Tema t = Tema::Varsayilan();
+    t.kutuZemin = kMor;
+    t.baslikYuksekligi = 40;
+    EXPECT_FALSE(Tema::Oku(dizin.filePath("yok.sui"), t));
+    EXPECT_TRUE(t == Tema::Varsayilan());
+    t.kutuZemin = kMor;
+    EXPECT_FALSE(Tema::Oku(dizin.path(), t)); // a folder
+    EXPECT_TRUE(t == Tema::Varsayilan());
+    EXPECT_FALSE(Tema::Oku(QString(), t));
+}
+
+TEST(Tema, LookupOrderFixedPathThenProgramFolderThenBuiltIn)
+{
+    QTemporaryDir sabit;
+    QTemporaryDir program;
+    const QString sabitYol = sabit.filePath("orva.sui");
+    const QString programYolu = QDir(program.path()).filePath("orva.sui");
+
+    // Neither: built-in look, no file.
+    EXPECT_EQ(tema::TemaDosyasiBul(sabitYol, program.path()), QString());
+    EXPECT_TRUE(tema::TemaYukle(sabitYol, program.path()) == Tema::Varsayilan());
+
+    // Only beside the program (with or without a trailing separator).
+    Yaz(program, "orva.sui", "kutuZemin = #000001\n");
+    EXPECT_EQ(QFileInfo(tema::TemaDosyasiBul(sabitYol, program.path())), QFileInfo(programYolu));
+    EXPECT_EQ(QFileInfo(tema::TemaDosyasiBul(sabitYol, program.path() + "/")), QFileInfo(programYolu));
+    EXPECT_EQ(tema::TemaYukle(sabitYol, program.path()).kutuZemin, QColor(0, 0, 1));
+
+    // A folder at the fixed path is not a theme file.
+    ASSERT_TRUE(QDir().mkpath(sabitYol));
+    EXPECT_EQ(QFileInfo(tema::TemaDosyasiBul(sabitYol, program.path())), QFileInfo(programYolu));
+    ASSERT_TRUE(QDir().rmdir(sabitYol));
+
+    // The fixed path wins, even when the file there is garbage.
+    Yaz(sabit, "orva.sui", "\x01\x02 bozuk\n");
+    EXPECT_EQ(tema::TemaDosyasiBul(sabitYol, program.path()), sabitYol);
+    EXPECT_TRUE(tema::TemaYukle(sabitYol, program.path()) == Tema::Varsayilan());
+    Yaz(sabit, "orva.sui", "kutuZemin = #000002\n");
+    EXPECT_EQ(tema::TemaYukle(sabitYol, program.path()).kutuZemin, QColor(0, 0, 2));
+
+    // No program folder known: only the fixed path counts.
+    EXPECT_EQ(tema::TemaDosyasiBul(QString(), QString()), QString());
+}
+
+// A theme file that changes a colour changes what the controls paint.
+TEST(Tema, StyleSheetPaintsTheControlsInTheThemesColours)
+{
+    struct Kontrol {
+        const char* ad;
+        std::function<QWidget*()> yap;
+        QPoint nokta; // a pixel of the control's background
+        QColor Tema::*alan;
+        const char* anahtar;
+    };
+    const Kontrol kontroller[] = {
+        {"edit", [] { return new QLineEdit; }, {40, 10}, &Tema::kutuZemin, "kutuZemin"},
+        {"edit frame", [] { return new QLineEdit; }, {0, 10}, &Tema::kutuCerceve, "kutuCerceve"},
+        {"disabled edit",
+         [] {
+             auto* e = new QLineEdit;
+             e->setEnabled(false);
+             return e;
+         },
+         {40, 10}, &Tema::kutuPasifZemin, "kutuPasifZemin"},
+        {"editable list",
+         [] {
+             auto* c = new QComboBox;
+             c->setEditable(true);
+             return c;
+         },
+         {20, 10}, &Tema::kutuZemin, "kutuZemin"},
+        {"memo", [] { return new QPlainTextEdit; }, {40, 10}, &Tema::kutuZemin, "kutuZemin"},
+        {"push button", [] { return new QPushButton; }, {40, 10}, &Tema::dugmeZemin, "dugmeZemin"},
+        {"status bar", [] { return new QStatusBar; }, {40, 10}, &Tema::durumCubuguZemin, "durumCubuguZemin"},
+    };
+    for (const Kontrol& k : kontroller) {
+        SCOPED_TRACE(k.ad);
+        auto boya = [&](const Tema& tema) {
+            QWidget kap;
+            kap.setStyleSheet(tema.StilSayfasi());
+            QWidget* w = k.yap();
+            w->setParent(&kap);
+            w->setGeometry(0, 0, 120, 24);
+            kap.resize(120, 24);
+            kap.ensurePolished();
+            return kap.grab().toImage().pixelColor(k.nokta);
+        };
+        const Tema v = Tema::Varsayilan();
+        EXPECT_EQ(boya(v), v.*k.alan);
+        const Tema degisik = DosyadanOku(QByteArray(k.anahtar) + " = #123456\n");
+        EXPECT_EQ(boya(degisik), kMor);
+    }
+}
