@@ -298,8 +298,14 @@ void TForm1::Ortala()
     const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (ekran == nullptr)
         return;
-    const QRect g = ekran->geometry();
-    move(g.x() + std::max(0, (g.width() - width()) / 2), g.y() + std::max(0, (g.height() - height()) / 2));
+    move(OrtaKose(ekran->geometry(), size()));
+}
+
+QPoint TForm1::OrtaKose(const QRect& ekran, const QSize& pencere)
+{
+    // Halved toward zero, then raised to 0.
+    return {ekran.x() + std::max(0, (ekran.width() - pencere.width()) / 2),
+            ekran.y() + std::max(0, (ekran.height() - pencere.height()) / 2)};
 }
 
 void TForm1::UrunClick(int satir)

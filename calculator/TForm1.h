@@ -66,6 +66,9 @@ public:
     void HavaDebisiChange();
     void HavaHiziChange();
 
+    // Top-left corner that centres a window on a screen, never off its top or left edge.
+    static QPoint OrtaKose(const QRect& ekran, const QSize& pencere);
+
     orva::HesapMotoru& Motor() { return motor_; }
     TForm3* Form3() const { return form3_; }
     void Form3Ata(TForm3* form3) { form3_ = form3; }

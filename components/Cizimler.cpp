@@ -1,5 +1,7 @@
 #include "Cizimler.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -54,8 +56,20 @@ QFont DarSans(double px, bool kalin = true)
 template <typename YaziFn>
 QFont Sigdir(YaziFn yazi, const QString& metin, int enBuyuk, double genislik)
 {
-    for (int px = enBuyuk; px > 7; --px) {
-        QFont f = yazi(px, true);
+    // Text width grows about linearly with the pixel size: start from the
+    // size that the largest one's width suggests, then step down while it is
+    // still too wide. Each size tried loads a font, which is what start-up
+    // pays for.
+    QFont f = yazi(enBuyuk, true);
+    const double enBuyukGenislik = QFontMetricsF(f).horizontalAdvance(metin);
+    if (enBuyukGenislik <= genislik)
+        return f;
+    int px = std::min(enBuyuk - 1, static_cast<int>(enBuyuk * genislik / enBuyukGenislik));
+    // Hinting is not quite linear: the next size up may still fit.
+    while (px + 1 < enBuyuk && QFontMetricsF(yazi(px + 1, true)).horizontalAdvance(metin) <= genislik)
+        ++px;
+    for (; px > 7; --px) {
+        f = yazi(px, true);
         if (QFontMetricsF(f).horizontalAdvance(metin) <= genislik)
             return f;
     }

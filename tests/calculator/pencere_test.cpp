@@ -451,3 +451,21 @@ TEST_F(PencereTest, KatalogStartsTheCatalogueDetachedOrNothing)
     EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
 #endif
 }
+
+TEST(PencereYeriTest, CentredButNeverOffTheTopOrLeft)
+{
+    const QSize pencere(842, 650);
+    struct Durum {
+        QSize ekran;
+        QPoint kose;
+    } durumlar[] = {
+        {{1280, 1024}, {219, 187}},
+        {{1281, 1025}, {219, 187}}, // halves round toward zero
+        {{800, 600}, {0, 0}},
+        {{1024, 600}, {91, 0}},
+        {{640, 900}, {0, 125}},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(TForm1::OrtaKose(QRect(QPoint(0, 0), d.ekran), pencere), d.kose)
+            << d.ekran.width() << "x" << d.ekran.height();
+}
