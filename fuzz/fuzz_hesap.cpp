@@ -1,0 +1,75 @@
+// A whole calculation over arbitrary field texts and products, against the
+// real air table or, when the first byte asks for it, a table made of the
+// input's bytes. Every run ends in results, a notice or the engine's error.
+// Input: mode byte, product byte, then T, Q, V, D (and the table) separated by '\n'.
+
+#include "BellekYuvalari.h"
+#include "Hata.h"
+#include "HesapMotoru.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+using namespace orva;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string GercekTablo;
+
+void Hazirla()
+{
+    static bool hazir = false;
+    if (hazir)
+        return;
+    hazir = true;
+    std::ifstream girdi(ORVA_DATA_DIR "/havatur.csv", std::ios::binary);
+    GercekTablo.assign(std::istreambuf_iterator<char>(girdi), {});
+    const fs::path k = fs::temp_directory_path() / ("orva-fuzz-hesap-" + std::to_string(::getpid()));
+    fs::create_directories(k);
+    fs::current_path(k);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyut)
+{
+    Hazirla();
+    if (boyut < 2)
+        return 0;
+    const bool kendiTablosu = veri[0] & 1;
+    const Urun& urun = UrunTablosu[veri[1] % kUrunSayisi];
+
+    std::string parcalar[5];
+    int k = 0;
+    for (std::size_t i = 2; i < boyut; ++i) {
+        if (veri[i] == '\n' && k < 4)
+            ++k;
+        else
+            parcalar[k].push_back(static_cast<char>(veri[i]));
+    }
+    std::ofstream(kHavaDosyasiVirgul, std::ios::binary) << (kendiTablosu ? parcalar[4] : GercekTablo);
+
+    // One engine lives as long as a window would: state carries from run to run.
+    static BellekYuvalari y{','};
+    static HesapMotoru motor{y};
+    static bool kuruldu = false;
+    if (!kuruldu) {
+        motor.FormCreate(',');
+        motor.VarsayilanUrun();
+        kuruldu = true;
+    }
+    try {
+        motor.UrunSec(urun);
+        motor.sil();
+        y.alanlar = {parcalar[0], parcalar[1], parcalar[2], parcalar[3]};
+        motor.suiButton1Click();
+    } catch (const Hata&) {
+        // conversion errors, arithmetic faults, file errors: shown to the user
+    }
+    return 0;
+}
