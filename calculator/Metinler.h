@@ -39,6 +39,51 @@ inline constexpr const char* kSicaklikGiriniz = "Lütfen bir sıcaklık değeri 
 // Placeholder of every result cell until the first clearing.
 inline constexpr const char* kHucreYerTutucu = "0000000000000";
 
+// --- The printed report ---
+
+inline constexpr const char* kRaporBasligi = "BASINÇ KAYBI HESABI";
+inline constexpr const char* kRaporGirdiler = "GİRDİLER";
+inline constexpr const char* kRaporSonuc = "SONUÇ";
+inline constexpr const char* kRaporDegerlendirme = "DEĞERLENDİRME";
+inline constexpr const char* kRaporTeorik = "Teorik değer";
+inline constexpr const char* kRaporUygunAlt = "Uygun alt değer";
+inline constexpr const char* kRaporUygunUst = "Uygun üst değer";
+
+// Captions of the report's inputs table, blanks included. T and Q have one
+// blank more than the same rows of its results table.
+inline constexpr const char* kRaporGirdiBasliklari[4] = {
+    " (T) Sıcaklık                (°C) ",
+    " (Q) Debi               (m³/h) ",
+    " (V) Hız                   (m/s) ",
+    " (D) Kanal Çapı       (mm)",
+};
+
+// Captions of the report's results table, blanks included; the six leading
+// blanks of rows 6 to 9 leave room for the fitting pictograms.
+inline constexpr const char* kRaporSatirBasliklari[9] = {
+    " (T) Sıcaklık               (°C) ",
+    " (Q) Debi              (m³/h) ",
+    " (V) Hız                   (m/s) ",
+    " (D) Kanal Çapı       (mm)",
+    " Basınç Kaybı        (Pa/m) ",
+    "      90° Dirsek          (Pa)",
+    "      45° Dirsek          (Pa)",
+    "      S Parçası           (Pa)",
+    "      U Parçası          (Pa)",
+};
+
+// An input the user did not type.
+inline constexpr const char* kRaporGirilmedi = "? ";
+
+// The print preview.
+inline constexpr const char* kOnizlemeBasligi = "BASINÇ KAYBI HESABI - Baskı Önizleme";
+inline constexpr const char* kPdfKaydet = "PDF olarak kaydet…";
+inline constexpr const char* kPdfKaydetIpucu = "Raporu PDF dosyası olarak kaydet";
+inline constexpr const char* kPdfSuzgeci = "PDF dosyası (*.pdf)";
+inline constexpr const char* kPdfDosyaAdi = "basinc_kaybi.pdf";
+inline constexpr const char* kPdfYazilamadi = "PDF dosyası yazılamadı:";
+inline constexpr const char* kOnizlemeKapat = "Kapat";
+
 // Where the skin is looked for first.
 #if defined(_WIN32)
 inline constexpr const char* kTemaSabitYolu = "C:\\Program Files\\KORDEX\\Orva_2006\\basinc_kaybi\\ORVA tr\\orva.sui";

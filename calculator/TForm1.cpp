@@ -11,6 +11,7 @@
 #include "SonucZemini.h"
 #include "SuiForm.h"
 #include "TDosNavigator.h"
+#include "TForm3.h"
 #include "TImgBtn.h"
 
 #include <QApplication>
@@ -342,7 +343,40 @@ void TForm1::suiButton3Click() { platform::KatalogBaslat(programKlasoru); }
 
 void TForm1::suiButton4Click()
 {
-    // The report page arrives with the printed report.
+    if (form3_ == nullptr)
+        return;
+    TForm3& rapor = *form3_;
+    const QLatin1Char bosluk(' ');
+    const QString girilmedi = QString::fromUtf8(metin::kRaporGirilmedi);
+
+    // 1. The assessment, all lines as they stand.
+    rapor.QRMemo1 = Sonuc->toPlainText();
+    // 2.-5. The inputs as the fields read now; the flags tell which of the
+    // flow quantities the user typed.
+    rapor.Sicaklik = Sicaklik->text() + bosluk;
+    rapor.Havadebisi = motor_.DebiGirildi ? HavaDebisi->text() + bosluk : girilmedi;
+    rapor.Havahizi = motor_.HizGirildi ? HavaHizi->text() + bosluk : girilmedi;
+    rapor.KanlaCapi = motor_.CapGirildi ? KanalCapi->currentText() + bosluk : girilmedi;
+    // 6. The theoretical column, empty cells too.
+    auto hucre = [this](Sutun sutun, int satir) {
+        return Hucreler[static_cast<std::size_t>(HucreAt(sutun, satir))]->text();
+    };
+    for (int satir = 1; satir <= kSatirSayisi; ++satir)
+        rapor.te[static_cast<std::size_t>(satir - 1)] = bosluk + hucre(Sutun::Teorik, satir) + bosluk;
+    // 7.-8. A suitable column only when its row 5 shows a diameter's loss.
+    auto uygun = [&](Sutun sutun, std::array<QString, 9>& hedef) {
+        const bool dolu = !hucre(sutun, 5).isEmpty();
+        for (int satir = 1; satir <= kSatirSayisi; ++satir)
+            hedef[static_cast<std::size_t>(satir - 1)] =
+                dolu ? bosluk + hucre(sutun, satir) + bosluk : QString(bosluk);
+    };
+    uygun(Sutun::UygunAlt, rapor.Ua);
+    uygun(Sutun::UygunUst, rapor.Uu);
+    // 9. The product picture as the window shows it now.
+    rapor.Image1 = Image1->pixmap().toImage();
+    // 10. The preview. It is a window of its own: this returns at once and
+    // the calculator stays usable while the preview is open.
+    rapor.OnizlemeAc(this);
 }
 
 void TForm1::SicaklikExit()

@@ -1,11 +1,51 @@
 #pragma once
 // The report page: created hidden at start-up and alive until the program
-// ends. YAZDIR fills it and opens its print preview.
+// ends, never shown itself. YAZDIR fills its values (RaporDegerleri) and
+// opens its print preview; the page is painted by RaporuCiz for the preview,
+// the printer and a PDF file alike.
 
+#include "Rapor.h"
+
+#include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QWidget>
 
-class TForm3 : public QWidget {
+#include <memory>
+
+class QPrinter;
+
+class TForm3 : public QWidget, public RaporDegerleri {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* ebeveyn = nullptr);
+    ~TForm3() override;
+
+    // The page set-up of the report.
+    RaporSayfaDuzeni QuickRep1;
+
+    // Opens the print preview of the page as it stands, beside the window
+    // `sahip`, and returns at once: the preview is a window of its own and
+    // the calculator stays usable while it is open. When the preview of an
+    // earlier call is still open, that same preview is redrawn with the new
+    // values and brought to the front; there is never more than one.
+    void OnizlemeAc(QWidget* sahip);
+    // The preview window once opened (null before the first), and the printer
+    // it prints on.
+    QPrintPreviewDialog* Onizleme() const { return onizleme_; }
+    QPrinter* Yazici() const { return yazici_.get(); }
+
+    // Writes the page as a one-page PDF file through RaporuCiz, with the
+    // report's own page set-up; false when the file cannot be written.
+    bool PdfYaz(const QString& yol) const;
+
+    // Paints the page on a printer that the caller has set up (the preview's
+    // and the print command's paint request).
+    void Ciz(QPrinter* yazici) const;
+
+private:
+    // The preview's "PDF olarak kaydet…": asks for a file name and writes it.
+    void PdfOlarakKaydet();
+
+    std::unique_ptr<QPrinter> yazici_;
+    QPointer<QPrintPreviewDialog> onizleme_;
 };

@@ -11,6 +11,13 @@ void IkameleriKaydet()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    // The printed report's Futura faces: URW Gothic is the geometric sans
+    // closest to them with every Turkish letter (İ ı Ğ ğ Ş ş Ç ç Ö ö Ü ü);
+    // Century Gothic is its Windows counterpart.
+    const QStringList futura = {QStringLiteral("URW Gothic"), QStringLiteral("Century Gothic"),
+                                QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")};
+    QFont::insertSubstitutions(QStringLiteral("Futura Lt BT"), futura);
+    QFont::insertSubstitutions(QStringLiteral("Futura Bk BT"), futura);
 }
 
 } // namespace fontlar
