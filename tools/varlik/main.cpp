@@ -1,12 +1,16 @@
 // orva-varlik: writes the files that the programs read at run time beside
 // them, drawn from the product table rather than kept as binaries.
 //
-//   orva-varlik <output folder> [imaj|all]
+//   orva-varlik <output folder> [imaj|pdf|all]
 //
-// imaj: the product pictures, <output folder>/imaj/*.jpg. all (the default)
-// writes every part.
+// imaj: the product pictures, <output folder>/imaj/*.jpg.
+// pdf: the catalogue's documents, <output folder>/pdf/*.pdf; their loss
+//   charts read the air table "havatur.csv" from the working directory, and
+//   the product pictures from <output folder>/imaj/ where they already are.
+// all (the default) writes every part, the pictures first.
 
 #include "UrunResimleri.h"
+#include "VeriSayfalari.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -23,6 +27,7 @@ struct Parca {
 // Each part writes its own subfolder of the output folder.
 const Parca kParcalar[] = {
     {"imaj", &varlik::UrunResimleriniYaz},
+    {"pdf", &varlik::VeriSayfalariniYaz},
 };
 
 void Kullanim()

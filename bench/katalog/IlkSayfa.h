@@ -1,0 +1,74 @@
+#pragma once
+// Start-up timing of the catalogue: prints the wall-clock time (ns since the
+// epoch) at which the document view first paints with the start-up
+// document's first page in hand, and the peak resident memory so far (kB),
+// then ends the program. The timing script records the time just before it
+// starts the process.
+//
+// "In hand": the view draws pages from images that a renderer makes in the
+// background. Its first paints after the document is ready show an empty
+// page; the moment that counts is the first paint after the renderer has
+// delivered page 1, when the page itself appears.
+
+#include "TPdf.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QObject>
+#include <QPdfDocument>
+#include <QPdfPageRenderer>
+#include <QPdfView>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+
+class IlkSayfa : public QObject {
+public:
+    explicit IlkSayfa(TPdf* pdf) : QObject(pdf), pdf_(pdf)
+    {
+        pdf_->gorunum()->viewport()->installEventFilter(this);
+        if (auto* cizici = pdf_->gorunum()->findChild<QPdfPageRenderer*>()) {
+            connect(cizici, &QPdfPageRenderer::pageRendered, this, [this](int sayfa) {
+                if (sayfa == 0)
+                    sayfaGeldi_ = true;
+            });
+        } else {
+            sayfaGeldi_ = true; // no renderer to wait for: the first ready paint counts
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* olay) override
+    {
+        if (olay->type() == QEvent::Paint && !bitti_ && sayfaGeldi_
+            && pdf_->belge()->status() == QPdfDocument::Status::Ready) {
+            bitti_ = true;
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+            std::printf("%lld %s\n", static_cast<long long>(ns), TepeBellek().constData());
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    // VmHWM of /proc/self/status, in kB.
+    static QByteArray TepeBellek()
+    {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (!f.open(QIODevice::ReadOnly))
+            return "?";
+        for (const QByteArray& satir : f.readAll().split('\n'))
+            if (satir.startsWith("VmHWM:"))
+                return satir.mid(6).trimmed().split(' ').value(0);
+        return "?";
+    }
+
+    TPdf* pdf_;
+    bool sayfaGeldi_ = false;
+    bool bitti_ = false;
+};

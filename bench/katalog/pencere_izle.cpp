@@ -1,0 +1,192 @@
+// pencere_izle: times a program from outside, through the X server.
+//
+//   pencere_izle <r,g,b> <pixels> -- <program> [arguments...]
+//
+// Starts the program and waits, without polling, for the first top-level
+// window of that process (_NET_WM_PID) to be mapped: the window-map time.
+// Then it reads the window's pixels every 2 ms until at least <pixels> of
+// them are within 16 of the colour r,g,b in every channel: the time that
+// colour first shows, used as "the first page painted" with a colour that
+// only the page carries. Prints
+//
+//   <map ms> <page ms> <peak kB>
+//
+// (times from just before the process start, peak resident memory of the
+// process at that moment), ends the program and exits. Gives up after 20 s.
+// Linux and X11 only: a benchmark tool.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Saat = std::chrono::steady_clock;
+
+double Ms(Saat::time_point bas, Saat::time_point son)
+{
+    return std::chrono::duration<double, std::milli>(son - bas).count();
+}
+
+long PencerePid(Display* x, Window w)
+{
+    static const Atom pidAtom = XInternAtom(x, "_NET_WM_PID", False);
+    Atom tur = None;
+    int bicim = 0;
+    unsigned long adet = 0, kalan = 0;
+    unsigned char* veri = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(x, w, pidAtom, 0, 1, False, XA_CARDINAL, &tur, &bicim, &adet, &kalan, &veri) == Success
+        && veri && adet == 1 && bicim == 32)
+        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(veri));
+    if (veri)
+        XFree(veri);
+    return pid;
+}
+
+std::string TepeBellek(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string satir;
+    while (std::getline(f, satir))
+        if (satir.rfind("VmHWM:", 0) == 0)
+            return std::to_string(std::strtol(satir.c_str() + 6, nullptr, 10));
+    return "?";
+}
+
+// Pixels of the window within tolerance of the colour.
+long RenkSay(Display* x, Window w, int r, int g, int b)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x, w, &a) || a.map_state != IsViewable)
+        return 0;
+    XImage* im = XGetImage(x, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    if (!im)
+        return 0;
+    long n = 0;
+    for (int yy = 0; yy < im->height; ++yy) {
+        for (int xx = 0; xx < im->width; ++xx) {
+            const unsigned long p = XGetPixel(im, xx, yy);
+            const int pr = int((p & im->red_mask) >> 16);
+            const int pg = int((p & im->green_mask) >> 8);
+            const int pb = int(p & im->blue_mask);
+            n += std::abs(pr - r) <= 16 && std::abs(pg - g) <= 16 && std::abs(pb - b) <= 16;
+        }
+    }
+    XDestroyImage(im);
+    return n;
+}
+
+int HataYok(Display*, XErrorEvent*) { return 0; } // a window may vanish while we look at it
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 5 || std::strcmp(argv[3], "--") != 0) {
+        std::fprintf(stderr, "usage: pencere_izle <r,g,b> <pixels> -- <program> [arguments...]\n");
+        return 2;
+    }
+    int r = 0, g = 0, b = 0;
+    if (std::sscanf(argv[1], "%d,%d,%d", &r, &g, &b) != 3) {
+        std::fprintf(stderr, "pencere_izle: colour as r,g,b\n");
+        return 2;
+    }
+    const long esik = std::strtol(argv[2], nullptr, 10);
+
+    Display* x = XOpenDisplay(nullptr);
+    if (!x) {
+        std::fprintf(stderr, "pencere_izle: no X display\n");
+        return 1;
+    }
+    XSetErrorHandler(HataYok);
+    XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+    XSync(x, False);
+
+    const Saat::time_point bas = Saat::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[4], argv + 4);
+        std::_Exit(127);
+    }
+    if (pid < 0)
+        return 1;
+
+    const Saat::time_point sinir = bas + std::chrono::seconds(20);
+    Window pencere = None;
+    Saat::time_point harita;
+    // Mapped windows of the process; a window may be mapped before its pid
+    // property can be read, so every mapped top-level window is asked.
+    while (pencere == None && Saat::now() < sinir) {
+        while (XPending(x)) {
+            XEvent e;
+            XNextEvent(x, &e);
+            if (e.type == MapNotify && !e.xmap.override_redirect && PencerePid(x, e.xmap.window) == pid) {
+                pencere = e.xmap.window;
+                harita = Saat::now();
+                break;
+            }
+        }
+        if (pencere != None)
+            break;
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(ConnectionNumber(x), &fds);
+        timeval bekle{0, 20000};
+        select(ConnectionNumber(x) + 1, &fds, nullptr, nullptr, &bekle);
+        int durum = 0;
+        if (waitpid(pid, &durum, WNOHANG) == pid) {
+            std::fprintf(stderr, "pencere_izle: %s ended before showing a window\n", argv[4]);
+            return 1;
+        }
+    }
+    if (pencere == None) {
+        std::fprintf(stderr, "pencere_izle: no window within 20 s\n");
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return 1;
+    }
+
+    Saat::time_point sayfa;
+    bool bulundu = false;
+    while (Saat::now() < sinir) {
+        if (RenkSay(x, pencere, r, g, b) >= esik) {
+            sayfa = Saat::now();
+            bulundu = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const std::string bellek = TepeBellek(pid);
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (i == 199) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    XCloseDisplay(x);
+    if (!bulundu) {
+        std::fprintf(stderr, "pencere_izle: the colour did not show within 20 s\n");
+        return 1;
+    }
+    std::printf("%.1f %.1f %s\n", Ms(bas, harita), Ms(bas, sayfa), bellek.c_str());
+    return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Every text the catalogue shows, exactly as the user reads it (UTF-8).
+
+namespace katalog::metin {
+
+inline constexpr const char* kPencereBasligi = "ORVA Ürün Kataloğu";
+inline constexpr const char* kWebAdresi = "www.veldra.com.tr";
+
+// Side panel.
+inline constexpr const char* kRaptiyeIpucu = "Paneli sabitle";
+
+// The viewer's toolbar.
+inline constexpr const char* kOncekiSayfa = "Önceki sayfa";
+inline constexpr const char* kSonrakiSayfa = "Sonraki sayfa";
+inline constexpr const char* kSayfaNumarasi = "Sayfa numarası (Enter ile gidilir)";
+inline constexpr const char* kUzaklastir = "Uzaklaştır";
+inline constexpr const char* kYakinlastir = "Yakınlaştır";
+inline constexpr const char* kSayfaGenisligi = "Sayfa genişliğine sığdır";
+inline constexpr const char* kTumSayfa = "Sayfanın tamamını göster";
+inline constexpr const char* kYazdir = "Yazdır";
+
+// What the viewer says in place of a document it cannot show: the first line
+// with the path as it was asked for, the reason on the second.
+inline constexpr const char* kBelgeAcilamadi = "Belge açılamadı: %1";
+inline constexpr const char* kDosyaBulunamadi = "dosya bulunamadı";
+inline constexpr const char* kDosyaBozuk = "dosya bozuk veya PDF değil";
+inline constexpr const char* kParolaKorumali = "belge parola korumalı";
+inline constexpr const char* kGuvenlikDesteklenmiyor = "belgenin güvenlik yöntemi desteklenmiyor";
+inline constexpr const char* kBilinmeyenHata = "bilinmeyen hata";
+inline constexpr const char* kBelgeYok = "Gösterilecek belge yok";
+
+// Where the skin is looked for first.
+#if defined(_WIN32)
+inline constexpr const char* kTemaSabitYolu = "C:\\Program Files\\KORDEX\\Orva_2006\\Katalog\\orva.sui";
+#else
+inline constexpr const char* kTemaSabitYolu = "/etc/orva/Katalog/orva.sui";
+#endif
+
+} // namespace katalog::metin

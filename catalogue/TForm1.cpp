@@ -1,0 +1,192 @@
+#include "TForm1.h"
+
+#include "Cizimler.h"
+#include "HataSiniri.h"
+#include "KatalogMetinleri.h"
+#include "SuiForm.h"
+#include "SuiSideChannel.h"
+#include "TImgBtn.h"
+#include "TPdf.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace katalog {
+
+namespace {
+
+// The button panel's colour; fixed by the design, not by the theme.
+const QColor kDugmePaneliZemini(33, 44, 53);
+
+// The button panel inside the side panel: in from its left, right and bottom
+// edges, below its top strip.
+constexpr int kPanelSol = 13;
+constexpr int kPanelSag = 3;
+constexpr int kPanelAlt = 3;
+
+constexpr QSize kDugmeBoyutu(206, 21);
+// The logo's area on the button panel; the picture (163 x 71) is not scaled.
+constexpr QRect kLogoAlani(27, 363, 163, 70);
+
+// A button's place on the button panel: rows 1 to 12 stacked from y 25, the
+// two accessory rows a little apart below them.
+QPoint DugmeYeri(int satir)
+{
+    if (satir < 12)
+        return {9, 25 + 21 * satir};
+    return {10, satir == 12 ? 280 : 304};
+}
+
+} // namespace
+
+TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(metin::kPencereBasligi));
+    resize(kGenislik, kYukseklik);
+    setMinimumSize(480, 360);
+
+    TSuiForm::Secenekler secenekler;
+    secenekler.baslikYuksekligi = kBaslikYuksekligi;
+    secenekler.buyutDugmesi = true;
+    secenekler.yuvarlakUstKose = true;
+    suiForm1 = new TSuiForm(this, tema, secenekler);
+    suiForm1->setObjectName(QStringLiteral("suiForm1"));
+    suiForm1->setGeometry(rect());
+    suiForm1->setStyleSheet(tema.StilSayfasi()
+                            + QStringLiteral("QStatusBar::item { border: none; }"
+                                             "QStatusBar QLabel { padding-left: 4px; }"));
+
+    suiSideChannel1 = new TSuiSideChannel(tema, suiForm1);
+    connect(suiSideChannel1, &TSuiSideChannel::genislikDegisti, this, &TForm1::Yerlestir);
+
+    suiImagePanel1 = new QWidget(suiSideChannel1);
+    suiImagePanel1->setObjectName(QStringLiteral("suiImagePanel1"));
+    suiImagePanel1->setAutoFillBackground(true);
+    QPalette palet = suiImagePanel1->palette();
+    palet.setColor(QPalette::Window, kDugmePaneliZemini);
+    suiImagePanel1->setPalette(palet);
+
+    DugmeleriKur(tema);
+
+    suiImagePanel2 = new QLabel(suiImagePanel1);
+    suiImagePanel2->setObjectName(QStringLiteral("suiImagePanel2"));
+    suiImagePanel2->setGeometry(kLogoAlani);
+    suiImagePanel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    suiImagePanel2->setScaledContents(false);
+    suiImagePanel2->setPixmap(cizim::AileLogosu());
+
+    Pdf1 = new TPdf(tema, suiForm1);
+
+    suiStatusBar1 = new QStatusBar(suiForm1);
+    suiStatusBar1->setObjectName(QStringLiteral("suiStatusBar1"));
+    suiStatusBar1->setSizeGripEnabled(false);
+    auto* adres = new QLabel(QString::fromUtf8(metin::kWebAdresi), suiStatusBar1);
+    adres->setObjectName(QStringLiteral("webAdresi"));
+    suiStatusBar1->addWidget(adres, 1);
+
+    // The frame line along the sides and the bottom, over the parts that
+    // reach the window's edges; the title bar draws its own part.
+    auto cizgi = [&] {
+        auto* c = new QWidget(suiForm1);
+        c->setAutoFillBackground(true);
+        QPalette p = c->palette();
+        p.setColor(QPalette::Window, tema.cerceve);
+        c->setPalette(p);
+        c->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return c;
+    };
+    cerceveSol_ = cizgi();
+    cerceveSag_ = cizgi();
+    cerceveAlt_ = cizgi();
+
+    Yerlestir();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::DugmeleriKur(const Tema&)
+{
+    for (int i = 0; i < kSatirSayisi; ++i) {
+        const KatalogSatiri& satir = KatalogTablosu[static_cast<std::size_t>(i)];
+        auto* dugme = new TImgBtn(suiImagePanel1);
+        dugme->setObjectName(QString::fromLatin1(satir.Dugme));
+        dugme->setGeometry(QRect(DugmeYeri(i), kDugmeBoyutu));
+        const QString etiket = QString::fromUtf8(satir.Etiket);
+        dugme->setSupported(true);
+        dugme->setPic(cizim::KatalogDugmesi(etiket, false));
+        const QPixmap vurgu = cizim::KatalogDugmesi(etiket, true);
+        dugme->setPicUp(vurgu);
+        dugme->setPicDown(vurgu);
+        dugme->setCursor(Qt::PointingHandCursor);
+        if (satir.Ipucu)
+            dugme->setToolTip(QString::fromUtf8(satir.Ipucu));
+        connect(dugme, &TImgBtn::clicked, this, [this, i] { Koru([this, i] { DugmeClick(i); }); });
+        Dugmeler[static_cast<std::size_t>(i)] = dugme;
+    }
+}
+
+void TForm1::Yerlestir()
+{
+    const int w = width();
+    const int h = height();
+    const int ust = kBaslikYuksekligi;
+    const int alt = h - kDurumCubuguYuksekligi;
+    const int yan = suiSideChannel1->istenenGenislik();
+
+    suiSideChannel1->setGeometry(0, ust, yan, alt - ust);
+    suiImagePanel1->setGeometry(kPanelSol, TSuiSideChannel::kSeritYuksekligi,
+                                TSuiSideChannel::kGenislik - kPanelSol - kPanelSag,
+                                std::max(0, alt - ust - TSuiSideChannel::kSeritYuksekligi - kPanelAlt));
+    Pdf1->setGeometry(yan, ust, std::max(0, w - yan), std::max(0, alt - ust));
+    suiStatusBar1->setGeometry(0, alt, w, kDurumCubuguYuksekligi);
+
+    cerceveSol_->setGeometry(0, ust, 1, h - ust);
+    cerceveSag_->setGeometry(w - 1, ust, 1, h - ust);
+    cerceveAlt_->setGeometry(0, h - 1, w, 1);
+    for (QWidget* c : {cerceveSol_, cerceveSag_, cerceveAlt_})
+        c->raise();
+}
+
+void TForm1::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    Yerlestir();
+}
+
+void TForm1::FormShow() { Pdf1->Ac(QString::fromUtf16(kBaslangicBelgesi)); }
+
+void TForm1::DugmeClick(int satir)
+{
+    // Asked for every time, as the table writes it; what the view makes of
+    // it is the view's affair.
+    Pdf1->Ac(QString::fromUtf16(KatalogTablosu.at(static_cast<std::size_t>(satir)).Yol));
+}
+
+void TForm1::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    if (gosterildi_)
+        return;
+    gosterildi_ = true;
+    Ortala();
+    Koru([this] { FormShow(); });
+}
+
+void TForm1::Ortala()
+{
+    const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (ekran == nullptr)
+        return;
+    move(OrtaKose(ekran->geometry(), size()));
+}
+
+QPoint TForm1::OrtaKose(const QRect& ekran, const QSize& pencere)
+{
+    return {ekran.x() + std::max(0, (ekran.width() - pencere.width()) / 2),
+            ekran.y() + std::max(0, (ekran.height() - pencere.height()) / 2)};
+}
+
+} // namespace katalog

@@ -1,0 +1,547 @@
+#include "TPdf.h"
+
+#include "KatalogMetinleri.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QScroller>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+namespace metin = katalog::metin;
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+// The zoom steps that zooming in and out walk, as scales.
+constexpr std::array<double, 15> kOlcekler = {0.25, 0.33, 0.5, 0.67, 0.75, 0.9, 1.0, 1.1,
+                                              1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+
+// Pages are rendered for print at most this fine; the printer scales up.
+constexpr int kEnFazlaBaskiDpi = 300;
+
+// Grey behind the pages and behind the message.
+const QColor kArkaZemin(88, 96, 104);
+
+enum class Simge { Onceki, Sonraki, Uzaklastir, Yakinlastir, Genislik, TumSayfa, Yazdir };
+
+// The toolbar glyphs, drawn as 16 x 16 line pictures in one colour.
+QPixmap SimgeResmi(Simge simge, const QColor& renk)
+{
+    QPixmap pm(32, 32); // drawn at twice the size, shown at 16 x 16
+    pm.setDevicePixelRatio(2.0);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen kalem(renk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(kalem);
+    p.setBrush(Qt::NoBrush);
+
+    auto buyutec = [&](bool arti) {
+        p.drawEllipse(QPointF(6.8, 6.8), 4.6, 4.6);
+        p.setPen(QPen(renk, 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10.3, 10.3), QPointF(14.2, 14.2));
+        p.setPen(kalem);
+        p.drawLine(QPointF(4.6, 6.8), QPointF(9.0, 6.8));
+        if (arti)
+            p.drawLine(QPointF(6.8, 4.6), QPointF(6.8, 9.0));
+    };
+
+    switch (simge) {
+    case Simge::Onceki: {
+        QPainterPath ok;
+        ok.moveTo(3.5, 10.5);
+        ok.lineTo(8, 5.5);
+        ok.lineTo(12.5, 10.5);
+        p.setPen(QPen(renk, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(ok);
+        break;
+    }
+    case Simge::Sonraki: {
+        QPainterPath ok;
+        ok.moveTo(3.5, 5.5);
+        ok.lineTo(8, 10.5);
+        ok.lineTo(12.5, 5.5);
+        p.setPen(QPen(renk, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(ok);
+        break;
+    }
+    case Simge::Uzaklastir: buyutec(false); break;
+    case Simge::Yakinlastir: buyutec(true); break;
+    case Simge::Genislik:
+        // Two walls and an arrow pointing at both.
+        p.drawLine(QPointF(1.5, 3), QPointF(1.5, 13));
+        p.drawLine(QPointF(14.5, 3), QPointF(14.5, 13));
+        p.drawLine(QPointF(4, 8), QPointF(12, 8));
+        p.drawPolyline(QPolygonF({QPointF(6.3, 5.7), QPointF(4, 8), QPointF(6.3, 10.3)}));
+        p.drawPolyline(QPolygonF({QPointF(9.7, 5.7), QPointF(12, 8), QPointF(9.7, 10.3)}));
+        break;
+    case Simge::TumSayfa:
+        // A page with a folded corner and lines of text.
+        p.drawPolygon(QPolygonF({QPointF(3.5, 1.5), QPointF(9.5, 1.5), QPointF(12.5, 4.5),
+                                 QPointF(12.5, 14.5), QPointF(3.5, 14.5)}));
+        p.drawPolyline(QPolygonF({QPointF(9.5, 1.5), QPointF(9.5, 4.5), QPointF(12.5, 4.5)}));
+        p.setPen(QPen(renk, 1.0));
+        for (double y : {7.0, 9.2, 11.4})
+            p.drawLine(QPointF(5.5, y), QPointF(10.5, y));
+        break;
+    case Simge::Yazdir:
+        // Paper in, the body, the printed sheet out.
+        p.drawRect(QRectF(4.5, 1.5, 7, 4));
+        p.setBrush(renk);
+        p.drawRoundedRect(QRectF(1.5, 5.5, 13, 6), 1.2, 1.2);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(renk, 1.2));
+        // The sheet covers the body: cut its place out first.
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillRect(QRectF(4, 9, 8, 6.5), Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.drawRect(QRectF(4.5, 9.5, 7, 5));
+        p.drawLine(QPointF(6, 11.5), QPointF(10, 11.5));
+        p.drawLine(QPointF(6, 13.2), QPointF(9, 13.2));
+        break;
+    }
+    p.end();
+    return pm;
+}
+
+// The glyph, faded while its button cannot be used.
+QIcon SimgeCiz(Simge simge, const QColor& renk)
+{
+    QIcon simgesi(SimgeResmi(simge, renk));
+    QColor soluk = renk;
+    soluk.setAlpha(80);
+    simgesi.addPixmap(SimgeResmi(simge, soluk), QIcon::Disabled);
+    return simgesi;
+}
+
+QString Renk(const QColor& c) { return c.name(QColor::HexRgb); }
+
+} // namespace
+
+TPdf::TPdf(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn), tema_(tema)
+{
+    setObjectName(QStringLiteral("Pdf1"));
+    belge_ = new QPdfDocument(this);
+
+    gorunum_ = new QPdfView(this);
+    gorunum_->setObjectName(QStringLiteral("pdfGorunumu"));
+    gorunum_->setDocument(belge_);
+    gorunum_->setPageMode(QPdfView::PageMode::MultiPage);
+    gorunum_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    gorunum_->setFrameShape(QFrame::NoFrame);
+    QPalette palet = gorunum_->palette();
+    palet.setColor(QPalette::Dark, kArkaZemin);
+    gorunum_->setPalette(palet);
+    gorunum_->viewport()->installEventFilter(this);
+
+    iletiKutusu_ = new QLabel;
+    iletiKutusu_->setObjectName(QStringLiteral("iletiKutusu"));
+    iletiKutusu_->setAlignment(Qt::AlignCenter);
+    iletiKutusu_->setTextFormat(Qt::RichText);
+    auto* iletiZemini = new QWidget;
+    iletiZemini->setObjectName(QStringLiteral("iletiZemini"));
+    iletiZemini->setAutoFillBackground(true);
+    QPalette iletiPaleti = iletiZemini->palette();
+    iletiPaleti.setColor(QPalette::Window, kArkaZemin);
+    iletiZemini->setPalette(iletiPaleti);
+    iletiKutusu_->setStyleSheet(QStringLiteral(
+        "QLabel { background: white; color: rgb(32, 32, 32); border: 1px solid rgb(40, 44, 48);"
+        " padding: 18px 24px; }"));
+    auto* iletiDuzeni = new QVBoxLayout(iletiZemini);
+    iletiDuzeni->setContentsMargins(24, 24, 24, 24);
+    iletiDuzeni->addStretch(1);
+    iletiDuzeni->addWidget(iletiKutusu_, 0, Qt::AlignHCenter);
+    iletiDuzeni->addStretch(2);
+
+    yigin_ = new QStackedWidget(this);
+    yigin_->addWidget(gorunum_);
+    yigin_->addWidget(iletiZemini);
+
+    AracCubuguKur();
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    duzen->addWidget(arac_);
+    duzen->addWidget(yigin_, 1);
+
+    connect(belge_, &QPdfDocument::pageCountChanged, this, &TPdf::Guncelle);
+    connect(gorunum_->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, &TPdf::Guncelle);
+    connect(gorunum_, &QPdfView::zoomModeChanged, this, &TPdf::Guncelle);
+    connect(gorunum_, &QPdfView::zoomFactorChanged, this, &TPdf::Guncelle);
+
+    auto kisayol = [this](const QKeySequence& tuslar, void (TPdf::*islem)()) {
+        auto* k = new QShortcut(tuslar, this);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(k, &QShortcut::activated, this, islem);
+    };
+    kisayol(QKeySequence::ZoomIn, &TPdf::Yakinlastir);
+    kisayol(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TPdf::Yakinlastir);
+    kisayol(QKeySequence::ZoomOut, &TPdf::Uzaklastir);
+    kisayol(QKeySequence::Print, &TPdf::Yazdir);
+
+    // Nothing to show until the first request.
+    ileti_.clear();
+    iletiKutusu_->setText(U(metin::kBelgeYok).toHtmlEscaped());
+    yigin_->setCurrentIndex(1);
+    Guncelle();
+}
+
+TPdf::~TPdf()
+{
+    // The document and the view still report their own closing while the
+    // children are deleted; by then nothing here may listen.
+    gorunum_->viewport()->removeEventFilter(this);
+    QScroller::ungrabGesture(gorunum_->viewport());
+    QObject::disconnect(belge_, nullptr, this, nullptr);
+    QObject::disconnect(gorunum_, nullptr, this, nullptr);
+    QObject::disconnect(gorunum_->pageNavigator(), nullptr, this, nullptr);
+}
+
+void TPdf::AracCubuguKur()
+{
+    arac_ = new QWidget(this);
+    arac_->setObjectName(QStringLiteral("aracCubugu"));
+    arac_->setFixedHeight(kAracYuksekligi);
+    arac_->setAttribute(Qt::WA_StyledBackground);
+    const QColor zemin = tema_.durumCubuguZemin;
+    arac_->setStyleSheet(
+        QStringLiteral(
+            "QWidget#aracCubugu { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"
+            " border-bottom: 1px solid %3; }"
+            "QToolButton { background: transparent; border: 1px solid transparent; border-radius: 2px;"
+            " padding: 2px; }"
+            "QToolButton:hover { background: %4; border-color: %5; }"
+            "QToolButton:pressed, QToolButton:checked { background: %6; border-color: %5; }"
+            "QLabel { color: %7; background: transparent; }"
+            "QLineEdit { background: %8; color: %9; border: 1px solid %10; padding: 0px 2px; }"
+            "QLineEdit:disabled { background: %11; color: %12; }")
+            .arg(Renk(zemin.lighter(135)), Renk(zemin), Renk(tema_.cerceve),
+                 Renk(tema_.baslikDugmeVurgu), Renk(tema_.baslikDugmeVurgu.lighter(130)),
+                 Renk(tema_.baslikDugmeVurgu.darker(140)), Renk(tema_.durumCubuguYazi),
+                 Renk(tema_.kutuZemin), Renk(tema_.kutuYazi))
+            .arg(Renk(tema_.kutuCerceve), Renk(tema_.kutuPasifZemin), Renk(tema_.kutuPasifYazi)));
+
+    auto dugme = [this](const char* ad, Simge simge, const char* ipucu, void (TPdf::*islem)()) {
+        auto* d = new QToolButton(arac_);
+        d->setObjectName(QLatin1String(ad));
+        d->setIcon(SimgeCiz(simge, tema_.baslikDugme));
+        d->setIconSize(QSize(16, 16));
+        d->setFixedSize(24, 22);
+        d->setToolTip(U(ipucu));
+        d->setAutoRaise(true);
+        d->setFocusPolicy(Qt::NoFocus);
+        connect(d, &QToolButton::clicked, this, islem);
+        return d;
+    };
+    oncekiDugmesi_ = dugme("oncekiSayfa", Simge::Onceki, metin::kOncekiSayfa, &TPdf::OncekiSayfa);
+    sonrakiDugmesi_ = dugme("sonrakiSayfa", Simge::Sonraki, metin::kSonrakiSayfa, &TPdf::SonrakiSayfa);
+
+    sayfaKutusu_ = new QLineEdit(arac_);
+    sayfaKutusu_->setObjectName(QStringLiteral("sayfaKutusu"));
+    sayfaKutusu_->setFixedSize(34, 20);
+    sayfaKutusu_->setAlignment(Qt::AlignCenter);
+    sayfaKutusu_->setToolTip(U(metin::kSayfaNumarasi));
+    sayfaKutusu_->setValidator(new QIntValidator(1, 1, sayfaKutusu_));
+    connect(sayfaKutusu_, &QLineEdit::returnPressed, this, [this] {
+        bool tamam = false;
+        const int n = sayfaKutusu_->text().toInt(&tamam);
+        if (tamam)
+            SayfayaGit(n - 1);
+        else
+            Guncelle();
+    });
+    connect(sayfaKutusu_, &QLineEdit::editingFinished, this, &TPdf::Guncelle);
+    sayfaSayisiYazisi_ = new QLabel(arac_);
+    sayfaSayisiYazisi_->setObjectName(QStringLiteral("sayfaSayisi"));
+    sayfaSayisiYazisi_->setMinimumWidth(34);
+
+    uzaklastirDugmesi_ = dugme("uzaklastir", Simge::Uzaklastir, metin::kUzaklastir, &TPdf::Uzaklastir);
+    olcekYazisi_ = new QLabel(arac_);
+    olcekYazisi_->setObjectName(QStringLiteral("olcek"));
+    olcekYazisi_->setFixedWidth(42);
+    olcekYazisi_->setAlignment(Qt::AlignCenter);
+    yakinlastirDugmesi_ = dugme("yakinlastir", Simge::Yakinlastir, metin::kYakinlastir, &TPdf::Yakinlastir);
+    genislikDugmesi_ = dugme("genisligeSigdir", Simge::Genislik, metin::kSayfaGenisligi, &TPdf::GenisligeSigdir);
+    tumSayfaDugmesi_ = dugme("sayfayaSigdir", Simge::TumSayfa, metin::kTumSayfa, &TPdf::SayfayaSigdir);
+    genislikDugmesi_->setCheckable(true);
+    tumSayfaDugmesi_->setCheckable(true);
+    yazdirDugmesi_ = dugme("yazdir", Simge::Yazdir, metin::kYazdir, &TPdf::Yazdir);
+
+    auto ayirac = [this] {
+        auto* a = new QWidget(arac_);
+        a->setFixedSize(1, 18);
+        a->setAttribute(Qt::WA_StyledBackground);
+        a->setStyleSheet(QStringLiteral("background: %1;").arg(Renk(tema_.durumCubuguYazi.darker(170))));
+        return a;
+    };
+
+    auto* d = new QHBoxLayout(arac_);
+    d->setContentsMargins(6, 3, 6, 4);
+    d->setSpacing(2);
+    d->addWidget(oncekiDugmesi_);
+    d->addWidget(sonrakiDugmesi_);
+    d->addSpacing(4);
+    d->addWidget(sayfaKutusu_);
+    d->addSpacing(2);
+    d->addWidget(sayfaSayisiYazisi_);
+    d->addSpacing(4);
+    d->addWidget(ayirac());
+    d->addSpacing(4);
+    d->addWidget(uzaklastirDugmesi_);
+    d->addWidget(olcekYazisi_);
+    d->addWidget(yakinlastirDugmesi_);
+    d->addSpacing(4);
+    d->addWidget(ayirac());
+    d->addSpacing(4);
+    d->addWidget(genislikDugmesi_);
+    d->addWidget(tumSayfaDugmesi_);
+    d->addStretch(1);
+    d->addWidget(yazdirDugmesi_);
+}
+
+bool TPdf::Ac(const QString& yol)
+{
+    sonIstenen_ = yol;
+    emit acilmasiIstendi(yol);
+
+    const QPdfDocument::Error hata = belge_->load(yol);
+    if (hata != QPdfDocument::Error::None) {
+        const char* neden = metin::kBilinmeyenHata;
+        switch (hata) {
+        case QPdfDocument::Error::FileNotFound: neden = metin::kDosyaBulunamadi; break;
+        case QPdfDocument::Error::InvalidFileFormat: neden = metin::kDosyaBozuk; break;
+        case QPdfDocument::Error::IncorrectPassword: neden = metin::kParolaKorumali; break;
+        case QPdfDocument::Error::UnsupportedSecurityScheme: neden = metin::kGuvenlikDesteklenmiyor; break;
+        default: break;
+        }
+        // A document that could not be read is not kept half open.
+        belge_->close();
+        const QString ilk = U(metin::kBelgeAcilamadi).arg(yol);
+        ileti_ = ilk + QLatin1Char('\n') + U(neden);
+        iletiKutusu_->setText(QStringLiteral("<b>%1</b><br>%2").arg(ilk.toHtmlEscaped(), U(neden).toHtmlEscaped()));
+        yigin_->setCurrentIndex(1);
+        Guncelle();
+        return false;
+    }
+
+    ileti_.clear();
+    yigin_->setCurrentWidget(gorunum_);
+    // Every document starts at the top of its first page.
+    gorunum_->pageNavigator()->jump(0, QPointF(), 0);
+    gorunum_->verticalScrollBar()->setValue(0);
+    gorunum_->horizontalScrollBar()->setValue(0);
+    Guncelle();
+    return true;
+}
+
+bool TPdf::belgeVar() const
+{
+    return belge_->status() == QPdfDocument::Status::Ready && belge_->pageCount() > 0 && ileti_.isEmpty();
+}
+
+int TPdf::sayfa() const
+{
+    return belgeVar() ? std::clamp(gorunum_->pageNavigator()->currentPage(), 0, belge_->pageCount() - 1) : -1;
+}
+
+int TPdf::sayfaSayisi() const { return belgeVar() ? belge_->pageCount() : 0; }
+
+void TPdf::SayfayaGit(int hedef)
+{
+    if (!belgeVar())
+        return;
+    hedef = std::clamp(hedef, 0, belge_->pageCount() - 1);
+    gorunum_->pageNavigator()->jump(hedef, QPointF(), 0);
+    Guncelle();
+}
+
+void TPdf::OncekiSayfa() { SayfayaGit(sayfa() - 1); }
+
+void TPdf::SonrakiSayfa() { SayfayaGit(sayfa() + 1); }
+
+double TPdf::olcek() const
+{
+    if (gorunum_->zoomMode() == QPdfView::ZoomMode::Custom || !belgeVar())
+        return gorunum_->zoomFactor();
+    // The fitting modes: the view fits the widest page into its viewport
+    // less the document margins; a point is 1/72 inch.
+    QSizeF enBuyuk;
+    for (int i = 0; i < belge_->pageCount(); ++i)
+        enBuyuk = enBuyuk.expandedTo(belge_->pagePointSize(i));
+    const double piksel = gorunum_->logicalDpiX() / 72.0;
+    if (enBuyuk.isEmpty())
+        return 1.0;
+    const QMargins kenar = gorunum_->documentMargins();
+    const QSize alan = gorunum_->viewport()->size();
+    const double genislik = (alan.width() - kenar.left() - kenar.right()) / (enBuyuk.width() * piksel);
+    if (gorunum_->zoomMode() == QPdfView::ZoomMode::FitToWidth)
+        return std::max(genislik, 0.01);
+    const double yukseklik = (alan.height() - kenar.top() - kenar.bottom()) / (enBuyuk.height() * piksel);
+    return std::max(std::min(genislik, yukseklik), 0.01);
+}
+
+void TPdf::OlcekAta(double olcek)
+{
+    gorunum_->setZoomMode(QPdfView::ZoomMode::Custom);
+    gorunum_->setZoomFactor(olcek);
+    Guncelle();
+}
+
+void TPdf::Yakinlastir()
+{
+    const double simdiki = olcek();
+    for (double o : kOlcekler) {
+        if (o > simdiki * 1.001) {
+            OlcekAta(o);
+            return;
+        }
+    }
+    OlcekAta(kOlcekler.back());
+}
+
+void TPdf::Uzaklastir()
+{
+    const double simdiki = olcek();
+    for (auto o = kOlcekler.rbegin(); o != kOlcekler.rend(); ++o) {
+        if (*o < simdiki * 0.999) {
+            OlcekAta(*o);
+            return;
+        }
+    }
+    OlcekAta(kOlcekler.front());
+}
+
+void TPdf::GenisligeSigdir()
+{
+    gorunum_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    Guncelle();
+}
+
+void TPdf::SayfayaSigdir()
+{
+    gorunum_->setZoomMode(QPdfView::ZoomMode::FitInView);
+    Guncelle();
+}
+
+void TPdf::Yazdir()
+{
+    if (!belgeVar())
+        return;
+    QPrinter yazici(QPrinter::HighResolution);
+    yazici.setDocName(sonIstenen_);
+    yazici.setFromTo(1, belge_->pageCount());
+    QPrintDialog pencere(&yazici, this);
+    pencere.setWindowTitle(U(metin::kYazdir));
+    pencere.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCurrentPage
+                       | QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    pencere.setMinMax(1, belge_->pageCount());
+    if (pencere.exec() != QDialog::Accepted)
+        return;
+    Bas(yazici);
+}
+
+bool TPdf::Bas(QPrinter& yazici)
+{
+    if (!belgeVar())
+        return false;
+    const int son = belge_->pageCount() - 1;
+    int ilk = 0;
+    int bitis = son;
+    switch (yazici.printRange()) {
+    case QPrinter::PageRange:
+        ilk = std::max(0, yazici.fromPage() - 1);
+        bitis = std::min(son, yazici.toPage() - 1);
+        break;
+    case QPrinter::CurrentPage: ilk = bitis = sayfa(); break;
+    default: break;
+    }
+    if (ilk > bitis)
+        return false;
+
+    QPainter boya;
+    if (!boya.begin(&yazici))
+        return false;
+    const int dpi = std::min(yazici.resolution(), kEnFazlaBaskiDpi);
+    for (int s = ilk; s <= bitis; ++s) {
+        if (s != ilk && !yazici.newPage())
+            return false;
+        // The printable area in device pixels; the page keeps its proportions.
+        const QRect alan = boya.viewport();
+        const QSizeF nokta = belge_->pagePointSize(s);
+        if (nokta.isEmpty())
+            continue;
+        const QSizeF hedef = nokta.scaled(QSizeF(alan.size()), Qt::KeepAspectRatio);
+        const QRectF yer(alan.x() + (alan.width() - hedef.width()) / 2, alan.y() + (alan.height() - hedef.height()) / 2,
+                         hedef.width(), hedef.height());
+        // Rendered at the printer's resolution up to the cap, never above the target size.
+        QSize goruntu = (nokta * (dpi / 72.0)).toSize();
+        goruntu = goruntu.boundedTo(hedef.toSize()).expandedTo(QSize(1, 1));
+        const QImage resim = belge_->render(s, goruntu);
+        boya.setRenderHint(QPainter::SmoothPixmapTransform);
+        boya.drawImage(yer, resim);
+    }
+    return boya.end();
+}
+
+void TPdf::Guncelle()
+{
+    const bool var = belgeVar();
+    const int n = sayfaSayisi();
+    const int s = sayfa();
+    oncekiDugmesi_->setEnabled(var && s > 0);
+    sonrakiDugmesi_->setEnabled(var && s < n - 1);
+    sayfaKutusu_->setEnabled(var);
+    if (auto* d = qobject_cast<QIntValidator*>(const_cast<QValidator*>(sayfaKutusu_->validator())))
+        d->setRange(1, std::max(1, n));
+    if (!sayfaKutusu_->hasFocus())
+        sayfaKutusu_->setText(var ? QString::number(s + 1) : QString());
+    sayfaSayisiYazisi_->setText(var ? QStringLiteral("/ %1").arg(n) : QStringLiteral("/ \u2013"));
+    uzaklastirDugmesi_->setEnabled(var);
+    yakinlastirDugmesi_->setEnabled(var);
+    genislikDugmesi_->setEnabled(var);
+    tumSayfaDugmesi_->setEnabled(var);
+    yazdirDugmesi_->setEnabled(var);
+    genislikDugmesi_->setChecked(gorunum_->zoomMode() == QPdfView::ZoomMode::FitToWidth);
+    tumSayfaDugmesi_->setChecked(gorunum_->zoomMode() == QPdfView::ZoomMode::FitInView);
+    // Turkish writes the percent sign first.
+    olcekYazisi_->setText(var ? QStringLiteral("%") + QString::number(std::lround(olcek() * 100)) : QString());
+}
+
+bool TPdf::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == gorunum_->viewport() && olay->type() == QEvent::Wheel) {
+        auto* tekerlek = static_cast<QWheelEvent*>(olay);
+        if (tekerlek->modifiers() & Qt::ControlModifier) {
+            const int adim = tekerlek->angleDelta().y();
+            if (adim > 0)
+                Yakinlastir();
+            else if (adim < 0)
+                Uzaklastir();
+            return true;
+        }
+    }
+    if (nesne == gorunum_->viewport() && olay->type() == QEvent::Resize)
+        Guncelle(); // the fitting modes change their scale with the size
+    return QWidget::eventFilter(nesne, olay);
+}

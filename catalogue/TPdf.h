@@ -1,0 +1,100 @@
+#pragma once
+// TPdf: the catalogue's document view. A toolbar (previous and next page, the
+// page number box "n / N", zoom out and in, fit to width, whole page, print)
+// over a continuously scrolling view of every page of one PDF document.
+//
+// The window uses one operation of it, Ac: open the document at a path and
+// show it in place of the one shown. The path is handed to the file system
+// as it is, so a relative one is resolved against the working directory.
+// When the document cannot be opened (missing, damaged, not a PDF) the view
+// says so in place of the pages, naming the path and the reason; the next Ac
+// works as usual.
+
+#include "Tema.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPdfDocument;
+class QPdfView;
+class QPrinter;
+class QStackedWidget;
+class QToolButton;
+
+class TPdf : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPdf(const Tema& tema, QWidget* ebeveyn = nullptr);
+    ~TPdf() override;
+
+    // Opens the document at yol in place of the one shown and shows its first
+    // page. False when it cannot be opened; the view then shows why.
+    bool Ac(const QString& yol);
+
+    // The path of the last request, exactly as it was handed over.
+    QString sonIstenen() const { return sonIstenen_; }
+    // What the view says instead of a document ("Belge açılamadı: <path>",
+    // newline, the reason); empty while a document is shown.
+    QString iletiMetni() const { return ileti_; }
+
+    QPdfDocument* belge() const { return belge_; }
+    QPdfView* gorunum() const { return gorunum_; }
+    QWidget* aracCubugu() const { return arac_; }
+
+    // Pages count from 0; -1 and 0 without a document.
+    int sayfa() const;
+    int sayfaSayisi() const;
+    void SayfayaGit(int sayfa); // held to the document's pages
+    void OncekiSayfa();
+    void SonrakiSayfa();
+
+    // The scale the pages are drawn at, 1 = 100 % (the fitting modes too).
+    double olcek() const;
+    void Yakinlastir();
+    void Uzaklastir();
+    void GenisligeSigdir();
+    void SayfayaSigdir();
+
+    // The print dialog, then Bas.
+    void Yazdir();
+    // Prints the pages of the printer's range (all, from-to or the current
+    // page), each fitted to the printable area. False without a document or
+    // when the printer cannot be started.
+    bool Bas(QPrinter& yazici);
+
+    static constexpr int kAracYuksekligi = 30;
+
+signals:
+    // At the start of every Ac, with the path as it was handed over.
+    void acilmasiIstendi(const QString& yol);
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void AracCubuguKur();
+    void Guncelle();
+    void OlcekAta(double olcek);
+    bool belgeVar() const;
+
+    Tema tema_;
+    QPdfDocument* belge_ = nullptr;
+    QPdfView* gorunum_ = nullptr;
+    QLabel* iletiKutusu_ = nullptr;
+    QStackedWidget* yigin_ = nullptr;
+    QWidget* arac_ = nullptr;
+    QToolButton* oncekiDugmesi_ = nullptr;
+    QToolButton* sonrakiDugmesi_ = nullptr;
+    QLineEdit* sayfaKutusu_ = nullptr;
+    QLabel* sayfaSayisiYazisi_ = nullptr;
+    QToolButton* uzaklastirDugmesi_ = nullptr;
+    QLabel* olcekYazisi_ = nullptr;
+    QToolButton* yakinlastirDugmesi_ = nullptr;
+    QToolButton* genislikDugmesi_ = nullptr;
+    QToolButton* tumSayfaDugmesi_ = nullptr;
+    QToolButton* yazdirDugmesi_ = nullptr;
+    QString sonIstenen_;
+    QString ileti_;
+};

@@ -1,0 +1,157 @@
+// The documents the build writes into the program folder's pdf/: every entry
+// of the catalogue opens, names its product(s), and a product sheet states
+// that product's values and the engine's airflows at the band's ends.
+
+#include "BellekYuvalari.h"
+#include "HesapMotoru.h"
+#include "KatalogTablosu.h"
+#include "QtYazdir.h"
+#include "SayiMetni.h"
+#include "Urunler.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfDocument>
+#include <QPdfSelection>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace orva;
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+QString Yol(const katalog::KatalogSatiri& s)
+{
+    return QDir(QStringLiteral(ORVA_BIN_DIR)).filePath(QString::fromUtf16(s.Yol));
+}
+
+// Every page's text, one after the other.
+QString Metin(QPdfDocument& d)
+{
+    QString metin;
+    for (int i = 0; i < d.pageCount(); ++i)
+        metin += d.getAllText(i).text() + QLatin1Char('\n');
+    return metin;
+}
+
+QString Ondalik(double deger, int basamak)
+{
+    return QString::number(deger, 'f', basamak).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// The airflow at which a product's loss per metre at 20 degC reaches hedef,
+// from the engine's own chain.
+double BantDebisi(const Urun& urun, int cap, double hedef)
+{
+    BellekYuvalari y(',');
+    HesapMotoru m(y);
+    m.FormCreate(',');
+    m.UrunSec(urun);
+    m.Taralikbul("20");
+    m.RoMuBul(m.Kayit.TAlt, m.Kayit.TUst);
+    double alt = 0.1;
+    double ust = 1e6;
+    for (int i = 0; i < 100; ++i) {
+        const double orta = std::sqrt(alt * ust);
+        m.HizHesapla(GenelBicim(orta, ','), std::to_string(cap));
+        (double(m.KayipHesapla(20, m.Kayit.Hiz, cap)) < hedef ? alt : ust) = orta;
+    }
+    return std::sqrt(alt * ust);
+}
+
+QString Debi(double q) { return q < 100 ? Ondalik(q, 1) : QString::number(std::lround(q)); }
+
+} // namespace
+
+TEST(VeriSayfalari, EveryEntryOpensAndNamesItsEntry)
+{
+    for (const katalog::KatalogSatiri& s : katalog::KatalogTablosu) {
+        SCOPED_TRACE(s.Dugme);
+        QPdfDocument d;
+        ASSERT_EQ(d.load(Yol(s)), QPdfDocument::Error::None)
+            << Yol(s).toStdString() << " (written by the build: orva-varlik <bin> pdf)";
+        EXPECT_EQ(d.status(), QPdfDocument::Status::Ready);
+        EXPECT_GE(d.pageCount(), 1);
+        EXPECT_TRUE(d.pagePointSize(0).toSize() == QSize(595, 842)) << "A4 portrait";
+        const QString metin = Metin(d);
+        EXPECT_TRUE(metin.contains(U(s.Etiket))) << s.Etiket;
+        if (s.Ipucu) {
+            const Urun* u = UrunByAd(s.Ipucu);
+            ASSERT_NE(u, nullptr);
+            // The caption, Turkish letters and all.
+            EXPECT_TRUE(metin.contains(U(u->Baslik))) << u->Baslik;
+        }
+    }
+}
+
+// The insulated variants share the sheet of their base product, which names
+// both together.
+TEST(VeriSayfalari, SharedSheetsNameBothProducts)
+{
+    const struct {
+        const char* dosya;
+        const char* adlar;
+    } durumlar[] = {
+        {"pdf/dodoruvo.pdf", "DODORUVO / ZIROVIZ-EZOV"},
+        {"pdf/dareror.pdf", "DAREROR / VADURUZ-EVO"},
+    };
+    for (const auto& d : durumlar) {
+        QPdfDocument belge;
+        ASSERT_EQ(belge.load(QDir(QStringLiteral(ORVA_BIN_DIR)).filePath(U(d.dosya))), QPdfDocument::Error::None);
+        EXPECT_TRUE(belge.getAllText(0).text().contains(U(d.adlar))) << d.dosya;
+    }
+}
+
+// A product's sheet states its own range, multiplier and series.
+TEST(VeriSayfalari, ProductSheetsStateTheProductsValues)
+{
+    for (std::size_t i = 0; i < kUrunSayisi; ++i) {
+        const Urun& u = UrunTablosu[i];
+        SCOPED_TRACE(u.Ad);
+        QPdfDocument d;
+        ASSERT_EQ(d.load(Yol(katalog::KatalogTablosu[i])), QPdfDocument::Error::None);
+        EXPECT_EQ(d.pageCount(), 2);
+        const QString metin = Metin(d);
+        const QString aralik = QStringLiteral("%1 °C … +%2 °C").arg(u.EnDusukSicaklik).arg(u.EnYuksekSicaklik);
+        EXPECT_TRUE(metin.contains(aralik)) << aralik.toStdString();
+        EXPECT_TRUE(metin.contains(Ondalik(double(u.UrunKatsayisi), 3)));
+        QStringList caplar;
+        for (const std::string& c : CapSerisi(u.CapGrubu))
+            caplar << QString::fromStdString(c);
+        // Table cells wrap: compare without line breaks.
+        QString duz = metin;
+        duz.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        EXPECT_TRUE(duz.contains(caplar.join(QStringLiteral(", "))) || duz.contains(caplar.join(QStringLiteral(",  "))))
+            << caplar.join(", ").toStdString();
+    }
+}
+
+// The chart page's legend gives, per diameter, the airflows at 0.6 and
+// 2.0 Pa/m; they are the engine's, with the product's multiplier.
+TEST(VeriSayfalari, BandAirflowsAreTheEngines)
+{
+    QDir::setCurrent(QStringLiteral(ORVA_BIN_DIR)); // the air table
+    const struct {
+        const char* urun;
+        int cap;
+    } durumlar[] = {{"ZEDAZIR", 82}, {"ZEDAZIR", 406}, {"DAREROR", 52}, {"VOVOREZI", 130}, {"DODORUVO", 800}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.urun) + " " + std::to_string(d.cap));
+        const Urun* u = UrunByAd(d.urun);
+        ASSERT_NE(u, nullptr);
+        const auto satir = std::find_if(katalog::KatalogTablosu.begin(), katalog::KatalogTablosu.end(),
+                                        [&](const auto& s) { return s.Ipucu && UrunByAd(s.Ipucu) == u; });
+        QPdfDocument belge;
+        ASSERT_EQ(belge.load(Yol(*satir)), QPdfDocument::Error::None);
+        const QString grafik = belge.getAllText(1).text();
+        const QString alt = Debi(BantDebisi(*u, d.cap, 0.6));
+        const QString ust = Debi(BantDebisi(*u, d.cap, 2.0));
+        EXPECT_TRUE(grafik.contains(alt)) << alt.toStdString();
+        EXPECT_TRUE(grafik.contains(ust)) << ust.toStdString();
+    }
+}
