@@ -14,6 +14,8 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-urw-base35
   # looking at windows and reports
   xvfb xauth x11-apps xdotool imagemagick poppler-utils
+  # benchmarks: peak memory of a command
+  time
 )
 
 missing=()

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Every benchmark in one go, on the default build: the engine run against its
+# file floor, the calculator's start-up against an empty Qt window, the
+# catalogue's first page against a stand-alone PDF viewer, each with its peak
+# memory. Needs Xvfb (installed by install-deps.sh) when no display is set.
+#   scripts/bench.sh [runs for the start-up timings, default 15]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+scripts/install-deps.sh
+cmake --preset default -DORVA_BENCH=ON >/dev/null
+cmake --build --preset default
+
+echo "== engine: one calculation against the file floor"
+build/bin/hesap_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo "== peak memory of one calculation"
+echo '1;20;1000;;200' | (cd build/bin && /usr/bin/time -f '%M kB peak (orva-hesap, one line)' ./orva-hesap --ayirici , >/dev/null)
+echo "== calculator start-up"
+bench/baslangic/baslangic.sh "$runs"
+echo "== catalogue first page"
+bench/katalog/katalog_bench.sh "$runs"
