@@ -18,8 +18,8 @@ public:
 private:
     static void Goster(QMessageBox::Icon simge, const QString& metin)
     {
-        QMessageBox kutu(simge, QGuiApplication::applicationDisplayName(), metin, QMessageBox::Ok,
-                         QApplication::activeWindow());
+        QMessageBox kutu(simge, QGuiApplication::applicationDisplayName(), ileti::KutuMetni(metin),
+                         QMessageBox::Ok, QApplication::activeWindow());
         // Error texts quote what the user typed; nothing in them is markup.
         kutu.setTextFormat(Qt::PlainText);
         kutu.exec();
@@ -67,6 +67,18 @@ QString GenelHataMetni(const QString& metin)
     if (!metin.isEmpty() && metin.back().unicode() > u'.')
         return metin + u'.';
     return metin;
+}
+
+QString KutuMetni(const QString& metin)
+{
+    QStringList satirlar = metin.split(u'\n');
+    for (QString& satir : satirlar) {
+        if (satir.size() <= kEnUzunSatir)
+            continue;
+        const qsizetype yarim = (kEnUzunSatir - 1) / 2;
+        satir = satir.left(yarim) + QChar(0x2026) + satir.right(kEnUzunSatir - 1 - yarim);
+    }
+    return satirlar.join(u'\n');
 }
 
 } // namespace ileti

@@ -32,4 +32,11 @@ void HataGoster(const QString& metin);
 // The text the general error display shows for an error text.
 QString GenelHataMetni(const QString& metin);
 
+// What a message box shows of a text: a line longer than kEnUzunSatir
+// characters (a pasted value quoted by a conversion error, say) keeps its
+// beginning and its end around an ellipsis, so that the box fits on the
+// screen and its OK button stays in reach. The sink still gets the whole text.
+inline constexpr int kEnUzunSatir = 120;
+QString KutuMetni(const QString& metin);
+
 } // namespace ileti

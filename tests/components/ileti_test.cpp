@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -145,4 +146,32 @@ TEST(Ileti, ErrorDisplayHasTheErrorIconAndTheFullStop)
                      EXPECT_NE(kutu.button(QMessageBox::Ok), nullptr);
                  });
     QGuiApplication::setApplicationDisplayName(eskiAd);
+}
+
+// A pasted value of thousands of characters must not make a box wider than
+// the screen: the box shows its beginning and end, the sink the whole text.
+TEST(Ileti, LongLinesAreShortenedInTheMiddleForTheBoxOnly)
+{
+    const QString uzun = QStringLiteral("'") + QString(5000, u'7') + QStringLiteral("' is not a valid floating point value");
+    const QString kisa = ileti::KutuMetni(uzun);
+    EXPECT_EQ(kisa.size(), ileti::kEnUzunSatir);
+    EXPECT_TRUE(kisa.startsWith(QStringLiteral("'777")));
+    EXPECT_TRUE(kisa.endsWith(QStringLiteral("7' is not a valid floating point value")));
+    EXPECT_EQ(kisa.count(QChar(0x2026)), 1);
+
+    const QString tamSinir(ileti::kEnUzunSatir, u'x');
+    for (const QString& ayni : {QString(), QStringLiteral("File not found."), tamSinir,
+                               QStringLiteral("bir\niki\n") + tamSinir})
+        EXPECT_EQ(ileti::KutuMetni(ayni), ayni);
+    // Each line on its own.
+    EXPECT_EQ(ileti::KutuMetni(QStringLiteral("Hata:\n") + uzun), QStringLiteral("Hata:\n") + kisa);
+
+    GostericiKoru koru;
+    ileti::GostericiAta(nullptr);
+    KutuyuYakala([&] { ileti::HataGoster(uzun); },
+                 [&](QMessageBox& kutu) {
+                     EXPECT_EQ(kutu.text(), ileti::KutuMetni(ileti::GenelHataMetni(uzun)));
+                     const QRect ekran = kutu.screen()->availableGeometry();
+                     EXPECT_LE(kutu.sizeHint().width(), ekran.width());
+                 });
 }
