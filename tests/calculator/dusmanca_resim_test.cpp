@@ -1,0 +1,255 @@
+// Product pictures that are missing or are not pictures. A product selection
+// fills the diameter list, sets the code, the multiplier and the caption, then
+// loads the picture and clears the inputs; when the picture cannot be loaded
+// the selection stops there with one error, and what the user typed stays.
+// Once the right file is back, the next click on the same product completes.
+
+#include "Baslangic.h"
+#include "Ileti.h"
+#include "KomutDugmesi.h"
+#include "QtYazdir.h"
+#include "TForm1.h"
+#include "TImgBtn.h"
+#include "Urunler.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orva;
+
+namespace {
+
+class KayitciIleti : public IletiGosterici {
+public:
+    void Bildirim(const QString& metin) override { bildirimler << metin; }
+    void Hata(const QString& metin) override { hatalar << metin; }
+    QStringList bildirimler, hatalar;
+};
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+// The pictures the build drew, where the window normally finds them.
+const QString kProgramKlasoru = QStringLiteral(ORVA_BIN_DIR);
+
+QString DosyaAdi(const Urun& u) { return U(u.Resim).section(QLatin1Char('\\'), 1); }
+
+QByteArray GercekResim(const Urun& u)
+{
+    QFile f(kProgramKlasoru + "/imaj/" + DosyaAdi(u));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool DosyaYaz(const QString& yol, const QByteArray& icerik)
+{
+    QFile f(yol);
+    return f.open(QIODevice::WriteOnly) && f.write(icerik) == icerik.size();
+}
+
+// What a failed selection must leave as it was.
+struct Girdiler {
+    QString T, Q, V, D, sonuc;
+    QStringList hucreler;
+    qint64 resim;
+    bool operator==(const Girdiler&) const = default;
+};
+
+// How the working folder is spoilt; `yol` is the picture's path in it.
+using Hazirlik = std::function<void(const QString& yol, const QByteArray& gercek)>;
+
+struct Durum {
+    const char* ad;
+    Hazirlik hazirla;
+    const char* neden; // the end of the error text
+};
+
+const char* const kYok = "File not found";
+const char* const kResimDegil = "Not a valid picture";
+
+// Every picture of the build but this one.
+void DigerleriniKopyala(const QString& yol, const QByteArray&)
+{
+    QDir().mkpath("imaj");
+    for (const Urun& u : UrunTablosu)
+        if (DosyaAdi(u) != QFileInfo(yol).fileName())
+            DosyaYaz("imaj/" + DosyaAdi(u), GercekResim(u));
+}
+
+void Icerik(const QString& yol, const QByteArray& icerik)
+{
+    QDir().mkpath("imaj");
+    ASSERT_TRUE(DosyaYaz(yol, icerik)) << yol.toStdString();
+}
+
+class DusmancaResimTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        eskiDizin_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(kProgramKlasoru));
+        eski_ = ileti::GostericiAta(&kayit);
+        orva = OrvaKur();
+        f = orva.Form1.get();
+        f->show();
+        QApplication::setActiveWindow(f);
+        QApplication::processEvents();
+        ASSERT_TRUE(kayit.hatalar.isEmpty()) << "the build's pictures are missing: build orva_imaj";
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(eskiDizin_);
+        orva = {};
+        ileti::GostericiAta(eski_);
+    }
+
+    Girdiler Simdi() const
+    {
+        Girdiler g{f->Sicaklik->text(), f->HavaDebisi->text(), f->HavaHizi->text(),
+                   f->KanalCapi->currentText(), f->Sonuc->toPlainText(), {}, f->Image1->pixmap().cacheKey()};
+        for (QLabel* h : f->Hucreler)
+            g.hucreler << h->text();
+        return g;
+    }
+    QStringList Caplar() const
+    {
+        QStringList l;
+        for (int i = 0; i < f->KanalCapi->count(); ++i)
+            l << f->KanalCapi->itemText(i);
+        return l;
+    }
+    void Tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+
+    KayitciIleti kayit;
+    IletiGosterici* eski_ = nullptr;
+    QString eskiDizin_;
+    Orva orva;
+    TForm1* f = nullptr;
+};
+
+} // namespace
+
+TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesIt)
+{
+    const Durum durumlar[] = {
+        {"no imaj folder", [](const QString&, const QByteArray&) {}, kYok},
+        {"the other pictures but not this one", DigerleriniKopyala, kYok},
+        {"an empty file", [](const QString& y, const QByteArray&) { Icerik(y, {}); }, kResimDegil},
+        {"a text", [](const QString& y, const QByteArray&) { Icerik(y, "Bu bir resim de\xc4\x9fil.\n"); },
+         kResimDegil},
+        {"a PDF", [](const QString& y, const QByteArray&) {
+             Icerik(y, "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
+         }, kResimDegil},
+        // The JPEG start marker passes the format check; the decoder finds no image.
+        {"a JPEG start marker and noise", [](const QString& y, const QByteArray&) {
+             QByteArray b("\xff\xd8\xff\xe0", 4);
+             for (int i = 0; i < 4096; ++i)
+                 b += char((i * 131 + 7) % 251);
+             Icerik(y, b);
+         }, kResimDegil},
+        // Cut inside the Huffman tables, before the frame is complete: no image at all.
+        {"the first 200 bytes of the picture",
+         [](const QString& y, const QByteArray& g) { Icerik(y, g.left(200)); }, kResimDegil},
+        {"a folder of that name", [](const QString& y, const QByteArray&) {
+             ASSERT_TRUE(QDir().mkpath(y));
+             DosyaYaz(y + "/icinde.jpg", "x");
+         }, kResimDegil},
+    };
+
+    int sira = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        // Each case selects a different product from the one selected before it.
+        const Urun& urun = UrunTablosu[static_cast<std::size_t>(++sira % kUrunSayisi)];
+        const QByteArray gercek = GercekResim(urun);
+        ASSERT_FALSE(gercek.isEmpty()) << DosyaAdi(urun).toStdString();
+
+        // A calculation done in the program folder fills inputs and results.
+        ASSERT_TRUE(QDir::setCurrent(kProgramKlasoru));
+        f->sil();
+        f->Sicaklik->setText("35");
+        f->HavaDebisi->setText("1000");
+        f->KanalCapi->setEditText("200");
+        Tikla(f->suiButton1);
+        ASSERT_TRUE(kayit.hatalar.isEmpty() && kayit.bildirimler.isEmpty()) << kayit.hatalar.join('\n').toStdString();
+        const Girdiler once = Simdi();
+        ASSERT_FALSE(once.V.isEmpty());
+
+        QTemporaryDir calisma;
+        ASSERT_TRUE(calisma.isValid() && QDir::setCurrent(calisma.path()));
+        const QString yol = QDir::current().absoluteFilePath("imaj/" + DosyaAdi(urun));
+        d.hazirla(yol, gercek);
+        TImgBtn* dugme = f->UrunDugmeleri[static_cast<std::size_t>(sira % kUrunSayisi)];
+
+        Tikla(dugme);
+        EXPECT_EQ(kayit.hatalar, QStringList{QStringLiteral("Cannot open file \"%1\". %2").arg(U(urun.Resim), U(d.neden))});
+        EXPECT_TRUE(kayit.bildirimler.isEmpty());
+        EXPECT_TRUE(f->isVisible());
+        // The steps before the picture are done ...
+        EXPECT_EQ(f->Label11->text(), U(urun.Baslik));
+        EXPECT_EQ(f->Motor().UrunKodu, urun.UrunKodu);
+        EXPECT_EQ(f->Motor().UrunKatsayisi, urun.UrunKatsayisi);
+        QStringList beklenen;
+        for (const std::string& c : CapSerisi(urun.CapGrubu))
+            beklenen << QString::fromStdString(c);
+        EXPECT_EQ(Caplar(), beklenen);
+        // ... the clearing is not, and the earlier picture stays.
+        EXPECT_EQ(Simdi(), once);
+
+        // The right file back: the same button now completes the selection.
+        kayit.hatalar.clear();
+        if (QFileInfo(yol).isDir())
+            QDir(yol).removeRecursively();
+        else
+            QFile::remove(yol);
+        QDir().mkpath("imaj");
+        ASSERT_TRUE(DosyaYaz(yol, gercek));
+        Tikla(dugme);
+        EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();
+        EXPECT_TRUE(kayit.bildirimler.isEmpty());
+        const Girdiler sonra = Simdi();
+        EXPECT_NE(sonra.resim, once.resim);
+        EXPECT_EQ(f->Image1->pixmap().size(), QImage::fromData(gercek).size());
+        EXPECT_EQ(sonra.T, "20");
+        EXPECT_TRUE(sonra.Q.isEmpty() && sonra.V.isEmpty() && sonra.D.isEmpty() && sonra.sonuc.isEmpty());
+        EXPECT_EQ(sonra.hucreler.join(""), "");
+        EXPECT_FALSE(f->KanalCapi->isEnabled());
+        EXPECT_EQ(f->Label11->text(), U(urun.Baslik));
+
+        kayit.hatalar.clear();
+        QDir::setCurrent(kProgramKlasoru);
+    }
+}
+
+// A JPEG cut inside its compressed data still has a complete header: Qt's
+// decoder fills the missing rows and the picture is taken. What is asserted is
+// that such a picture is a real one (not null, the full size), the selection
+// completes and nothing is reported.
+TEST_F(DusmancaResimTest, AJpegCutInItsDataIsShownAsFarAsItGoes)
+{
+    const Urun& urun = UrunTablosu[3];
+    const QByteArray gercek = GercekResim(urun);
+    ASSERT_GT(gercek.size(), 2000);
+    QTemporaryDir calisma;
+    ASSERT_TRUE(QDir::setCurrent(calisma.path()));
+    QDir().mkpath("imaj");
+    ASSERT_TRUE(DosyaYaz("imaj/" + DosyaAdi(urun), gercek.left(gercek.size() / 2)));
+
+    f->HavaDebisi->setText("1000");
+    Tikla(f->UrunDugmeleri[3]);
+    EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();
+    EXPECT_FALSE(f->Image1->pixmap().isNull());
+    EXPECT_EQ(f->Image1->pixmap().size(), QImage::fromData(gercek).size());
+    EXPECT_TRUE(f->HavaDebisi->text().isEmpty());
+    EXPECT_EQ(f->Sicaklik->text(), "20");
+}
