@@ -2,7 +2,10 @@
 
 #include "Hata.h"
 
+#include <array>
+#include <cfloat>
 #include <charconv>
+#include <cstdint>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -36,6 +39,46 @@ bool Rakam(char c) { return c >= '0' && c <= '9'; }
 constexpr std::size_t kEnFazlaRakam = 800;
 // Beyond this decimal exponent a value is surely out of range (or zero).
 constexpr long kUsSiniri = 6000;
+
+// Exact powers of ten: 10^k fits the 64-bit mantissa of long double up to
+// k = 27 (5^27 < 2^63).
+constexpr int kTamUsSiniri = 27;
+constexpr auto kOnunKuvvetleri = [] {
+    std::array<long double, kTamUsSiniri + 1> t{};
+    long double k = 1.0L;
+    for (auto& e : t) {
+        e = k;
+        k *= 10.0L;
+    }
+    return t;
+}();
+
+// The common case without the general conversion: at most 19 digits, read as
+// an integer, are exact in long double, and so is 10^k for k <= 27; one
+// multiplication or division of two exact operands is rounded correctly, so
+// the result is the one strtold gives. Returns false where that does not hold.
+bool HizliOku(const std::string& rakamlar, long ondalikUs, bool negatif, long double& deger)
+{
+#if LDBL_MANT_DIG == 64 && FLT_EVAL_METHOD >= 0 && FLT_EVAL_METHOD <= 2
+    if (rakamlar.size() > 19)
+        return false;
+    const long k = ondalikUs - static_cast<long>(rakamlar.size()); // value = m x 10^k
+    if (k < -kTamUsSiniri || k > kTamUsSiniri)
+        return false;
+    std::uint64_t m = 0;
+    for (char c : rakamlar)
+        m = m * 10 + static_cast<std::uint64_t>(c - '0');
+    const long double t = static_cast<long double>(m);
+    deger = k < 0 ? t / kOnunKuvvetleri[static_cast<std::size_t>(-k)]
+                  : t * kOnunKuvvetleri[static_cast<std::size_t>(k)];
+    if (negatif)
+        deger = -deger;
+    return true;
+#else
+    (void)rakamlar, (void)ondalikUs, (void)negatif, (void)deger;
+    return false;
+#endif
+}
 
 // Decimal digits of a value: value = 0.d1d2d3... x 10^us, digits without
 // leading zeros. An empty digit string means zero.
@@ -218,12 +261,16 @@ long double SayiOku(const std::string& metin, char ayirici)
     if (ondalikUs < -kUsSiniri)
         return negatif ? -0.0L : 0.0L;
 
+    long double deger;
+    if (HizliOku(rakamlar, ondalikUs, negatif, deger))
+        return deger;
+
     std::string c = negatif ? "-0." : "0.";
     c += rakamlar;
     c += 'e';
     c += std::to_string(ondalikUs);
     errno = 0;
-    long double deger = CYerelStrtold(c.c_str(), nullptr);
+    deger = CYerelStrtold(c.c_str(), nullptr);
     if (std::isinf(deger))
         OndalikDonusumHatasi(metin);
     return deger;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <random>
 #include <string>
 
 using namespace orva;
@@ -162,4 +166,38 @@ TEST(SayiMetniTest, WhatAFormatWritesReadsBackToTheSameText)
             EXPECT_EQ(IkiOndalik(SayiOku(iki, a), a), iki);
         }
     }
+}
+
+// Reading must give the value the C library's strtold gives for the same
+// digits, bit for bit, whichever way the reader gets there: short texts with
+// exponents near the edges of exact powers of ten, long ones, tiny and huge.
+TEST(SayiOkuTest, AgreesWithStrtoldBitForBit)
+{
+    locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    ASSERT_NE(c, locale_t(nullptr));
+    std::mt19937_64 rastgele(20261212);
+    auto rakam = [&] { return static_cast<char>('0' + rastgele() % 10); };
+    for (int i = 0; i < 200000; ++i) {
+        std::string tam, kesir;
+        const int tamBoy = static_cast<int>(rastgele() % 22);
+        const int kesirBoy = static_cast<int>(rastgele() % 22);
+        for (int k = 0; k < tamBoy; ++k)
+            tam += rakam();
+        for (int k = 0; k < kesirBoy; ++k)
+            kesir += rakam();
+        if (tam.empty() && kesir.empty())
+            tam = "0";
+        std::string us;
+        if (rastgele() % 3 == 0)
+            us = "E" + std::to_string(static_cast<int>(rastgele() % 90) - 45);
+        const std::string isaret = rastgele() % 4 == 0 ? "-" : "";
+        const std::string virgullu = isaret + tam + (kesir.empty() ? "" : "," + kesir) + us;
+        const std::string noktali = isaret + tam + (kesir.empty() ? "" : "." + kesir) + us;
+
+        const long double beklenen = strtold_l(noktali.c_str(), nullptr, c);
+        const long double okunan = orva::SayiOku(virgullu, ',');
+        ASSERT_EQ(std::memcmp(&beklenen, &okunan, 10), 0)
+            << virgullu << ": " << static_cast<double>(okunan) << " vs " << static_cast<double>(beklenen);
+    }
+    freelocale(c);
 }
