@@ -149,6 +149,11 @@ TPdf::TPdf(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn), tema_(tema)
     gorunum_->setPageMode(QPdfView::PageMode::MultiPage);
     gorunum_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     gorunum_->setFrameShape(QFrame::NoFrame);
+    // The fitting modes size the pages by the viewport's width. A scroll bar
+    // that came and went with the content would change that width, and at
+    // some heights undo itself for ever: shown, the pages shrink and it is
+    // not needed; hidden, they grow and it is. So it stays.
+    gorunum_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette palet = gorunum_->palette();
     palet.setColor(QPalette::Dark, kArkaZemin);
     gorunum_->setPalette(palet);
@@ -212,6 +217,7 @@ TPdf::~TPdf()
     // The document and the view still report their own closing while the
     // children are deleted; by then nothing here may listen.
     gorunum_->viewport()->removeEventFilter(this);
+    sayfaKutusu_->removeEventFilter(this);
     QScroller::ungrabGesture(gorunum_->viewport());
     QObject::disconnect(belge_, nullptr, this, nullptr);
     QObject::disconnect(gorunum_, nullptr, this, nullptr);
@@ -272,6 +278,9 @@ void TPdf::AracCubuguKur()
             Guncelle();
     });
     connect(sayfaKutusu_, &QLineEdit::editingFinished, this, &TPdf::Guncelle);
+    // Left without Enter, the box shows the page again; editingFinished only
+    // comes for a number the validator accepts, not for an empty or a "0" box.
+    sayfaKutusu_->installEventFilter(this);
     sayfaSayisiYazisi_ = new QLabel(arac_);
     sayfaSayisiYazisi_->setObjectName(QStringLiteral("sayfaSayisi"));
     sayfaSayisiYazisi_->setMinimumWidth(34);
@@ -543,5 +552,7 @@ bool TPdf::eventFilter(QObject* nesne, QEvent* olay)
     }
     if (nesne == gorunum_->viewport() && olay->type() == QEvent::Resize)
         Guncelle(); // the fitting modes change their scale with the size
+    if (nesne == sayfaKutusu_ && olay->type() == QEvent::FocusOut)
+        Guncelle(); // a context menu keeps the focus: Guncelle leaves the text then
     return QWidget::eventFilter(nesne, olay);
 }

@@ -36,6 +36,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <unistd.h>
+
 using katalog::TForm1;
 
 namespace {
@@ -216,6 +218,37 @@ TEST_F(PencereTest, MissingOrDamagedDocumentShowsNoMessageAndTheNextClickOpens)
 
     Tikla(Dugme("a1"));
     EXPECT_EQ(SonIstek(), "pdf/zedazir.pdf");
+    EXPECT_TRUE(f->Pdf1->iletiMetni().isEmpty());
+    EXPECT_EQ(f->Pdf1->belge()->status(), QPdfDocument::Status::Ready);
+    EXPECT_TRUE(f->Pdf1->gorunum()->isVisible());
+    EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
+    EXPECT_FALSE(AcikPencereVar());
+}
+
+// A sheet the user may not read: the view's own words, no message box, and
+// the next click opens. Root reads every file, so it needs another user.
+TEST_F(PencereTest, UnreadableDocumentShowsNoMessageAndTheNextClickOpens)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    QTemporaryDir dizin;
+    ASSERT_TRUE(QDir(dizin.path()).mkpath(QStringLiteral("pdf")));
+    for (const char* ad : {"pdf/zedazir.pdf", "pdf/dodoruvo.pdf"})
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(ORVA_BIN_DIR "/") + QLatin1String(ad), dizin.filePath(QLatin1String(ad))));
+    ASSERT_TRUE(QFile::setPermissions(dizin.filePath(QStringLiteral("pdf/dodoruvo.pdf")), {}));
+    ASSERT_TRUE(QDir::setCurrent(dizin.path()));
+
+    Tikla(Dugme("a7"));
+    EXPECT_EQ(SonIstek(), "pdf/dodoruvo.pdf");
+    const QStringList satirlar = f->Pdf1->iletiMetni().split(QLatin1Char('\n'));
+    ASSERT_EQ(satirlar.size(), 2) << f->Pdf1->iletiMetni().toStdString();
+    EXPECT_EQ(satirlar[0], U("Belge açılamadı: pdf/dodoruvo.pdf"));
+    EXPECT_NE(satirlar[1], U("bilinmeyen hata"));
+    EXPECT_FALSE(f->Pdf1->gorunum()->isVisible());
+    EXPECT_FALSE(AcikPencereVar());
+
+    Tikla(Dugme("a1"));
     EXPECT_TRUE(f->Pdf1->iletiMetni().isEmpty());
     EXPECT_EQ(f->Pdf1->belge()->status(), QPdfDocument::Status::Ready);
     EXPECT_TRUE(f->Pdf1->gorunum()->isVisible());

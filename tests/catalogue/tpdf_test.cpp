@@ -6,8 +6,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -107,35 +109,71 @@ TEST_F(TPdfTest, RelativePathsResolveAgainstTheWorkingFolder)
 
 TEST_F(TPdfTest, SaysWhyADocumentCannotBeOpenedAndOpensTheNext)
 {
+    auto yaz = [&](const char* ad, const QByteArray& icerik) {
+        QFile f(dizin.filePath(QLatin1String(ad)));
+        if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
+            ADD_FAILURE() << ad;
+        return f.fileName();
+    };
+    // A real data sheet cut short, as an interrupted copy leaves it.
+    QFile sayfa(QStringLiteral(ORVA_BIN_DIR "/pdf/zedazir.pdf"));
+    ASSERT_TRUE(sayfa.open(QIODevice::ReadOnly));
+    const QByteArray tam = sayfa.readAll();
+    ASSERT_GT(tam.size(), 1000);
+    // Binary noise after a good header: the parser gets past the first line.
+    QByteArray gurultu("%PDF-1.7\n");
+    for (int i = 0; i < 4000; ++i)
+        gurultu += char((i * 7919 + 13) % 251);
+    const QString resim = dizin.filePath(QStringLiteral("resim.pdf"));
     {
-        QFile f(dizin.filePath(QStringLiteral("bozuk.pdf")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(2000, 'x'));
+        QImage kirmizi(64, 64, QImage::Format_RGB32);
+        kirmizi.fill(Qt::red);
+        ASSERT_TRUE(kirmizi.save(resim, "JPG")); // a picture under a PDF name
     }
+    yaz("bozuk.pdf", QByteArray(2000, 'x'));
+
     struct Durum {
         QString yol;
         const char* neden;
+        bool onarilabilir = false; // cut short: Qt PDF may mend it and show pages
     };
     const Durum durumlar[] = {
         {dizin.filePath(QStringLiteral("yok.pdf")), "dosya bulunamadı"},
         {dizin.filePath(QStringLiteral("bozuk.pdf")), "dosya bozuk veya PDF değil"},
         {dizin.path(), "dosya bulunamadı"}, // a folder is no file
+        {yaz("bos.pdf", {}), "dosya bozuk veya PDF değil"},
+        {yaz("yarim.pdf", tam.left(tam.size() / 2)), "dosya bozuk veya PDF değil", true},
+        {yaz("yuz.pdf", tam.left(100)), "dosya bozuk veya PDF değil", true},
+        {resim, "dosya bozuk veya PDF değil"},
+        {yaz("metin.pdf", "Katalog 2006\nfiyat listesi\n"), "dosya bozuk veya PDF değil"},
+        {yaz("gurultu.pdf", gurultu), "dosya bozuk veya PDF değil"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.yol.toStdString());
         ASSERT_TRUE(v->Ac(uc));
-        EXPECT_FALSE(v->Ac(d.yol));
-        EXPECT_EQ(v->iletiMetni(), U("Belge açılamadı: %1\n%2").arg(d.yol, U(d.neden)));
-        EXPECT_FALSE(v->gorunum()->isVisible());
-        EXPECT_EQ(v->sayfaSayisi(), 0);
-        EXPECT_EQ(v->sayfa(), -1);
-        for (const char* ad : {"oncekiSayfa", "sonrakiSayfa", "yakinlastir", "uzaklastir", "yazdir"})
-            EXPECT_FALSE(Dugme(ad)->isEnabled()) << ad;
-        // The words are on the screen.
-        const QLabel* kutu = v->findChild<QLabel*>(QStringLiteral("iletiKutusu"));
-        ASSERT_NE(kutu, nullptr);
-        EXPECT_TRUE(kutu->isVisible());
-        EXPECT_TRUE(kutu->text().contains(U(d.neden))) << kutu->text().toStdString();
+        if (v->Ac(d.yol)) {
+            // Mended: then it is a document like any other, with pages to draw.
+            ASSERT_TRUE(d.onarilabilir);
+            EXPECT_TRUE(v->iletiMetni().isEmpty());
+            ASSERT_GT(v->sayfaSayisi(), 0);
+            EXPECT_TRUE(v->gorunum()->isVisible());
+            EXPECT_FALSE(v->belge()->render(0, QSize(60, 85)).isNull());
+        } else {
+            EXPECT_EQ(v->iletiMetni(), U("Belge açılamadı: %1\n%2").arg(d.yol, U(d.neden)));
+            EXPECT_FALSE(v->gorunum()->isVisible());
+            EXPECT_EQ(v->sayfaSayisi(), 0);
+            EXPECT_EQ(v->sayfa(), -1);
+            for (const char* ad : {"oncekiSayfa", "sonrakiSayfa", "yakinlastir", "uzaklastir", "genisligeSigdir",
+                                   "sayfayaSigdir", "yazdir"})
+                EXPECT_FALSE(Dugme(ad)->isEnabled()) << ad;
+            EXPECT_FALSE(v->findChild<QLineEdit*>(QStringLiteral("sayfaKutusu"))->isEnabled());
+            // The words are on the screen.
+            const QLabel* kutu = v->findChild<QLabel*>(QStringLiteral("iletiKutusu"));
+            ASSERT_NE(kutu, nullptr);
+            EXPECT_TRUE(kutu->isVisible());
+            EXPECT_TRUE(kutu->text().contains(U(d.neden))) << kutu->text().toStdString();
+            EXPECT_TRUE(kutu->text().contains(d.yol.toHtmlEscaped())) << kutu->text().toStdString();
+        }
 
         EXPECT_TRUE(v->Ac(bir));
         EXPECT_TRUE(v->iletiMetni().isEmpty());
@@ -176,6 +214,56 @@ TEST_F(TPdfTest, PagesByButtonsAndByTheNumberBox)
     EXPECT_EQ(v->sayfa(), 0);
     v->SayfayaGit(40);
     EXPECT_EQ(v->sayfa(), 2);
+}
+
+// Typing in the number box and going elsewhere without Enter: the box shows
+// the page shown again, whether what was typed was a page or only half one,
+// and whether the focus moved on with Tab or to another window (a dialog).
+TEST_F(TPdfTest, TheNumberBoxShowsThePageAgainWhenLeft)
+{
+    ASSERT_TRUE(v->Ac(uc));
+    v->SayfayaGit(1);
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    auto* kutu = v->findChild<QLineEdit*>(QStringLiteral("sayfaKutusu"));
+    QWidget baska;
+    baska.setGeometry(700, 600, 50, 50);
+    for (const char* yazilan : {"", "0", "3"}) {
+        for (const bool pencereye : {false, true}) {
+            SCOPED_TRACE(std::string(yazilan) + (pencereye ? " / another window" : " / Tab"));
+            kutu->setFocus();
+            ASSERT_TRUE(kutu->hasFocus());
+            kutu->selectAll();
+            QTest::keyClick(kutu, Qt::Key_Backspace);
+            QTest::keyClicks(kutu, QLatin1String(yazilan));
+            ASSERT_EQ(kutu->text(), QLatin1String(yazilan));
+            if (pencereye) {
+                baska.show();
+                baska.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&baska));
+            } else {
+                QTest::keyClick(kutu, Qt::Key_Tab);
+            }
+            EXPECT_FALSE(kutu->hasFocus());
+            EXPECT_EQ(kutu->text(), QStringLiteral("2"));
+            EXPECT_EQ(v->sayfa(), 1);
+            baska.hide();
+            v->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+        }
+    }
+
+    // The box's own context menu is no leaving: the half-typed text waits for the paste.
+    kutu->setFocus();
+    kutu->selectAll();
+    QTest::keyClick(kutu, Qt::Key_Backspace);
+    QContextMenuEvent menuIstegi(QContextMenuEvent::Mouse, QPoint(5, 5), kutu->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(kutu, &menuIstegi);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(kutu->text(), QString());
+    menu->close();
+    EXPECT_EQ(kutu->text(), QString());
 }
 
 TEST_F(TPdfTest, ZoomStepsAndFittingModes)
@@ -225,6 +313,46 @@ TEST_F(TPdfTest, ZoomStepsAndFittingModes)
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(v->gorunum()->viewport(), &ileri);
     EXPECT_GT(v->olcek(), genislik);
+}
+
+// Fitted, the pages take the viewport's width, so a scroll bar coming and
+// going changes how tall they are. At some heights showing the bar would make
+// it unneeded and hiding it needed; the view has to settle there as anywhere.
+// Should the bar keep coming and going, the test holds it hidden to end the
+// loop, and fails.
+TEST_F(TPdfTest, FittedViewsSettleAtEveryHeight)
+{
+    ASSERT_TRUE(v->Ac(bir));
+    constexpr int kSinir = 40;
+    struct Sayac : QObject {
+        QPdfView* gorunum = nullptr;
+        int degisim = 0;
+        bool eventFilter(QObject*, QEvent* olay) override
+        {
+            if ((olay->type() == QEvent::Show || olay->type() == QEvent::Hide) && ++degisim == kSinir)
+                gorunum->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            return false;
+        }
+    } sayac;
+    sayac.gorunum = v->gorunum();
+    v->gorunum()->verticalScrollBar()->installEventFilter(&sayac);
+    // Around the height at which an A4 page fitted to the width just fits.
+    constexpr int kGenislik = 578;
+    const QMargins kenar = v->gorunum()->documentMargins();
+    const int tam = TPdf::kAracYuksekligi + kenar.top() + kenar.bottom()
+                    + int((kGenislik - kenar.left() - kenar.right()) * 842 / 595.0);
+    v->setUpdatesEnabled(false); // the layout is the point, not the pixels
+    for (const auto sigdir : {&TPdf::GenisligeSigdir, &TPdf::SayfayaSigdir}) {
+        (v.get()->*sigdir)();
+        for (int h = tam - 80; h <= tam + 40; ++h) {
+            sayac.degisim = 0;
+            v->resize(kGenislik, h);
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            // Once at most across the threshold, and back if the layout needs it.
+            ASSERT_LE(sayac.degisim, 2) << "the scroll bar kept coming and going at " << kGenislik << " x " << h;
+        }
+    }
 }
 
 // Printing renders each page of the range into the printer; a PDF printer
