@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QScroller>
+#include <QFileInfo>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -338,7 +339,10 @@ bool TPdf::Ac(const QString& yol)
     if (hata != QPdfDocument::Error::None) {
         const char* neden = metin::kBilinmeyenHata;
         switch (hata) {
-        case QPdfDocument::Error::FileNotFound: neden = metin::kDosyaBulunamadi; break;
+        case QPdfDocument::Error::FileNotFound:
+            // Qt PDF says "not found" for any file it cannot open.
+            neden = QFileInfo(yol).isFile() ? metin::kDosyaOkunamadi : metin::kDosyaBulunamadi;
+            break;
         case QPdfDocument::Error::InvalidFileFormat: neden = metin::kDosyaBozuk; break;
         case QPdfDocument::Error::IncorrectPassword: neden = metin::kParolaKorumali; break;
         case QPdfDocument::Error::UnsupportedSecurityScheme: neden = metin::kGuvenlikDesteklenmiyor; break;

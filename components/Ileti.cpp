@@ -75,8 +75,14 @@ QString KutuMetni(const QString& metin)
     for (QString& satir : satirlar) {
         if (satir.size() <= kEnUzunSatir)
             continue;
-        const qsizetype yarim = (kEnUzunSatir - 1) / 2;
-        satir = satir.left(yarim) + QChar(0x2026) + satir.right(kEnUzunSatir - 1 - yarim);
+        qsizetype bas = (kEnUzunSatir - 1) / 2;
+        qsizetype son = kEnUzunSatir - 1 - bas;
+        // Never half of a surrogate pair on either side of the ellipsis.
+        if (satir.at(bas - 1).isHighSurrogate())
+            --bas;
+        if (satir.at(satir.size() - son).isLowSurrogate())
+            --son;
+        satir = satir.left(bas) + QChar(0x2026) + satir.right(son);
     }
     return satirlar.join(u'\n');
 }

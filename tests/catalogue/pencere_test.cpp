@@ -244,7 +244,7 @@ TEST_F(PencereTest, UnreadableDocumentShowsNoMessageAndTheNextClickOpens)
     const QStringList satirlar = f->Pdf1->iletiMetni().split(QLatin1Char('\n'));
     ASSERT_EQ(satirlar.size(), 2) << f->Pdf1->iletiMetni().toStdString();
     EXPECT_EQ(satirlar[0], U("Belge açılamadı: pdf/dodoruvo.pdf"));
-    EXPECT_NE(satirlar[1], U("bilinmeyen hata"));
+    EXPECT_EQ(satirlar[1], U("dosya okunamadı"));
     EXPECT_FALSE(f->Pdf1->gorunum()->isVisible());
     EXPECT_FALSE(AcikPencereVar());
 

@@ -163,6 +163,14 @@ TEST(Ileti, LongLinesAreShortenedInTheMiddleForTheBoxOnly)
     for (const QString& ayni : {QString(), QStringLiteral("File not found."), tamSinir,
                                QStringLiteral("bir\niki\n") + tamSinir})
         EXPECT_EQ(ileti::KutuMetni(ayni), ayni);
+    // Letters beyond the first plane are kept whole or left out, never halved.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (int kayma = 0; kayma < 2; ++kayma) {
+        const QString cift = QString(kayma, u'x') + emoji.repeated(200);
+        const QString k = ileti::KutuMetni(cift);
+        EXPECT_LE(k.size(), ileti::kEnUzunSatir);
+        EXPECT_TRUE(k.isValidUtf16()) << kayma;
+    }
     // Each line on its own.
     EXPECT_EQ(ileti::KutuMetni(QStringLiteral("Hata:\n") + uzun), QStringLiteral("Hata:\n") + kisa);
 

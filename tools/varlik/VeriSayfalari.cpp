@@ -926,6 +926,13 @@ std::vector<Belge> Belgeler()
 bool BelgeYaz(const QString& kok, const Belge& belge, QString& hata)
 {
     const QString yol = QDir(kok).filePath(belge.yol);
+    // Checked before the file exists: a sheet without its texts is not begun.
+    for (const orva::Urun* u : belge.urunler) {
+        if (!MetinBul(*u)) {
+            hata = QStringLiteral("no texts for the product \"%1\"").arg(Adi(*u));
+            return false;
+        }
+    }
     if (!QDir().mkpath(QFileInfo(yol).absolutePath())) {
         hata = QStringLiteral("cannot create the folder of %1").arg(yol);
         return false;
@@ -952,13 +959,6 @@ bool BelgeYaz(const QString& kok, const Belge& belge, QString& hata)
     p.setRenderHint(QPainter::TextAntialiasing);
     bool tamam = true;
     if (!belge.urunler.empty()) {
-        for (const orva::Urun* u : belge.urunler) {
-            if (!MetinBul(*u)) {
-                hata = QStringLiteral("no texts for the product \"%1\"").arg(Adi(*u));
-                p.end();
-                return false;
-            }
-        }
         // One chart per loss multiplier among the sheet's products.
         std::vector<std::vector<const orva::Urun*>> gruplar;
         for (const orva::Urun* u : belge.urunler) {
