@@ -5,6 +5,7 @@
 #include "Ileti.h"
 #include "KomutDugmesi.h"
 #include "Koru.h"
+#include "Ortala.h"
 #include "Metinler.h"
 #include "Platform.h"
 #include "SayiFiltresi.h"
@@ -291,22 +292,7 @@ void TForm1::showEvent(QShowEvent* olay)
         return;
     gosterildi_ = true;
     Koru([this] { FormShow(); });
-    Ortala();
-}
-
-void TForm1::Ortala()
-{
-    const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (ekran == nullptr)
-        return;
-    move(OrtaKose(ekran->geometry(), size()));
-}
-
-QPoint TForm1::OrtaKose(const QRect& ekran, const QSize& pencere)
-{
-    // Halved toward zero, then raised to 0.
-    return {ekran.x() + std::max(0, (ekran.width() - pencere.width()) / 2),
-            ekran.y() + std::max(0, (ekran.height() - pencere.height()) / 2)};
+    ::Ortala(*this);
 }
 
 void TForm1::UrunClick(int satir)

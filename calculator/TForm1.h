@@ -66,9 +66,6 @@ public:
     void HavaDebisiChange();
     void HavaHiziChange();
 
-    // Top-left corner that centres a window on a screen, never off its top or left edge.
-    static QPoint OrtaKose(const QRect& ekran, const QSize& pencere);
-
     orva::HesapMotoru& Motor() { return motor_; }
     TForm3* Form3() const { return form3_; }
     void Form3Ata(TForm3* form3) { form3_ = form3; }
@@ -120,7 +117,6 @@ private:
     void KomutDugmeleri();
     void UrunDugmeleriKur();
     void ResimYukle(const char* dosya);
-    void Ortala();
     QLineEdit* AlanKutusu(orva::Alan alan) const;
 
     orva::HesapMotoru motor_{*this};

@@ -12,14 +12,6 @@
 
 namespace katalog {
 
-// The catalogue's application object: whatever escapes an event handler
-// reaches the general error display here instead of Qt's event loop.
-class KatalogUygulamasi : public QApplication {
-public:
-    KatalogUygulamasi(int& argc, char** argv);
-    bool notify(QObject* alici, QEvent* olay) override;
-};
-
 // Looks up the skin (the fixed path, then the program's folder, else the
 // built-in look, never with a message) and creates the window with all its
 // parts, the document view included. The caller shows it; its first showing

@@ -1,7 +1,8 @@
 #include "TForm1.h"
 
 #include "Cizimler.h"
-#include "HataSiniri.h"
+#include "Koru.h"
+#include "Ortala.h"
 #include "KatalogMetinleri.h"
 #include "SuiForm.h"
 #include "SuiSideChannel.h"
@@ -171,22 +172,8 @@ void TForm1::showEvent(QShowEvent* olay)
     if (gosterildi_)
         return;
     gosterildi_ = true;
-    Ortala();
+    ::Ortala(*this);
     Koru([this] { FormShow(); });
-}
-
-void TForm1::Ortala()
-{
-    const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (ekran == nullptr)
-        return;
-    move(OrtaKose(ekran->geometry(), size()));
-}
-
-QPoint TForm1::OrtaKose(const QRect& ekran, const QSize& pencere)
-{
-    return {ekran.x() + std::max(0, (ekran.width() - pencere.width()) / 2),
-            ekran.y() + std::max(0, (ekran.height() - pencere.height()) / 2)};
 }
 
 } // namespace katalog

@@ -52,9 +52,6 @@ public:
     void montajClick() { DugmeClick(12); }
     void connectorClick() { DugmeClick(13); }
 
-    // Top-left corner that centres a window on a screen, never off its top or left edge.
-    static QPoint OrtaKose(const QRect& ekran, const QSize& pencere);
-
     // The parts, by their names.
     TSuiForm* suiForm1 = nullptr;
     TSuiSideChannel* suiSideChannel1 = nullptr;
@@ -71,7 +68,6 @@ protected:
 private:
     void DugmeleriKur(const Tema& tema);
     void Yerlestir();
-    void Ortala();
 
     QWidget* cerceveSol_ = nullptr;
     QWidget* cerceveSag_ = nullptr;

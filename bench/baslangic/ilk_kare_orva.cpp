@@ -1,12 +1,12 @@
 // The calculator started exactly as its main does, timed to its first frame.
 #include "Baslangic.h"
 #include "IlkKare.h"
-#include "OrvaUygulamasi.h"
+#include "KoruyanUygulama.h"
 #include "TForm1.h"
 
 int main(int argc, char** argv)
 {
-    OrvaUygulamasi uygulama(argc, argv);
+    KoruyanUygulama uygulama(argc, argv);
     Orva orva = OrvaKur();
     new IlkKare(orva.Form1.get());
     orva.Form1->show();

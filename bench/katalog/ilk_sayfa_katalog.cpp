@@ -1,11 +1,12 @@
 // The catalogue started exactly as its main does, timed to the first paint of
 // the start-up document's first page.
 #include "Baslangic.h"
+#include "KoruyanUygulama.h"
 #include "IlkSayfa.h"
 
 int main(int argc, char** argv)
 {
-    katalog::KatalogUygulamasi uygulama(argc, argv);
+    KoruyanUygulama uygulama(argc, argv);
     const auto pencere = katalog::KatalogKur();
     new IlkSayfa(pencere->Pdf1);
     pencere->show();

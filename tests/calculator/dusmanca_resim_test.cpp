@@ -4,6 +4,7 @@
 // the selection stops there with one error, and what the user typed stays.
 // Once the right file is back, the next click on the same product completes.
 
+#include "KayitciIleti.h"
 #include "Baslangic.h"
 #include "Ileti.h"
 #include "KomutDugmesi.h"
@@ -30,13 +31,6 @@
 using namespace orva;
 
 namespace {
-
-class KayitciIleti : public IletiGosterici {
-public:
-    void Bildirim(const QString& metin) override { bildirimler << metin; }
-    void Hata(const QString& metin) override { hatalar << metin; }
-    QStringList bildirimler, hatalar;
-};
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 

@@ -6,6 +6,7 @@
 // ORVA_MAYMUN_TOHUM sets the seed, ORVA_MAYMUN_OLAY the number of events;
 // ORVA_MAYMUN_IZ=1 prints every event to stderr (to follow a crash).
 
+#include "KayitciIleti.h"
 #include "Baslangic.h"
 #include "Ileti.h"
 #include "KomutDugmesi.h"
@@ -37,13 +38,6 @@
 using namespace orva;
 
 namespace {
-
-class KayitciIleti : public IletiGosterici {
-public:
-    void Bildirim(const QString& metin) override { bildirimler << metin; }
-    void Hata(const QString& metin) override { hatalar << metin; }
-    QStringList bildirimler, hatalar;
-};
 
 // A modal window or a menu would run an event loop of its own and hold the
 // run up; none may open. One that does is noted and closed from inside its loop.

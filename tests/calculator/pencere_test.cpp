@@ -1,9 +1,11 @@
 // The calculator window driven as a user drives it: keys and clicks on the
 // real controls, headless. Messages are recorded instead of shown.
 
+#include "KayitciIleti.h"
 #include "Baslangic.h"
 #include "QtYazdir.h"
 #include "Ileti.h"
+#include "Ortala.h"
 #include "KomutDugmesi.h"
 #include "Mesajlar.h"
 #include "Metinler.h"
@@ -33,13 +35,6 @@
 using namespace orva;
 
 namespace {
-
-class KayitciIleti : public IletiGosterici {
-public:
-    void Bildirim(const QString& metin) override { bildirimler << metin; }
-    void Hata(const QString& metin) override { hatalar << metin; }
-    QStringList bildirimler, hatalar;
-};
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
@@ -466,6 +461,6 @@ TEST(PencereYeriTest, CentredButNeverOffTheTopOrLeft)
         {{640, 900}, {0, 125}},
     };
     for (const Durum& d : durumlar)
-        EXPECT_EQ(TForm1::OrtaKose(QRect(QPoint(0, 0), d.ekran), pencere), d.kose)
+        EXPECT_EQ(OrtaKose(QRect(QPoint(0, 0), d.ekran), pencere), d.kose)
             << d.ekran.width() << "x" << d.ekran.height();
 }

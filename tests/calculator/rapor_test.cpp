@@ -5,6 +5,7 @@
 // Positions are in millimetres from the band's corner, which stands 10 mm
 // from the paper's top-left corner.
 
+#include "KayitciIleti.h"
 #include "Baslangic.h"
 #include "Ileti.h"
 #include "KomutDugmesi.h"
@@ -51,13 +52,6 @@ constexpr double kNotDolgu = 1.0;   // the assessment text's distance from its b
 constexpr double kTolerans = 0.5;   // mm
 
 QString U(const char* s) { return QString::fromUtf8(s); }
-
-class KayitciIleti : public IletiGosterici {
-public:
-    void Bildirim(const QString& metin) override { bildirimler << metin; }
-    void Hata(const QString& metin) override { hatalar << metin; }
-    QStringList bildirimler, hatalar;
-};
 
 QString Calistir(const QString& program, const QStringList& argumanlar)
 {

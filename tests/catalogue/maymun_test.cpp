@@ -12,6 +12,7 @@
 // The same seed makes the same choices again; where a timer decides (the
 // panel's fold, a page rendered) what they hit can still differ.
 
+#include "KayitciIleti.h"
 #include "Baslangic.h"
 #include "Ileti.h"
 #include "KatalogMetinleri.h"
@@ -62,13 +63,6 @@ extern "C" void __sanitizer_set_death_callback(void (*)()) __attribute__((weak))
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
-
-class KayitciIleti : public IletiGosterici {
-public:
-    void Bildirim(const QString& metin) override { bildirimler << metin; }
-    void Hata(const QString& metin) override { hatalar << metin; }
-    QStringList bildirimler, hatalar;
-};
 
 // Where the run is, for whoever reports its end: a failed check, a crash, a
 // sanitizer. Written before every event.

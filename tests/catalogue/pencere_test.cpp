@@ -3,9 +3,11 @@
 // layout at opening and after a resize, the folding side panel and the skin.
 // Messages are recorded instead of shown.
 
+#include "KayitciIleti.h"
 #include "Baslangic.h"
 #include "Cizimler.h"
 #include "Ileti.h"
+#include "Ortala.h"
 #include "KatalogTablosu.h"
 #include "QtYazdir.h"
 #include "SuiForm.h"
@@ -41,13 +43,6 @@
 using katalog::TForm1;
 
 namespace {
-
-class KayitciIleti : public IletiGosterici {
-public:
-    void Bildirim(const QString& metin) override { bildirimler << metin; }
-    void Hata(const QString& metin) override { hatalar << metin; }
-    QStringList bildirimler, hatalar;
-};
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
@@ -310,7 +305,7 @@ TEST_F(PencereTest, OpeningLayout)
 {
     EXPECT_EQ(f->size(), QSize(836, 644));
     EXPECT_NE(f->minimumSize(), f->maximumSize()); // resizable
-    EXPECT_EQ(f->pos(), TForm1::OrtaKose(f->screen()->geometry(), f->size()));
+    EXPECT_EQ(f->pos(), OrtaKose(f->screen()->geometry(), f->size()));
 
     struct Beklenen {
         const QWidget* w;

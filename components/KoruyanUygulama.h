@@ -1,11 +1,11 @@
 #pragma once
-// The calculator's application object: whatever escapes an event handler
+// The programs' application object: whatever escapes an event handler
 // reaches the general error display here instead of Qt's event loop.
 
 #include <QApplication>
 
-class OrvaUygulamasi : public QApplication {
+class KoruyanUygulama : public QApplication {
 public:
-    OrvaUygulamasi(int& argc, char** argv);
+    KoruyanUygulama(int& argc, char** argv);
     bool notify(QObject* alici, QEvent* olay) override;
 };

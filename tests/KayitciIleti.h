@@ -1,0 +1,14 @@
+#pragma once
+// A message sink for window tests: records notices and errors instead of
+// showing message boxes, so that nothing modal ever waits for a click.
+
+#include "Ileti.h"
+
+#include <QStringList>
+
+class KayitciIleti : public IletiGosterici {
+public:
+    void Bildirim(const QString& metin) override { bildirimler << metin; }
+    void Hata(const QString& metin) override { hatalar << metin; }
+    QStringList bildirimler, hatalar;
+};
