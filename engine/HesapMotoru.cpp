@@ -14,9 +14,6 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr int kHavaSatirSayisi = 71;
-constexpr long double kPuruzluluk = 3.048L;
-constexpr long double kBantAlt = 0.6L;
-constexpr long double kBantUst = 2.0L;
 
 // Equivalent length of a fitting, in metres per 300 mm of diameter, by row 6..9.
 constexpr long double kDonusCarpanlari[] = {3.0L, 1.5L, 4.5L, 7.5L};

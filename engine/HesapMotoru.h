@@ -13,6 +13,12 @@
 
 namespace orva {
 
+// Inner-wall roughness of the ducts, mm.
+inline constexpr long double kPuruzluluk = 3.048L;
+// The band of pressure loss per metre the searches look for, Pa/m.
+inline constexpr long double kBantAlt = 0.6L;
+inline constexpr long double kBantUst = 2.0L;
+
 // The working record of a calculation. One instance, zero at start, never reset.
 struct HesapKaydi {
     long double Debi = 0;        // m3/h, airflow completed from velocity and diameter

@@ -5,6 +5,7 @@
 // the product's loss multiplier) and drawn on log-log axes with the
 // recommended band of 0.6 to 2.0 Pa/m shaded.
 
+#include "HesapMotoru.h"
 #include "Urunler.h"
 
 #include <QColor>
@@ -17,8 +18,8 @@
 namespace varlik {
 
 // The band the calculator looks for suitable diameters in, Pa/m.
-constexpr double kBantAlt = 0.6;
-constexpr double kBantUst = 2.0;
+constexpr double kBantAlt = static_cast<double>(orva::kBantAlt);
+constexpr double kBantUst = static_cast<double>(orva::kBantUst);
 
 struct KayipEgrisi {
     int cap = 0;                 // mm
