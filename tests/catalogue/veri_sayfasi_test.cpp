@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfDocument>
+#include <QRegularExpression>
 #include <QPdfSelection>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,7 @@ TEST(VeriSayfalari, ProductSheetsStateTheProductsValues)
 // 2.0 Pa/m; they are the engine's, with the product's multiplier.
 TEST(VeriSayfalari, BandAirflowsAreTheEngines)
 {
+    const QString eskiDizin = QDir::currentPath();
     QDir::setCurrent(QStringLiteral(ORVA_BIN_DIR)); // the air table
     const struct {
         const char* urun;
@@ -148,10 +150,15 @@ TEST(VeriSayfalari, BandAirflowsAreTheEngines)
                                         [&](const auto& s) { return s.Ipucu && UrunByAd(s.Ipucu) == u; });
         QPdfDocument belge;
         ASSERT_EQ(belge.load(Yol(*satir)), QPdfDocument::Error::None);
-        const QString grafik = belge.getAllText(1).text();
-        const QString alt = Debi(BantDebisi(*u, d.cap, 0.6));
-        const QString ust = Debi(BantDebisi(*u, d.cap, 2.0));
-        EXPECT_TRUE(grafik.contains(alt)) << alt.toStdString();
-        EXPECT_TRUE(grafik.contains(ust)) << ust.toStdString();
+        const QString grafik = belge.getAllText(1).text().simplified();
+        // The legend's row: the diameter (footnote marks may follow it),
+        // then its two airflows, in a row.
+        const QString debiler = QStringLiteral("%1 %2").arg(Debi(BantDebisi(*u, d.cap, 0.6)),
+                                                           Debi(BantDebisi(*u, d.cap, 2.0)));
+        const QString gosterge = QString::number(d.cap) + QLatin1Char(' ') + debiler;
+        const QRegularExpression aranan(
+            QStringLiteral("(^| )%1\\** %2( |$)").arg(d.cap).arg(QRegularExpression::escape(debiler)));
+        EXPECT_TRUE(grafik.contains(aranan)) << gosterge.toStdString();
     }
+    QDir::setCurrent(eskiDizin);
 }
