@@ -217,42 +217,6 @@ QString Satir(const std::array<QString, 9>& sutun, int satir) { return sutun[sta
 
 } // namespace
 
-// --- RaporDegerleri ---
-
-const QString* RaporDegerleri::Yuva(QStringView ad) const
-{
-    if (ad == u"Sicaklik")
-        return &Sicaklik;
-    if (ad == u"Havadebisi")
-        return &Havadebisi;
-    if (ad == u"Havahizi")
-        return &Havahizi;
-    if (ad == u"KanlaCapi")
-        return &KanlaCapi;
-    if (ad == u"QRMemo1")
-        return &QRMemo1;
-    const std::array<QString, 9>* sutun = nullptr;
-    QStringView sira;
-    if (ad.startsWith(u"te")) {
-        sutun = &te;
-        sira = ad.mid(2);
-    } else if (ad.startsWith(u"Ua")) {
-        sutun = &Ua;
-        sira = ad.mid(2);
-    } else if (ad.startsWith(u"Uu")) {
-        sutun = &Uu;
-        sira = ad.mid(2);
-    }
-    if (sutun == nullptr || sira.size() != 1 || sira[0] < u'1' || sira[0] > u'9')
-        return nullptr;
-    return &(*sutun)[static_cast<std::size_t>(sira[0].unicode() - u'1')];
-}
-
-QString* RaporDegerleri::Yuva(QStringView ad)
-{
-    return const_cast<QString*>(static_cast<const RaporDegerleri*>(this)->Yuva(ad));
-}
-
 // --- RaporSayfaDuzeni ---
 
 QPageLayout RaporSayfaDuzeni::Yerlesim() const

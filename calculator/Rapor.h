@@ -32,11 +32,6 @@ struct RaporDegerleri {
     QString QRMemo1;
     // The product picture; a null image prints as an empty box.
     QImage Image1;
-
-    // The text element of that name ("Sicaklik", "te1" ... "Uu9", "QRMemo1"),
-    // or null when the page has none of that name.
-    QString* Yuva(QStringView ad);
-    const QString* Yuva(QStringView ad) const;
 };
 
 // The report's page set-up: A4 portrait, 10 mm margins on every side, one
@@ -46,7 +41,6 @@ struct RaporSayfaDuzeni {
     QPageSize::PageSizeId kagit = QPageSize::A4;
     QPageLayout::Orientation yon = QPageLayout::Portrait;
     double kenarBoslugu = 10.0; // mm
-    QSizeF bant{190.0, 276.0};  // mm
     int kopya = 1;
 
     QPageLayout Yerlesim() const;

@@ -416,12 +416,6 @@ TEST_F(RaporTest, YazdirCopiesTheInputsByTheFlagsAndTheCellsByTheirColumns)
         EXPECT_EQ(r->QRMemo1, f->Sonuc->toPlainText());
         EXPECT_EQ(r->Image1, f->Image1->pixmap().toImage());
     }
-    // The elements answer to their names on the page.
-    EXPECT_EQ(r->Yuva(u"te1"), &r->te[0]);
-    EXPECT_EQ(r->Yuva(u"Uu9"), &r->Uu[8]);
-    EXPECT_EQ(r->Yuva(u"KanlaCapi"), &r->KanlaCapi);
-    EXPECT_EQ(r->Yuva(u"te0"), nullptr);
-    EXPECT_EQ(r->Yuva(u"Ua10"), nullptr);
 }
 
 TEST_F(RaporTest, ASuitableColumnPrintsOnlyWithItsRowFiveAndEveryYazdirOverwritesThePage)
