@@ -7,6 +7,7 @@
 // ORVA_MAYMUN_IZ=1 prints every event to stderr (to follow a crash).
 
 #include "KayitciIleti.h"
+#include "Maymun.h"
 #include "Baslangic.h"
 #include "Ileti.h"
 #include "KomutDugmesi.h"
@@ -68,20 +69,6 @@ void IletiSuzgeci(QtMsgType tur, const QMessageLogContext& yer, const QString& m
 {
     if (!metin.startsWith(QLatin1String("This plugin does not support")))
         oncekiIleti(tur, yer, metin);
-}
-
-quint64 Tohum()
-{
-    bool tamam = false;
-    const quint64 t = qEnvironmentVariable("ORVA_MAYMUN_TOHUM").toULongLong(&tamam);
-    return tamam ? t : 19970611;
-}
-
-int OlaySayisi()
-{
-    bool tamam = false;
-    const int n = qEnvironmentVariableIntValue("ORVA_MAYMUN_OLAY", &tamam);
-    return tamam && n > 0 ? n : 20000;
 }
 
 // The errors that typed texts can bring about: a text that is no number, and
@@ -463,8 +450,8 @@ protected:
 
 TEST_F(MaymunTest, RandomKeysClicksAndPastesLeaveTheWindowWorking)
 {
-    const quint64 tohum = Tohum();
-    const int n = OlaySayisi();
+    const quint64 tohum = maymun::Tohum(19970611);
+    const int n = maymun::OlaySayisi(20000);
     rng_.seed(tohum);
     std::fprintf(stderr, "maymun: seed %llu, %d events (ORVA_MAYMUN_TOHUM, ORVA_MAYMUN_OLAY)\n",
                  static_cast<unsigned long long>(tohum), n);

@@ -13,6 +13,7 @@
 // panel's fold, a page rendered) what they hit can still differ.
 
 #include "KayitciIleti.h"
+#include "Maymun.h"
 #include "Baslangic.h"
 #include "Ileti.h"
 #include "KatalogMetinleri.h"
@@ -160,11 +161,8 @@ class MaymunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        bool var = false;
-        const uint t = qEnvironmentVariable("ORVA_MAYMUN_TOHUM").toUInt(&var);
-        tohum = var ? t : 20060331u;
-        const int n = qEnvironmentVariableIntValue("ORVA_MAYMUN_OLAY", &var);
-        olaySayisi = var && n >= 0 ? n : kVarsayilanOlay;
+        tohum = static_cast<uint>(maymun::Tohum(20060331u));
+        olaySayisi = maymun::OlaySayisi(kVarsayilanOlay);
         std::printf("maymun: ORVA_MAYMUN_TOHUM=%u ORVA_MAYMUN_OLAY=%d\n", tohum, olaySayisi);
         std::fflush(stdout);
         rng.seed(tohum);
