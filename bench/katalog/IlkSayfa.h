@@ -12,17 +12,13 @@
 
 #include "TPdf.h"
 
-#include <QCoreApplication>
+#include "../IlkKareBildir.h"
+
 #include <QEvent>
-#include <QFile>
 #include <QObject>
 #include <QPdfDocument>
 #include <QPdfPageRenderer>
 #include <QPdfView>
-#include <QTimer>
-
-#include <chrono>
-#include <cstdio>
 
 class IlkSayfa : public QObject {
 public:
@@ -45,29 +41,12 @@ protected:
         if (olay->type() == QEvent::Paint && !bitti_ && sayfaGeldi_
             && pdf_->belge()->status() == QPdfDocument::Status::Ready) {
             bitti_ = true;
-            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
-            std::printf("%lld %s\n", static_cast<long long>(ns), TepeBellek().constData());
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            IlkKareBildir();
         }
         return false;
     }
 
 private:
-    // VmHWM of /proc/self/status, in kB.
-    static QByteArray TepeBellek()
-    {
-        QFile f(QStringLiteral("/proc/self/status"));
-        if (!f.open(QIODevice::ReadOnly))
-            return "?";
-        for (const QByteArray& satir : f.readAll().split('\n'))
-            if (satir.startsWith("VmHWM:"))
-                return satir.mid(6).trimmed().split(' ').value(0);
-        return "?";
-    }
-
     TPdf* pdf_;
     bool sayfaGeldi_ = false;
     bool bitti_ = false;
