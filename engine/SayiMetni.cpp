@@ -59,8 +59,14 @@ constexpr auto kOnunKuvvetleri = [] {
 // the result is the one strtold gives. Returns false where that does not hold.
 bool HizliOku(const std::string& rakamlar, long ondalikUs, bool negatif, long double& deger)
 {
-#if LDBL_MANT_DIG == 64 && FLT_EVAL_METHOD >= 0 && FLT_EVAL_METHOD <= 2
-    if (rakamlar.size() > 19)
+#if LDBL_MANT_DIG == 64
+    // The x87 unit rounds to its full 64 bits unless a library has lowered
+    // its precision; then the general conversion does the work.
+    static const bool tamHassasiyet = [] {
+        volatile long double bir = 1.0L, kucuk = 0x1p-63L;
+        return bir + kucuk != bir;
+    }();
+    if (!tamHassasiyet || rakamlar.size() > 19)
         return false;
     const long k = ondalikUs - static_cast<long>(rakamlar.size()); // value = m x 10^k
     if (k < -kTamUsSiniri || k > kTamUsSiniri)
