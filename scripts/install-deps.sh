@@ -9,7 +9,7 @@ packages=(
   # Qt 6 widgets, print support, PDF view
   qt6-base-dev qt6-pdf-dev libqt6pdfwidgets6 libgl-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   # fonts: Arial and Tahoma stand-ins, a Futura-like face with Turkish letters
   fonts-liberation fonts-dejavu-core fonts-urw-base35
   # looking at windows and reports

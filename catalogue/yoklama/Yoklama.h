@@ -41,7 +41,7 @@ inline constexpr double kEnFazlaOran = 5.0;
 
 // The checker's limits: address space, processor seconds, and the window's
 // wall clock, after which it kills the checker (milliseconds).
-inline constexpr unsigned long long kBellekSiniri = 384ULL * 1024 * 1024;
+inline constexpr unsigned long long kBellekSiniri = 256ULL * 1024 * 1024;
 inline constexpr int kIslemciSiniri = 2;
 inline constexpr int kSureSiniriMs = 1500;
 // Processor time one page may take to render (milliseconds).
