@@ -11,13 +11,16 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq "./$deb" >/dev/null
 trap 'apt-get remove -y -qq orva >/dev/null 2>&1 || true' EXIT
 
-for f in /usr/lib/orva/orva /usr/lib/orva/katalog /usr/lib/orva/havatur.csv /usr/lib/orva/imaj/zedazir.jpg \
+for f in /usr/lib/orva/orva /usr/lib/orva/katalog /usr/lib/orva/katalog-yokla /usr/lib/orva/havatur.csv /usr/lib/orva/imaj/zedazir.jpg \
          /usr/lib/orva/pdf/zedazir.pdf /usr/share/applications/orva.desktop \
          /usr/share/applications/orva-katalog.desktop /usr/share/icons/hicolor/256x256/apps/orva.png; do
   [ -e "$f" ] || { echo "paket: $f is missing"; exit 1; }
 done
 echo '1;20;1000;;200' | (cd /usr/lib/orva && orva-hesap --ayirici ,) | grep -q '8,84194128288307' \
   || { echo "paket: orva-hesap gives no result"; exit 1; }
+# The catalogue's checker, beside it, passes a data sheet from any folder.
+(cd / && /usr/lib/orva/katalog-yokla 400 < /usr/lib/orva/pdf/zedazir.pdf) | grep -q '^tamam ' \
+  || { echo "paket: katalog-yokla does not pass a data sheet"; exit 1; }
 
 Xvfb :96 -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
