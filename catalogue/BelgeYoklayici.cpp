@@ -1,5 +1,6 @@
 #include "BelgeYoklayici.h"
 
+#include "Platform.h"
 #include "Yoklama.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,18 @@ void BelgeYoklayici::Yokla(const QByteArray& veri, int genislik)
     surec_ = new QProcess(this);
     surec_->setProcessChannelMode(QProcess::SeparateChannels);
     surec_->setStandardErrorFile(QProcess::nullDevice());
+    if (katalog::platform::AdresDenetimli()) {
+        // No address-space limit fits the sanitizer's shadow memory; its
+        // allocator keeps to the same limit instead, and says nothing of the
+        // library's own leaks.
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        const QString eski = ortam.value(QStringLiteral("ASAN_OPTIONS"));
+        ortam.insert(QStringLiteral("ASAN_OPTIONS"),
+                     (eski.isEmpty() ? QString() : eski + QLatin1Char(':'))
+                         + QStringLiteral("malloc_limit_mb=%1:allocator_may_return_null=1:detect_leaks=0")
+                               .arg(yoklama::kBellekSiniri >> 20));
+        surec_->setProcessEnvironment(ortam);
+    }
     QProcess* surec = surec_;
     // Queued: a program that is not there fails inside start().
     connect(

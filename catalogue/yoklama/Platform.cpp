@@ -21,6 +21,15 @@
 
 namespace katalog::platform {
 
+bool AdresDenetimli()
+{
+#if defined(ORVA_ADRES_DENETIMI)
+    return true;
+#else
+    return false;
+#endif
+}
+
 #if defined(Q_OS_UNIX)
 
 Okuma DosyaOku(const QString& yol, qint64 enFazla, QByteArray& veri)
@@ -88,7 +97,7 @@ void SinirlariKoy(unsigned long long bellek, int islemciSaniye)
     const rlimit adres{bellek, bellek};
     ::setrlimit(RLIMIT_AS, &adres);
 #else
-    (void)bellek; // the window's clock is the limit here
+    (void)bellek; // the sanitizer keeps to it (malloc_limit_mb), set by the window
 #endif
     // SIGXCPU at the soft limit, SIGKILL a second later should it be caught.
     const rlimit islemci{rlim_t(islemciSaniye), rlim_t(islemciSaniye + 1)};

@@ -22,7 +22,11 @@ Okuma DosyaOku(const QString& yol, qint64 enFazla, QByteArray& veri);
 
 // In the checker, before it touches a document: at most bellek bytes of
 // address space and islemciSaniye seconds of processor time. Sanitizer builds
-// keep no address-space limit: their shadow memory alone reserves terabytes.
+// set no address-space limit: their shadow memory alone reserves terabytes.
 void SinirlariKoy(unsigned long long bellek, int islemciSaniye);
+
+// Whether this build runs under AddressSanitizer. Its checker then takes its
+// memory limit from the sanitizer's options, which the window sets.
+bool AdresDenetimli();
 
 } // namespace katalog::platform
