@@ -15,6 +15,7 @@
 #include "TForm3.h"
 #include "TImgBtn.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -216,6 +217,10 @@ void TForm1::GirdiBlogu()
     KanalCapi->lineEdit()->installEventFilter(suzgec);
     KanalCapi->installEventFilter(suzgec);
     KanalCapi->setCompleter(nullptr);
+    // The list opens with nothing chosen unless the field holds one of its
+    // entries; Qt would highlight the first one, and moving on with Enter
+    // would then write it into the field as if the user had chosen it.
+    KanalCapi->view()->window()->installEventFilter(this);
     etiket(metin::kCapBirimi, 120, 555);
 
     connect(HavaDebisi, &QLineEdit::textChanged, this, [this] { HavaDebisiChange(); });
@@ -252,6 +257,33 @@ void TForm1::SonucBlogu()
     Sonuc->setTabChangesFocus(true);
     Sonuc->setStyleSheet(QStringLiteral(
         "QPlainTextEdit { background: white; color: black; border: 1px solid black; }"));
+    // Enter moves on; Ctrl+Enter is the memo's line break.
+    Sonuc->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() == QEvent::Show && nesne == KanalCapi->view()->window()) {
+        QAbstractItemView* liste = KanalCapi->view();
+        const int sira = KanalCapi->findText(KanalCapi->currentText(), Qt::MatchExactly);
+        if (sira < 0 || KanalCapi->currentText().isEmpty()) {
+            liste->selectionModel()->clear();
+        } else {
+            const QModelIndex secili = KanalCapi->model()->index(sira, KanalCapi->modelColumn());
+            liste->selectionModel()->setCurrentIndex(secili, QItemSelectionModel::ClearAndSelect);
+            liste->scrollTo(secili);
+        }
+    }
+    if (nesne == Sonuc && olay->type() == QEvent::KeyPress) {
+        auto* tus = static_cast<QKeyEvent*>(olay);
+        const bool enter = tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter;
+        if (enter && (tus->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            if (!Sonuc->isReadOnly())
+                Sonuc->insertPlainText(QStringLiteral("\n"));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(nesne, olay);
 }
 
 void TForm1::KomutDugmeleri()
@@ -285,6 +317,15 @@ void TForm1::FormShow()
     sil();
 }
 
+void TForm1::setVisible(bool gorunur)
+{
+    // Centred once, before the window system sees the window. The window
+    // keeps its size, so the place is the one FormShow would leave.
+    if (gorunur && !gosterildi_)
+        ::Ortala(*this);
+    QWidget::setVisible(gorunur);
+}
+
 void TForm1::showEvent(QShowEvent* olay)
 {
     QWidget::showEvent(olay);
@@ -292,7 +333,9 @@ void TForm1::showEvent(QShowEvent* olay)
         return;
     gosterildi_ = true;
     Koru([this] { FormShow(); });
-    ::Ortala(*this);
+    // The first focus selects the temperature, so that typing replaces it.
+    Sicaklik->setFocus(Qt::OtherFocusReason);
+    Sicaklik->selectAll();
 }
 
 void TForm1::UrunClick(int satir)
@@ -310,6 +353,9 @@ void TForm1::ResimYukle(const char* dosya)
     QImageReader okuyucu(platform::YerelYol(ad));
     QImage resim;
     if (!okuyucu.read(&resim)) {
+        // The caption already names the new product: an empty box, never the
+        // picture of the one before (YAZDIR prints what the box shows).
+        Image1->clear();
         const QString neden = QFile::exists(platform::YerelYol(ad)) ? QStringLiteral("Not a valid picture")
                                                                    : QStringLiteral("File not found");
         throw Hata(HataTuru::GirdiCikti, S(QStringLiteral("Cannot open file \"%1\". %2").arg(ad, neden)));
@@ -372,6 +418,7 @@ void TForm1::SicaklikExit()
     ileti::Bildir(QString::fromUtf8(metin::kSicaklikGiriniz));
     Sicaklik->setFocus(Qt::OtherFocusReason);
     Sicaklik->setText(QStringLiteral("20"));
+    Sicaklik->selectAll();
 }
 
 void TForm1::KanalCapiExit() { motor_.CapGirildi = !KanalCapi->currentText().isEmpty(); }

@@ -166,13 +166,20 @@ void TForm1::DugmeClick(int satir)
     Pdf1->Ac(QString::fromUtf16(KatalogTablosu.at(static_cast<std::size_t>(satir)).Yol));
 }
 
+void TForm1::setVisible(bool gorunur)
+{
+    // Centred once, before the window system sees the window.
+    if (gorunur && !gosterildi_)
+        ::Ortala(*this);
+    QWidget::setVisible(gorunur);
+}
+
 void TForm1::showEvent(QShowEvent* olay)
 {
     QWidget::showEvent(olay);
     if (gosterildi_)
         return;
     gosterildi_ = true;
-    ::Ortala(*this);
     Koru([this] { FormShow(); });
 }
 

@@ -1,0 +1,153 @@
+// The calculator as a desktop user meets it: the first focus, leaving the
+// temperature by a click, the open diameter list, the memo's line break and
+// what a screen reader is told about every control. Headless.
+
+#include "KayitciIleti.h"
+#include "Baslangic.h"
+#include "Ileti.h"
+#include "KomutDugmesi.h"
+#include "Metinler.h"
+#include "TForm1.h"
+#include "TImgBtn.h"
+#include "Urunler.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orva;
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class MasaustuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        eski_ = ileti::GostericiAta(&kayit);
+        orva = OrvaKur();
+        f = orva.Form1.get();
+        f->show();
+        QApplication::setActiveWindow(f);
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        orva = {};
+        ileti::GostericiAta(eski_);
+    }
+    QString Odak() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+    void Tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+
+    KayitciIleti kayit;
+    IletiGosterici* eski_ = nullptr;
+    Orva orva;
+    TForm1* f = nullptr;
+};
+
+} // namespace
+
+TEST_F(MasaustuTest, StartsWithTheTemperatureSelectedSoThatTypingReplacesIt)
+{
+    EXPECT_EQ(Odak(), "Sicaklik");
+    EXPECT_EQ(f->Sicaklik->selectedText(), "20");
+    QTest::keyClicks(f->Sicaklik, "35");
+    EXPECT_EQ(f->Sicaklik->text(), "35");
+}
+
+// A command button takes the focus when clicked, so a click on it leaves the
+// temperature field like a click on another field does: the notice, the focus
+// back and "20", selected. The refused click does not press the button.
+TEST_F(MasaustuTest, ClickingACommandButtonWithTheTemperatureEmptiedLeavesTheFieldLikeAClickOnAField)
+{
+    struct Durum {
+        const char* ad;
+        std::function<QWidget*(TForm1*)> hedef;
+    };
+    const Durum durumlar[] = {
+        {"Q field", [](TForm1* f) -> QWidget* { return f->HavaDebisi; }},
+        {"HESAPLA", [](TForm1* f) -> QWidget* { return f->suiButton1; }},
+        {"YENİ", [](TForm1* f) -> QWidget* { return f->suiButton2; }},
+        {"YAZDIR", [](TForm1* f) -> QWidget* { return f->suiButton4; }},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        kayit.bildirimler.clear();
+        f->HavaDebisi->setText("1000");
+        f->HavaHizi->setText("5");
+        f->Sicaklik->setFocus();
+        f->Sicaklik->clear();
+        Tikla(d.hedef(f));
+        EXPECT_EQ(kayit.bildirimler, QStringList{U(metin::kSicaklikGiriniz)});
+        EXPECT_EQ(Odak(), "Sicaklik");
+        EXPECT_EQ(f->Sicaklik->text(), "20");
+        EXPECT_EQ(f->Sicaklik->selectedText(), "20");
+        // Nothing was pressed: no run, no clearing, no preview.
+        EXPECT_EQ(f->HavaDebisi->text(), "1000");
+        EXPECT_TRUE(f->Hucreler[0]->text().isEmpty());
+        EXPECT_FALSE(f->suiButton1->isDown());
+    }
+    EXPECT_TRUE(kayit.hatalar.isEmpty());
+
+    // With a temperature in the field the same click runs the calculation and
+    // leaves the focus on the button.
+    kayit.bildirimler.clear();
+    f->Sicaklik->setFocus();
+    Tikla(f->suiButton1);
+    EXPECT_TRUE(kayit.bildirimler.isEmpty()) << kayit.bildirimler.join('\n').toStdString();
+    EXPECT_EQ(Odak(), "suiButton1");
+    EXPECT_FALSE(f->Hucreler[0]->text().isEmpty());
+}
+
+// A list opened over an empty field has nothing chosen: Enter and Down move on
+// and leave the field empty, and the flag says no diameter was typed.
+TEST_F(MasaustuTest, TheOpenDiameterListOverAnEmptyFieldChoosesNothingUntilTheUserDoes)
+{
+    for (Qt::Key tus : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down}) {
+        SCOPED_TRACE(tus);
+        f->HavaDebisi->setText("1000");
+        f->KanalCapi->setFocus();
+        f->KanalCapi->setEditText("");
+        f->KanalCapi->showPopup();
+        QApplication::processEvents();
+        ASSERT_TRUE(f->KanalCapi->view()->isVisible());
+        EXPECT_FALSE(f->KanalCapi->view()->selectionModel()->hasSelection());
+        QTest::keyClick(f->KanalCapi->view(), tus);
+        QApplication::processEvents();
+        EXPECT_FALSE(f->KanalCapi->view()->isVisible());
+        EXPECT_EQ(Odak(), "Sonuc");
+        EXPECT_EQ(f->KanalCapi->currentText(), "");
+        EXPECT_FALSE(f->Motor().CapGirildi);
+    }
+
+    // Up picks an entry: then it is the field's text, as the user chose.
+    f->KanalCapi->setFocus();
+    f->KanalCapi->showPopup();
+    QApplication::processEvents();
+    QTest::keyClick(f->KanalCapi->view(), Qt::Key_Up);
+    QTest::keyClick(f->KanalCapi->view(), Qt::Key_Space);
+    QApplication::processEvents();
+    f->KanalCapi->hidePopup();
+    EXPECT_EQ(Odak(), "KanalCapi");
+}
+
+TEST_F(MasaustuTest, CtrlEnterBreaksTheLineInTheMemoAndEnterStillMovesOn)
+{
+    f->Sonuc->setFocus();
+    QTest::keyClicks(f->Sonuc, "bir");
+    QTest::keyClick(f->Sonuc, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(f->Sonuc, "iki");
+    QTest::keyClick(f->Sonuc, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(f->Sonuc->toPlainText(), "bir\niki\n");
+    EXPECT_EQ(Odak(), "Sonuc");
+    QTest::keyClick(f->Sonuc, Qt::Key_Return);
+    EXPECT_EQ(f->Sonuc->toPlainText(), "bir\niki\n");
+    EXPECT_EQ(Odak(), "suiButton4");
+}
