@@ -9,6 +9,7 @@
 #include "Metinler.h"
 #include "Platform.h"
 #include "SayiFiltresi.h"
+#include "SonucHucresi.h"
 #include "SonucZemini.h"
 #include "SuiForm.h"
 #include "TDosNavigator.h"
@@ -125,6 +126,7 @@ void TForm1::Kur(const Tema& tema)
     Image1->setGeometry(1, 1, 554, 250);
     Image1->setScaledContents(true);
     Image1->setStyleSheet(QStringLiteral("background: white; border: none;"));
+    Image1->setAccessibleName(QString::fromUtf8(metin::kUrunResmi));
 
     UrunDugmeleriKur();
     GirdiBlogu();
@@ -167,6 +169,8 @@ void TForm1::UrunDugmeleriKur()
         dugme->setPicUp(uzerinde);
         dugme->setPicDown(uzerinde);
         dugme->setToolTip(ad);
+        dugme->setAccessibleName(ad.trimmed());
+        dugme->setAccessibleDescription(QString::fromUtf8(urun.Baslik));
         connect(dugme, &TImgBtn::clicked, this, [this, i] { Koru([this, i] { UrunClick(i); }); });
         UrunDugmeleri[static_cast<std::size_t>(i)] = dugme;
     }
@@ -194,19 +198,28 @@ void TForm1::GirdiBlogu()
         return e;
     };
 
-    etiket(metin::kSicaklikBasligi, 35, 410);
+    // A field is named by its caption and unit; the caption is its buddy.
+    auto adla = [](QWidget* alan, QLabel* baslik, const char* birim) {
+        baslik->setBuddy(alan);
+        alan->setAccessibleName(baslik->text() + QStringLiteral(", ") + QString::fromUtf8(birim));
+    };
+
+    QLabel* baslik = etiket(metin::kSicaklikBasligi, 35, 410);
     Sicaklik = alan("Sicaklik", 427);
     etiket(metin::kSicaklikBirimi, 122, 429);
+    adla(Sicaklik, baslik, metin::kSicaklikBirimi);
 
-    etiket(metin::kDebiBasligi, 35, 448);
+    baslik = etiket(metin::kDebiBasligi, 35, 448);
     HavaDebisi = alan("HavaDebisi", 467);
     etiket(metin::kDebiBirimi, 122, 469);
+    adla(HavaDebisi, baslik, metin::kDebiBirimi);
 
-    etiket(metin::kHizBasligi, 35, 489);
+    baslik = etiket(metin::kHizBasligi, 35, 489);
     HavaHizi = alan("HavaHizi", 509);
     etiket(metin::kHizBirimi, 120, 511);
+    adla(HavaHizi, baslik, metin::kHizBirimi);
 
-    etiket(metin::kCapBasligi, 35, 533);
+    baslik = etiket(metin::kCapBasligi, 35, 533);
     KanalCapi = new QComboBox(suiForm1);
     KanalCapi->setObjectName(QStringLiteral("KanalCapi"));
     KanalCapi->setEditable(true);
@@ -222,6 +235,8 @@ void TForm1::GirdiBlogu()
     // would then write it into the field as if the user had chosen it.
     KanalCapi->view()->window()->installEventFilter(this);
     etiket(metin::kCapBirimi, 120, 555);
+    adla(KanalCapi, baslik, metin::kCapBirimi);
+    KanalCapi->lineEdit()->setAccessibleName(KanalCapi->accessibleName());
 
     connect(HavaDebisi, &QLineEdit::textChanged, this, [this] { HavaDebisiChange(); });
     connect(HavaHizi, &QLineEdit::textChanged, this, [this] { HavaHiziChange(); });
@@ -237,7 +252,10 @@ void TForm1::SonucBlogu()
     for (int i = 0; i < kHucreSayisi; ++i) {
         const int sutun = i / kSatirSayisi;
         const int satir = i % kSatirSayisi;
-        auto* h = new QLabel(QString::fromLatin1(metin::kHucreYerTutucu), suiForm1);
+        const char* const sutunAdlari[3] = {metin::kTeorikBasligi, metin::kUygunAltBasligi, metin::kUygunUstBasligi};
+        const QString konum = QString::fromUtf8(metin::kSatirBasliklari[satir]).simplified() + QStringLiteral(", ")
+                              + QString::fromUtf8(sutunAdlari[sutun]);
+        auto* h = new SonucHucresi(QString::fromLatin1(metin::kHucreYerTutucu), konum, suiForm1);
         h->setObjectName(QString::fromLatin1(kHucreAdlari[static_cast<std::size_t>(i)]));
         h->setGeometry(sutunX[sutun] + 6, SonucZemini::kSatirUstleri[satir] + 1, 90, 16);
         h->setFont(Arial(13, false));
@@ -255,6 +273,7 @@ void TForm1::SonucBlogu()
     Sonuc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Sonuc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sonuc->setTabChangesFocus(true);
+    Sonuc->setAccessibleName(QString::fromUtf8(metin::kDegerlendirmeBasligi));
     Sonuc->setStyleSheet(QStringLiteral(
         "QPlainTextEdit { background: white; color: black; border: 1px solid black; }"));
     // Enter moves on; Ctrl+Enter is the memo's line break.
@@ -288,16 +307,18 @@ bool TForm1::eventFilter(QObject* nesne, QEvent* olay)
 
 void TForm1::KomutDugmeleri()
 {
-    auto dugme = [this](cizim::Komut komut, const char* ad, QRect yer) {
+    auto dugme = [this](cizim::Komut komut, const char* ad, QRect yer, const char* yazi) {
         auto* d = new KomutDugmesi(cizim::KomutYuzu(komut, false), cizim::KomutYuzu(komut, true), suiForm1);
         d->setObjectName(QString::fromLatin1(ad));
         d->setGeometry(yer);
+        // The word is painted on the face; a screen reader reads it here.
+        d->setAccessibleName(QString::fromUtf8(yazi));
         return d;
     };
-    suiButton1 = dugme(cizim::Komut::Hesapla, "suiButton1", QRect(35, 592, 45, 23));
-    suiButton2 = dugme(cizim::Komut::Yeni, "suiButton2", QRect(89, 592, 27, 23));
-    suiButton4 = dugme(cizim::Komut::Yazdir, "suiButton4", QRect(161, 592, 420, 23));
-    suiButton3 = dugme(cizim::Komut::Katalog, "suiButton3", QRect(593, 592, 206, 20));
+    suiButton1 = dugme(cizim::Komut::Hesapla, "suiButton1", QRect(35, 592, 45, 23), metin::kHesaplaDugmesi);
+    suiButton2 = dugme(cizim::Komut::Yeni, "suiButton2", QRect(89, 592, 27, 23), metin::kYeniDugmesi);
+    suiButton4 = dugme(cizim::Komut::Yazdir, "suiButton4", QRect(161, 592, 420, 23), metin::kYazdirDugmesi);
+    suiButton3 = dugme(cizim::Komut::Katalog, "suiButton3", QRect(593, 592, 206, 20), metin::kKatalogDugmesi);
     connect(suiButton1, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton1Click(); }); });
     connect(suiButton2, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton2Click(); }); });
     connect(suiButton3, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton3Click(); }); });

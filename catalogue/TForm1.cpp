@@ -47,7 +47,6 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(metin::kPencereBasligi));
     resize(kGenislik, kYukseklik);
-    setMinimumSize(480, 360);
 
     TSuiForm::Secenekler secenekler;
     secenekler.baslikYuksekligi = kBaslikYuksekligi;
@@ -78,6 +77,7 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     suiImagePanel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     suiImagePanel2->setScaledContents(false);
     suiImagePanel2->setPixmap(cizim::AileLogosu());
+    suiImagePanel2->setAccessibleName(QString::fromUtf8(metin::kLogo));
 
     Pdf1 = new TPdf(tema, suiForm1);
 
@@ -103,6 +103,14 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     cerceveSag_ = cizgi();
     cerceveAlt_ = cizgi();
 
+    // The smallest size at which nothing overlaps: the open side panel beside
+    // the viewer's whole toolbar; the buttons and the logo above the status bar.
+    const QSize gorunum = Pdf1->minimumSizeHint();
+    const int yan = kBaslikYuksekligi + TSuiSideChannel::kSeritYuksekligi + kLogoAlani.bottom() + 1 + kPanelAlt
+                    + kDurumCubuguYuksekligi;
+    setMinimumSize(TSuiSideChannel::kGenislik + gorunum.width() + 1,
+                   std::max(yan, kBaslikYuksekligi + gorunum.height() + kDurumCubuguYuksekligi));
+
     Yerlestir();
 }
 
@@ -124,6 +132,9 @@ void TForm1::DugmeleriKur(const Tema&)
         dugme->setCursor(Qt::PointingHandCursor);
         if (satir.Ipucu)
             dugme->setToolTip(QString::fromUtf8(satir.Ipucu));
+        // Rows 13 and 14 have no tooltip: the label on the picture names them.
+        dugme->setAccessibleName(satir.Ipucu ? QString::fromUtf8(satir.Ipucu).trimmed() : etiket);
+        dugme->setAccessibleDescription(QString::fromUtf8(metin::kVeriSayfasiniAcar));
         connect(dugme, &TImgBtn::clicked, this, [this, i] { Koru([this, i] { DugmeClick(i); }); });
         Dugmeler[static_cast<std::size_t>(i)] = dugme;
     }

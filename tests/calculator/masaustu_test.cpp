@@ -11,6 +11,7 @@
 #include "TImgBtn.h"
 #include "Urunler.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
@@ -150,4 +151,74 @@ TEST_F(MasaustuTest, CtrlEnterBreaksTheLineInTheMemoAndEnterStillMovesOn)
     QTest::keyClick(f->Sonuc, Qt::Key_Return);
     EXPECT_EQ(f->Sonuc->toPlainText(), "bir\niki\n");
     EXPECT_EQ(Odak(), "suiButton4");
+}
+
+// A screen reader hears every control: the painted buttons as buttons with
+// their words, the fields by caption and unit, each result cell by its row
+// and column with its value; a product button can be pressed through it.
+TEST_F(MasaustuTest, EveryControlHasAnAccessibleNameAndRole)
+{
+    auto erisim = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
+    for (int i = 0; i < kUrunSayisi; ++i) {
+        const Urun& u = UrunTablosu[static_cast<std::size_t>(i)];
+        QAccessibleInterface* a = erisim(f->UrunDugmeleri[static_cast<std::size_t>(i)]);
+        ASSERT_NE(a, nullptr) << u.Ad;
+        EXPECT_EQ(a->role(), QAccessible::Button);
+        EXPECT_EQ(a->text(QAccessible::Name), U(u.Ad).trimmed());
+        EXPECT_EQ(a->text(QAccessible::Description), U(u.Baslik));
+    }
+    const std::pair<QWidget*, const char*> komutlar[] = {
+        {f->suiButton1, "HESAPLA"}, {f->suiButton2, "YENİ"}, {f->suiButton4, "YAZDIR"}, {f->suiButton3, "KATALOG"}};
+    for (const auto& [dugme, ad] : komutlar) {
+        QAccessibleInterface* a = erisim(dugme);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Button);
+        EXPECT_EQ(a->text(QAccessible::Name), U(ad));
+    }
+    const std::tuple<QWidget*, QAccessible::Role, const char*> alanlar[] = {
+        {f->Sicaklik, QAccessible::EditableText, "T ( Sıcaklık ), ° C"},
+        {f->HavaDebisi, QAccessible::EditableText, "Q (Hava Debisi), m³/h"},
+        {f->HavaHizi, QAccessible::EditableText, "V ( Hava Hızı ), m/s"},
+        {f->KanalCapi, QAccessible::ComboBox, "D ( Kanal Çapı ), mm"},
+        {f->Sonuc, QAccessible::EditableText, "DEĞERLENDİRME"},
+    };
+    for (const auto& [alan, rol, ad] : alanlar) {
+        QAccessibleInterface* a = erisim(alan);
+        ASSERT_NE(a, nullptr) << ad;
+        EXPECT_EQ(a->role(), rol) << ad;
+        EXPECT_EQ(a->text(QAccessible::Name), U(ad));
+    }
+
+    // The cells after a calculation.
+    f->HavaDebisi->setText("1000");
+    f->KanalCapi->setEditText("200");
+    f->suiButton1Click();
+    QAccessibleInterface* t = erisim(f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::Teorik, 1))]);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->role(), QAccessible::Cell);
+    EXPECT_EQ(t->text(QAccessible::Name), U("SICAKLIK (°C), TEORİK DEĞER"));
+    EXPECT_EQ(t->text(QAccessible::Value), "20");
+    QAccessibleInterface* d = erisim(f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::UygunUst, 9))]);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->text(QAccessible::Name), U("U PARÇASI (Pa), UYGUN ÜST DEĞER"));
+    EXPECT_EQ(d->text(QAccessible::Value), f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::UygunUst, 9))]->text());
+
+    // Nothing in the window that a user can reach is left nameless.
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        const bool kontrol = w->focusPolicy() != Qt::NoFocus || qobject_cast<TImgBtn*>(w)
+                             || qobject_cast<QAbstractButton*>(w);
+        if (!kontrol || !w->isVisible() || w->window() != f)
+            continue;
+        QAccessibleInterface* a = erisim(w);
+        ASSERT_NE(a, nullptr) << w->objectName().toStdString();
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->metaObject()->className() << " "
+                                                            << w->objectName().toStdString();
+        EXPECT_NE(a->role(), QAccessible::Client) << w->objectName().toStdString();
+    }
+
+    // Pressed through the screen reader, a product button selects its product.
+    QAccessibleInterface* vovorezi = erisim(f->UrunDugmeleri[11]);
+    ASSERT_NE(vovorezi->actionInterface(), nullptr);
+    vovorezi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(f->Label11->text(), U(UrunTablosu[11].Baslik));
 }
