@@ -9,6 +9,7 @@
 #include "TImgBtn.h"
 #include "TPdf.h"
 
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -33,6 +34,14 @@ constexpr QRect kLogoAlani(27, 363, 163, 70);
 
 // A button's place on the button panel: rows 1 to 12 stacked from y 25, the
 // two accessory rows a little apart below them.
+// The document view is a document to a screen reader, not a bare area.
+QAccessibleInterface* BelgeErisimi(const QString& sinif, QObject* nesne)
+{
+    if (sinif == QLatin1String("QPdfView") && nesne && nesne->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(nesne), QAccessible::Document);
+    return nullptr;
+}
+
 QPoint DugmeYeri(int satir)
 {
     if (satir < 12)
@@ -46,6 +55,11 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(metin::kPencereBasligi));
+    static const bool erisimKuruldu = [] {
+        QAccessible::installFactory(BelgeErisimi);
+        return true;
+    }();
+    (void)erisimKuruldu;
     resize(kGenislik, kYukseklik);
 
     TSuiForm::Secenekler secenekler;
