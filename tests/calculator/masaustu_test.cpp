@@ -4,10 +4,12 @@
 
 #include "KayitciIleti.h"
 #include "Baslangic.h"
+#include "Ceviri.h"
 #include "Ileti.h"
 #include "KomutDugmesi.h"
 #include "Metinler.h"
 #include "TForm1.h"
+#include "TForm3.h"
 #include "TImgBtn.h"
 #include "Urunler.h"
 
@@ -16,6 +18,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -221,4 +230,64 @@ TEST_F(MasaustuTest, EveryControlHasAnAccessibleNameAndRole)
     ASSERT_NE(vovorezi->actionInterface(), nullptr);
     vovorezi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(f->Label11->text(), U(UrunTablosu[11].Baslik));
+}
+
+// The report's preview in Turkish: Qt's tooltips translated, the zoom read as
+// whole percents with the sign first, no landscape or page set-up on offer,
+// and the window within the free area of the screen.
+TEST_F(MasaustuTest, ThePreviewSpeaksTurkishFitsTheScreenAndKeepsThePagePortrait)
+{
+    struct CeviriTemizle {
+        ~CeviriTemizle() { ceviri::QtCevirileriniKaldir(); }
+    } temizle;
+    ASSERT_TRUE(ceviri::QtCevirileriniYukle(QLocale(QLocale::Turkish, QLocale::Turkey)));
+    f->suiButton4Click();
+    QPrintPreviewDialog* o = f->Form3()->Onizleme();
+    ASSERT_NE(o, nullptr);
+    QApplication::processEvents();
+
+    QStringList gorunen;
+    for (QAction* a : o->findChild<QToolBar*>()->actions())
+        if (a->isVisible() && !a->isSeparator())
+            gorunen << a->toolTip();
+    EXPECT_TRUE(gorunen.contains(QString::fromUtf8("Uzaklaştır"))) << gorunen.join('|').toStdString();
+    EXPECT_TRUE(gorunen.contains(QString::fromUtf8("Yazdır"))) << gorunen.join('|').toStdString();
+    EXPECT_TRUE(gorunen.contains(U(metin::kPdfKaydetIpucu)));
+    for (const char* yok : {"Portre", "Yatay", "Sayfa ayarı"})
+        EXPECT_FALSE(gorunen.contains(QString::fromUtf8(yok))) << yok;
+
+    auto* sayfa = o->findChild<QPrintPreviewWidget*>();
+    auto* yuzde = o->findChild<QToolBar*>()->findChild<QComboBox*>();
+    ASSERT_TRUE(sayfa && yuzde);
+    sayfa->setZoomFactor(0.704);
+    sayfa->updatePreview();
+    QApplication::processEvents();
+    EXPECT_EQ(yuzde->currentText(), "%70");
+    // A choice from the list and a typed value with a decimal comma.
+    yuzde->setCurrentIndex(yuzde->findText("%150"));
+    EXPECT_NEAR(sayfa->zoomFactor(), 1.5, 1e-9);
+    EXPECT_EQ(yuzde->currentText(), "%150");
+    yuzde->lineEdit()->setFocus();
+    yuzde->lineEdit()->selectAll();
+    QTest::keyClicks(yuzde->lineEdit(), "87,5");
+    QTest::keyClick(yuzde->lineEdit(), Qt::Key_Return);
+    // Read as 87.5 %; the box then shows whole percents, and the zoom ends
+    // where the box says.
+    EXPECT_NEAR(sayfa->zoomFactor(), 0.875, 0.0051);
+    EXPECT_EQ(yuzde->currentText(), "%88");
+
+    const QRect alan = o->screen()->availableGeometry();
+    EXPECT_TRUE(alan.contains(o->frameGeometry())) << o->frameGeometry().height() << " in " << alan.height();
+
+    // Turned to landscape in the printer's own dialog, the page still prints
+    // as the portrait A4 it is laid out for.
+    QPrinter yazici(QPrinter::HighResolution);
+    yazici.setOutputFormat(QPrinter::PdfFormat);
+    yazici.setOutputFileName(QDir::temp().filePath("orva_dikey_test.pdf"));
+    yazici.setPageOrientation(QPageLayout::Landscape);
+    f->Form3()->Ciz(&yazici);
+    EXPECT_EQ(yazici.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(yazici.pageLayout().pageSize().id(), QPageSize::A4);
+    QFile::remove(yazici.outputFileName());
+    o->close();
 }
