@@ -107,8 +107,11 @@ public:
     void Bildir(const std::string& mesaj) override;
     char OndalikAyirici() const override;
 
+    void setVisible(bool gorunur) override;
+
 protected:
     void showEvent(QShowEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     void Kur(const Tema& tema);

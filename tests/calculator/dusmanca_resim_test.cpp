@@ -10,6 +10,7 @@
 #include "KomutDugmesi.h"
 #include "QtYazdir.h"
 #include "TForm1.h"
+#include "TForm3.h"
 #include "TImgBtn.h"
 #include "Urunler.h"
 
@@ -197,8 +198,16 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         for (const std::string& c : CapSerisi(urun.CapGrubu))
             beklenen << QString::fromStdString(c);
         EXPECT_EQ(Caplar(), beklenen);
-        // ... the clearing is not, and the earlier picture stays.
-        EXPECT_EQ(Simdi(), once);
+        // ... the clearing is not; the picture box is empty, not the
+        // earlier product's, and a report printed now shows it empty.
+        Girdiler simdi = Simdi();
+        EXPECT_TRUE(f->Image1->pixmap().isNull());
+        simdi.resim = once.resim;
+        EXPECT_EQ(simdi, once);
+        f->suiButton4Click();
+        EXPECT_TRUE(f->Form3()->Image1.isNull());
+        if (f->Form3()->Onizleme())
+            f->Form3()->Onizleme()->close();
 
         // The right file back: the same button now completes the selection.
         kayit.hatalar.clear();
