@@ -192,8 +192,8 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         EXPECT_TRUE(f->isVisible());
         // The steps before the picture are done ...
         EXPECT_EQ(f->Label11->text(), U(urun.Baslik));
-        EXPECT_EQ(f->Motor().UrunKodu, urun.UrunKodu);
-        EXPECT_EQ(f->Motor().UrunKatsayisi, urun.UrunKatsayisi);
+        EXPECT_EQ(f->Motor().UrunKodu(), urun.UrunKodu);
+        EXPECT_EQ(f->Motor().UrunKatsayisi(), urun.UrunKatsayisi);
         QStringList beklenen;
         for (const std::string& c : CapSerisi(urun.CapGrubu))
             beklenen << QString::fromStdString(c);
