@@ -16,6 +16,8 @@ packages=(
   xvfb xauth x11-apps xdotool imagemagick poppler-utils
   # benchmarks: peak memory of a command
   time
+  # the Debian package: building it, checking it as Debian does, its metadata
+  dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils man-db
 )
 
 missing=()
