@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -98,7 +99,7 @@ void TForm1::Kur(const Tema& tema)
 
     TSuiForm::Secenekler secenekler;
     secenekler.baslikYuksekligi = kBaslikYuksekligi;
-    secenekler.arkaplan = cizim::Arkaplan();
+    secenekler.arkaplanCiz = [logo = cizim::MarkaLogosu()](QPainter& p) { cizim::ArkaplanCiz(p, logo); };
     // The task bar shows the application title; the drawn bar the window's own caption.
     secenekler.baslik = QString::fromUtf8(metin::kPencereBasligi);
     suiForm1 = new TSuiForm(this, tema, secenekler);
@@ -314,7 +315,7 @@ void TForm1::ResimYukle(const char* dosya)
                                                                    : QStringLiteral("File not found");
         throw Hata(HataTuru::GirdiCikti, S(QStringLiteral("Cannot open file \"%1\". %2").arg(ad, neden)));
     }
-    Image1->setPixmap(QPixmap::fromImage(resim));
+    Image1->setPixmap(QPixmap::fromImage(std::move(resim)));
 }
 
 void TForm1::sil() { motor_.sil(); }
