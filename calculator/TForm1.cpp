@@ -20,12 +20,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -83,8 +85,42 @@ const char* const kAlanStili =
 
 } // namespace
 
+namespace {
+
+struct DosyaDurumu {
+    qint64 boyut = -1;
+    QDateTime degisme;
+};
+
+DosyaDurumu Durum(const QString& yol)
+{
+    const QFileInfo bilgi(yol);
+    if (!bilgi.isFile())
+        return {};
+    return {bilgi.size(), bilgi.lastModified()};
+}
+
+QImage Oku(const QString& yol)
+{
+    QImageReader okuyucu(yol);
+    QImage resim;
+    okuyucu.read(&resim);
+    return resim;
+}
+
+} // namespace
+
 TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
 {
+    // Decoding the product picture is the longest single step before the
+    // first frame and needs nothing of the window: start it first.
+    onOkuma_.yol = platform::YerelYol(QString::fromUtf8(UrunTablosu[0].Resim));
+    const DosyaDurumu durum = Durum(onOkuma_.yol);
+    if (durum.boyut >= 0) {
+        onOkuma_.boyut = durum.boyut;
+        onOkuma_.degisme = durum.degisme;
+        onOkuma_.resim = std::async(std::launch::async, Oku, onOkuma_.yol);
+    }
     programKlasoru = QCoreApplication::applicationDirPath();
     Kur(tema);
     FormCreate();
@@ -100,7 +136,7 @@ void TForm1::Kur(const Tema& tema)
 
     TSuiForm::Secenekler secenekler;
     secenekler.baslikYuksekligi = kBaslikYuksekligi;
-    secenekler.arkaplan = cizim::Arkaplan();
+    secenekler.arkaplanCiz = [logo = cizim::MarkaLogosu()](QPainter& p) { cizim::ArkaplanCiz(p, logo); };
     // The task bar shows the application title; the drawn bar the window's own caption.
     secenekler.baslik = QString::fromUtf8(metin::kPencereBasligi);
     suiForm1 = new TSuiForm(this, tema, secenekler);
@@ -373,6 +409,17 @@ void TForm1::UrunClick(int satir)
 void TForm1::ResimYukle(const char* dosya)
 {
     const QString ad = QString::fromUtf8(dosya);
+    if (onOkuma_.resim.valid()) {
+        QImage resim = onOkuma_.resim.get();
+        // Decoded ahead from this very file, unchanged since: the same picture
+        // a read now would give. Anything else reads as usual.
+        const DosyaDurumu durum = Durum(onOkuma_.yol);
+        if (!resim.isNull() && onOkuma_.yol == platform::YerelYol(ad) && durum.boyut == onOkuma_.boyut &&
+            durum.degisme == onOkuma_.degisme) {
+            Image1->setPixmap(QPixmap::fromImage(std::move(resim)));
+            return;
+        }
+    }
     QImageReader okuyucu(platform::YerelYol(ad));
     QImage resim;
     if (!okuyucu.read(&resim)) {
@@ -383,7 +430,7 @@ void TForm1::ResimYukle(const char* dosya)
                                                                    : QStringLiteral("File not found");
         throw Hata(HataTuru::GirdiCikti, S(QStringLiteral("Cannot open file \"%1\". %2").arg(ad, neden)));
     }
-    Image1->setPixmap(QPixmap::fromImage(resim));
+    Image1->setPixmap(QPixmap::fromImage(std::move(resim)));
 }
 
 void TForm1::sil() { motor_.sil(); }

@@ -18,6 +18,8 @@ packages=(
   qt6-translations-l10n
   # benchmarks: peak memory of a command
   time
+  # the Debian package: building it, checking it as Debian does, its metadata
+  dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils man-db
 )
 
 missing=()
