@@ -11,7 +11,11 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <QDateTime>
+#include <QImage>
+
 #include <array>
+#include <future>
 #include <memory>
 
 class QComboBox;
@@ -86,8 +90,11 @@ public:
     void SonucYaz(const std::vector<std::string>& satirlar) override;
     char OndalikAyirici() const override;
 
+    void setVisible(bool gorunur) override;
+
 protected:
     void showEvent(QShowEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     void Kur(const Tema& tema);
@@ -103,4 +110,15 @@ private:
     orva::HesapMotoru motor_{*this};
     TForm3* form3_ = nullptr;
     bool gosterildi_ = false;
+
+    // The picture of the first showing, decoded on a thread of its own while
+    // the window is built, and the file as it was when reading began: taken
+    // only if the file is still the same one.
+    struct OnOkuma {
+        QString yol;
+        qint64 boyut = -1;
+        QDateTime degisme;
+        std::future<QImage> resim;
+    };
+    OnOkuma onOkuma_;
 };

@@ -181,6 +181,10 @@ Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar)
             s.is = Secenekler::Is::Yardim;
             return s;
         }
+        if (a == "--version") {
+            s.is = Secenekler::Is::Surum;
+            return s;
+        }
         std::string deger;
         if (a == "--ayirici") {
             if (i + 1 == argumanlar.size())
@@ -208,6 +212,8 @@ char YerelAyirici()
     std::setlocale(LC_ALL, "C");
     return ayirici;
 }
+
+const char* const kSurum = ORVA_SURUM;
 
 const char* const kKisaKullanim =
     "Usage: orva-hesap [--ayirici , | --ayirici .] < calculations > results\n"
@@ -271,6 +277,7 @@ OPTIONS
                 Without this option the decimal separator of the locale is
                 used (LC_ALL, LC_NUMERIC, LANG).
   -h, --help    show this text
+  --version     show the program's version
 
 The air table (havatur.csv for a decimal comma, havaen.csv otherwise) is read
 from the current directory, as the calculator does: run the program in the

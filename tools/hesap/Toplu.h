@@ -78,7 +78,7 @@ int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, To
 
 // The command line.
 struct Secenekler {
-    enum class Is { Hesapla, Yardim, Hatali };
+    enum class Is { Hesapla, Yardim, Surum, Hatali };
     Is is = Is::Hesapla;
     std::optional<char> ayirici; // not given: the locale's
     std::string hata;            // Hatali: what was wrong
@@ -89,6 +89,7 @@ Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar);
 char YerelAyirici();
 
 extern const char* const kKullanim;     // --help
+extern const char* const kSurum;        // --version: the project's version
 extern const char* const kKisaKullanim; // after a wrong option
 
 } // namespace orva::toplu
