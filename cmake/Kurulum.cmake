@@ -51,4 +51,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # Libraries from the binaries themselves, fonts for the windows and the report.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, fonts-urw-base35, qt6-qpa-plugins")
+# Qt's own dialogs and menus in the desktop's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)
