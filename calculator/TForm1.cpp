@@ -20,12 +20,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -83,8 +85,42 @@ const char* const kAlanStili =
 
 } // namespace
 
+namespace {
+
+struct DosyaDurumu {
+    qint64 boyut = -1;
+    QDateTime degisme;
+};
+
+DosyaDurumu Durum(const QString& yol)
+{
+    const QFileInfo bilgi(yol);
+    if (!bilgi.isFile())
+        return {};
+    return {bilgi.size(), bilgi.lastModified()};
+}
+
+QImage Oku(const QString& yol)
+{
+    QImageReader okuyucu(yol);
+    QImage resim;
+    okuyucu.read(&resim);
+    return resim;
+}
+
+} // namespace
+
 TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
 {
+    // Decoding the product picture is the longest single step before the
+    // first frame and needs nothing of the window: start it first.
+    onOkuma_.yol = platform::YerelYol(QString::fromUtf8(UrunTablosu[0].Resim));
+    const DosyaDurumu durum = Durum(onOkuma_.yol);
+    if (durum.boyut >= 0) {
+        onOkuma_.boyut = durum.boyut;
+        onOkuma_.degisme = durum.degisme;
+        onOkuma_.resim = std::async(std::launch::async, Oku, onOkuma_.yol);
+    }
     programKlasoru = QCoreApplication::applicationDirPath();
     Kur(tema);
     FormCreate();
@@ -100,7 +136,7 @@ void TForm1::Kur(const Tema& tema)
 
     TSuiForm::Secenekler secenekler;
     secenekler.baslikYuksekligi = kBaslikYuksekligi;
-    secenekler.arkaplan = cizim::Arkaplan();
+    secenekler.arkaplanCiz = [logo = cizim::MarkaLogosu()](QPainter& p) { cizim::ArkaplanCiz(p, logo); };
     // The task bar shows the application title; the drawn bar the window's own caption.
     secenekler.baslik = QString::fromUtf8(metin::kPencereBasligi);
     suiForm1 = new TSuiForm(this, tema, secenekler);
@@ -327,12 +363,13 @@ void TForm1::KomutDugmeleri()
 
 void TForm1::FormCreate()
 {
-    motor_.FormCreate(OndalikAyirici());
+    motor_.Baslat(OndalikAyirici());
 }
 
 void TForm1::FormShow()
 {
     motor_.VarsayilanUrun();
+    CaplariGoster();
     Label11->setText(QString::fromUtf8(kBaslangicBasligi));
     ResimYukle(UrunTablosu[0].Resim);
     sil();
@@ -363,6 +400,7 @@ void TForm1::UrunClick(int satir)
 {
     const Urun& urun = UrunTablosu.at(static_cast<std::size_t>(satir));
     motor_.UrunSec(urun);
+    CaplariGoster();
     Label11->setText(QString::fromUtf8(urun.Baslik));
     ResimYukle(urun.Resim);
     sil();
@@ -371,6 +409,17 @@ void TForm1::UrunClick(int satir)
 void TForm1::ResimYukle(const char* dosya)
 {
     const QString ad = QString::fromUtf8(dosya);
+    if (onOkuma_.resim.valid()) {
+        QImage resim = onOkuma_.resim.get();
+        // Decoded ahead from this very file, unchanged since: the same picture
+        // a read now would give. Anything else reads as usual.
+        const DosyaDurumu durum = Durum(onOkuma_.yol);
+        if (!resim.isNull() && onOkuma_.yol == platform::YerelYol(ad) && durum.boyut == onOkuma_.boyut &&
+            durum.degisme == onOkuma_.degisme) {
+            Image1->setPixmap(QPixmap::fromImage(std::move(resim)));
+            return;
+        }
+    }
     QImageReader okuyucu(platform::YerelYol(ad));
     QImage resim;
     if (!okuyucu.read(&resim)) {
@@ -381,16 +430,18 @@ void TForm1::ResimYukle(const char* dosya)
                                                                    : QStringLiteral("File not found");
         throw Hata(HataTuru::GirdiCikti, S(QStringLiteral("Cannot open file \"%1\". %2").arg(ad, neden)));
     }
-    Image1->setPixmap(QPixmap::fromImage(resim));
+    Image1->setPixmap(QPixmap::fromImage(std::move(resim)));
 }
 
 void TForm1::sil() { motor_.sil(); }
 
-void TForm1::kanalcaplari(const QString& capGrubu) { motor_.kanalcaplari(S(capGrubu)); }
+void TForm1::suiButton1Click()
+{
+    if (const std::optional<std::string> bildirim = motor_.Hesapla())
+        ileti::Bildir(Q(*bildirim));
+}
 
-void TForm1::suiButton1Click() { motor_.suiButton1Click(); }
-
-void TForm1::suiButton2Click() { motor_.suiButton2Click(); }
+void TForm1::suiButton2Click() { motor_.Yeni(); }
 
 void TForm1::suiButton3Click() { platform::KatalogBaslat(programKlasoru); }
 
@@ -407,9 +458,9 @@ void TForm1::suiButton4Click()
     // 2.-5. The inputs as the fields read now; the flags tell which of the
     // flow quantities the user typed.
     rapor.Sicaklik = Sicaklik->text() + bosluk;
-    rapor.Havadebisi = motor_.DebiGirildi ? HavaDebisi->text() + bosluk : girilmedi;
-    rapor.Havahizi = motor_.HizGirildi ? HavaHizi->text() + bosluk : girilmedi;
-    rapor.KanlaCapi = motor_.CapGirildi ? KanalCapi->currentText() + bosluk : girilmedi;
+    rapor.Havadebisi = motor_.DebiGirildi() ? HavaDebisi->text() + bosluk : girilmedi;
+    rapor.Havahizi = motor_.HizGirildi() ? HavaHizi->text() + bosluk : girilmedi;
+    rapor.KanlaCapi = motor_.CapGirildi() ? KanalCapi->currentText() + bosluk : girilmedi;
     // 6. The theoretical column, empty cells too.
     auto hucre = [this](Sutun sutun, int satir) {
         return Hucreler[static_cast<std::size_t>(HucreAt(sutun, satir))]->text();
@@ -442,7 +493,7 @@ void TForm1::SicaklikExit()
     Sicaklik->selectAll();
 }
 
-void TForm1::KanalCapiExit() { motor_.CapGirildi = !KanalCapi->currentText().isEmpty(); }
+void TForm1::KanalCapiExit() { motor_.CapGirildiAta(!KanalCapi->currentText().isEmpty()); }
 
 void TForm1::HavaDebisiChange() { KanalCapi->setEnabled(true); }
 
@@ -472,25 +523,18 @@ void TForm1::MetinYaz(Alan alan, const std::string& metin)
 
 void TForm1::KanalCapiEtkin(bool etkin) { KanalCapi->setEnabled(etkin); }
 
-int TForm1::CapSayisi() const { return KanalCapi->count(); }
-
-std::string TForm1::Cap(int sira) const { return S(KanalCapi->itemText(sira)); }
-
-void TForm1::CaplariTemizle()
+void TForm1::CaplariGoster()
 {
     // The list is not the field: its text stays.
     const QString metin = KanalCapi->currentText();
     KanalCapi->clear();
     KanalCapi->setEditText(metin);
-}
-
-void TForm1::CapEkle(const std::string& cap)
-{
-    const QString metin = KanalCapi->currentText();
-    KanalCapi->addItem(Q(cap));
-    if (KanalCapi->currentIndex() != -1 || KanalCapi->currentText() != metin) {
-        KanalCapi->setCurrentIndex(-1);
-        KanalCapi->setEditText(metin);
+    for (const std::string& cap : motor_.Caplar()) {
+        KanalCapi->addItem(Q(cap));
+        if (KanalCapi->currentIndex() != -1 || KanalCapi->currentText() != metin) {
+            KanalCapi->setCurrentIndex(-1);
+            KanalCapi->setEditText(metin);
+        }
     }
 }
 
@@ -504,19 +548,20 @@ void TForm1::HucreYaz(Hucre hucre, const std::string& metin)
     Hucreler[static_cast<std::size_t>(hucre)]->setText(Q(metin));
 }
 
-void TForm1::SonucTemizle() { Sonuc->clear(); }
-
-void TForm1::SonucSatirEkle(const std::string& satir) { Sonuc->appendPlainText(Q(satir)); }
-
-void TForm1::SonucYukariKaydir()
+void TForm1::SonucYaz(const std::vector<std::string>& satirlar)
 {
+    Sonuc->clear();
+    for (const std::string& satir : satirlar)
+        Sonuc->appendPlainText(Q(satir));
+    if (satirlar.empty())
+        return;
+    // A new assessment shows from its first line, once the running handler
+    // has returned and the memo has laid it out.
     QScrollBar* kaydirma = Sonuc->verticalScrollBar();
     QMetaObject::invokeMethod(
         kaydirma, [kaydirma] { kaydirma->triggerAction(QAbstractSlider::SliderPageStepSub); },
         Qt::QueuedConnection);
 }
-
-void TForm1::Bildir(const std::string& mesaj) { ileti::Bildir(Q(mesaj)); }
 
 char TForm1::OndalikAyirici() const
 {

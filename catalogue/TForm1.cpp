@@ -94,6 +94,9 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     suiImagePanel2->setAccessibleName(QString::fromUtf8(metin::kLogo));
 
     Pdf1 = new TPdf(tema, suiForm1);
+    // The start-up document's check runs while the window is still being
+    // built and shown; FormShow finds it under way.
+    Pdf1->Hazirla(QString::fromUtf16(kBaslangicBelgesi));
 
     suiStatusBar1 = new QStatusBar(suiForm1);
     suiStatusBar1->setObjectName(QStringLiteral("suiStatusBar1"));

@@ -510,6 +510,8 @@ void TSuiForm::paintEvent(QPaintEvent*)
     p.fillRect(rect(), secenekler_.zemin.isValid() ? secenekler_.zemin : tema_.pencereZemin);
     if (!secenekler_.arkaplan.isNull())
         p.drawPixmap(0, 0, secenekler_.arkaplan);
+    if (secenekler_.arkaplanCiz)
+        secenekler_.arkaplanCiz(p);
     CerceveCiz(p, size(), tema_.cerceve, secenekler_.yuvarlakUstKose && !buyuk());
 }
 
