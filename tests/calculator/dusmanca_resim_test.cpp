@@ -6,6 +6,7 @@
 
 #include "KayitciIleti.h"
 #include "Baslangic.h"
+#include "HesapPenceresi.h"
 #include "Ileti.h"
 #include "KomutDugmesi.h"
 #include "QtYazdir.h"
@@ -30,10 +31,9 @@
 #include <functional>
 
 using namespace orva;
+using namespace testdestegi;
 
 namespace {
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 // The pictures the build drew, where the window normally finds them.
 const QString kProgramKlasoru = QStringLiteral(ORVA_BIN_DIR);
@@ -87,25 +87,13 @@ void Icerik(const QString& yol, const QByteArray& icerik)
     ASSERT_TRUE(DosyaYaz(yol, icerik)) << yol.toStdString();
 }
 
-class DusmancaResimTest : public ::testing::Test {
+class DusmancaResimTest : public HesapPenceresiTesti {
 protected:
     void SetUp() override
     {
-        eskiDizin_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(kProgramKlasoru));
-        eski_ = ileti::GostericiAta(&kayit);
-        orva = OrvaKur();
-        f = orva.Form1.get();
-        f->show();
-        QApplication::setActiveWindow(f);
-        QApplication::processEvents();
+        ASSERT_TRUE(klasor_.tamam());
+        HesapPenceresiTesti::SetUp();
         ASSERT_TRUE(kayit.hatalar.isEmpty()) << "the build's pictures are missing: build orva_imaj";
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(eskiDizin_);
-        orva = {};
-        ileti::GostericiAta(eski_);
     }
 
     Girdiler Simdi() const
@@ -116,20 +104,9 @@ protected:
             g.hucreler << h->text();
         return g;
     }
-    QStringList Caplar() const
-    {
-        QStringList l;
-        for (int i = 0; i < f->KanalCapi->count(); ++i)
-            l << f->KanalCapi->itemText(i);
-        return l;
-    }
-    void Tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
-    KayitciIleti kayit;
-    IletiGosterici* eski_ = nullptr;
-    QString eskiDizin_;
-    Orva orva;
-    TForm1* f = nullptr;
+    // The tests move about; each ends where it began.
+    CalismaKlasoru klasor_{kProgramKlasoru};
 };
 
 } // namespace
@@ -280,16 +257,17 @@ TEST(OnceOkunanResim, IsTakenOnlyFromTheUnchangedFile)
         {"removed", true, [&] { QFile::remove(yol); }, {}, kYok},
         {"put there later", false, [&] { DosyaYaz(yol, zedazir); }, zedazir, nullptr},
     };
-    const QString eskiDizin = QDir::currentPath();
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         QTemporaryDir calisma;
-        ASSERT_TRUE(QDir::setCurrent(calisma.path()));
+        const CalismaKlasoru klasor(calisma.path());
+        ASSERT_TRUE(klasor.tamam());
         QFile::copy(kProgramKlasoru + "/havatur.csv", "havatur.csv");
         QFile::copy(kProgramKlasoru + "/havaen.csv", "havaen.csv");
         QDir().mkpath("imaj");
-        if (d.bastaVar)
+        if (d.bastaVar) {
             ASSERT_TRUE(DosyaYaz(yol, zedazir));
+        }
         KayitciIleti kayit;
         IletiGosterici* eski = ileti::GostericiAta(&kayit);
         {
@@ -310,6 +288,5 @@ TEST(OnceOkunanResim, IsTakenOnlyFromTheUnchangedFile)
             }
         }
         ileti::GostericiAta(eski);
-        QDir::setCurrent(eskiDizin);
     }
 }

@@ -2,9 +2,8 @@
 // temperature by a click, the open diameter list, the memo's line break and
 // what a screen reader is told about every control. Headless.
 
-#include "KayitciIleti.h"
-#include "Baslangic.h"
 #include "Ceviri.h"
+#include "HesapPenceresi.h"
 #include "Ileti.h"
 #include "KomutDugmesi.h"
 #include "Metinler.h"
@@ -32,35 +31,11 @@
 #include <gtest/gtest.h>
 
 using namespace orva;
+using namespace testdestegi;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-
-class MasaustuTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        eski_ = ileti::GostericiAta(&kayit);
-        orva = OrvaKur();
-        f = orva.Form1.get();
-        f->show();
-        QApplication::setActiveWindow(f);
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        orva = {};
-        ileti::GostericiAta(eski_);
-    }
-    QString Odak() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-    void Tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
-
-    KayitciIleti kayit;
-    IletiGosterici* eski_ = nullptr;
-    Orva orva;
-    TForm1* f = nullptr;
-};
+class MasaustuTest : public HesapPenceresiTesti {};
 
 } // namespace
 
@@ -167,10 +142,9 @@ TEST_F(MasaustuTest, CtrlEnterBreaksTheLineInTheMemoAndEnterStillMovesOn)
 // and column with its value; a product button can be pressed through it.
 TEST_F(MasaustuTest, EveryControlHasAnAccessibleNameAndRole)
 {
-    auto erisim = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
     for (int i = 0; i < kUrunSayisi; ++i) {
         const Urun& u = UrunTablosu[static_cast<std::size_t>(i)];
-        QAccessibleInterface* a = erisim(f->UrunDugmeleri[static_cast<std::size_t>(i)]);
+        QAccessibleInterface* a = Erisim(f->UrunDugmeleri[static_cast<std::size_t>(i)]);
         ASSERT_NE(a, nullptr) << u.Ad;
         EXPECT_EQ(a->role(), QAccessible::Button);
         EXPECT_EQ(a->text(QAccessible::Name), U(u.Ad).trimmed());
@@ -179,7 +153,7 @@ TEST_F(MasaustuTest, EveryControlHasAnAccessibleNameAndRole)
     const std::pair<QWidget*, const char*> komutlar[] = {
         {f->suiButton1, "HESAPLA"}, {f->suiButton2, "YENİ"}, {f->suiButton4, "YAZDIR"}, {f->suiButton3, "KATALOG"}};
     for (const auto& [dugme, ad] : komutlar) {
-        QAccessibleInterface* a = erisim(dugme);
+        QAccessibleInterface* a = Erisim(dugme);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->role(), QAccessible::Button);
         EXPECT_EQ(a->text(QAccessible::Name), U(ad));
@@ -192,7 +166,7 @@ TEST_F(MasaustuTest, EveryControlHasAnAccessibleNameAndRole)
         {f->Sonuc, QAccessible::EditableText, "DEĞERLENDİRME"},
     };
     for (const auto& [alan, rol, ad] : alanlar) {
-        QAccessibleInterface* a = erisim(alan);
+        QAccessibleInterface* a = Erisim(alan);
         ASSERT_NE(a, nullptr) << ad;
         EXPECT_EQ(a->role(), rol) << ad;
         EXPECT_EQ(a->text(QAccessible::Name), U(ad));
@@ -202,12 +176,12 @@ TEST_F(MasaustuTest, EveryControlHasAnAccessibleNameAndRole)
     f->HavaDebisi->setText("1000");
     f->KanalCapi->setEditText("200");
     f->suiButton1Click();
-    QAccessibleInterface* t = erisim(f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::Teorik, 1))]);
+    QAccessibleInterface* t = Erisim(f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::Teorik, 1))]);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->role(), QAccessible::Cell);
     EXPECT_EQ(t->text(QAccessible::Name), U("SICAKLIK (°C), TEORİK DEĞER"));
     EXPECT_EQ(t->text(QAccessible::Value), "20");
-    QAccessibleInterface* d = erisim(f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::UygunUst, 9))]);
+    QAccessibleInterface* d = Erisim(f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::UygunUst, 9))]);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->text(QAccessible::Name), U("U PARÇASI (Pa), UYGUN ÜST DEĞER"));
     EXPECT_EQ(d->text(QAccessible::Value), f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::UygunUst, 9))]->text());
@@ -218,7 +192,7 @@ TEST_F(MasaustuTest, EveryControlHasAnAccessibleNameAndRole)
                              || qobject_cast<QAbstractButton*>(w);
         if (!kontrol || !w->isVisible() || w->window() != f)
             continue;
-        QAccessibleInterface* a = erisim(w);
+        QAccessibleInterface* a = Erisim(w);
         ASSERT_NE(a, nullptr) << w->objectName().toStdString();
         EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->metaObject()->className() << " "
                                                             << w->objectName().toStdString();
@@ -226,7 +200,7 @@ TEST_F(MasaustuTest, EveryControlHasAnAccessibleNameAndRole)
     }
 
     // Pressed through the screen reader, a product button selects its product.
-    QAccessibleInterface* vovorezi = erisim(f->UrunDugmeleri[11]);
+    QAccessibleInterface* vovorezi = Erisim(f->UrunDugmeleri[11]);
     ASSERT_NE(vovorezi->actionInterface(), nullptr);
     vovorezi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(f->Label11->text(), U(UrunTablosu[11].Baslik));

@@ -1,8 +1,7 @@
 // The calculator window driven as a user drives it: keys and clicks on the
 // real controls, headless. Messages are recorded instead of shown.
 
-#include "KayitciIleti.h"
-#include "Baslangic.h"
+#include "HesapPenceresi.h"
 #include "QtYazdir.h"
 #include "Ileti.h"
 #include "Ortala.h"
@@ -33,27 +32,17 @@
 #include <gtest/gtest.h>
 
 using namespace orva;
+using namespace testdestegi;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-
-class PencereTest : public ::testing::Test {
+class PencereTest : public HesapPenceresiTesti {
 protected:
     void SetUp() override
     {
-        eski_ = ileti::GostericiAta(&kayit);
-        orva = OrvaKur();
-        f = orva.Form1.get();
-        f->show();
-        QApplication::setActiveWindow(f);
+        HesapPenceresiTesti::SetUp();
         f->Sicaklik->setFocus();
         QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        orva = {};
-        ileti::GostericiAta(eski_);
     }
 
     void Yaz(QWidget* w, const QString& metin)
@@ -66,15 +55,6 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), tus, ek);
     }
     QString H(Hucre h) const { return f->Hucreler[static_cast<std::size_t>(h)]->text(); }
-    QString Odak() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-    QStringList Caplar() const
-    {
-        QStringList l;
-        for (int i = 0; i < f->KanalCapi->count(); ++i)
-            l << f->KanalCapi->itemText(i);
-        return l;
-    }
-    void Tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
     bool TablolarBos() const
     {
         for (QLabel* h : f->Hucreler)
@@ -82,11 +62,6 @@ protected:
                 return false;
         return f->Sonuc->toPlainText().isEmpty();
     }
-
-    KayitciIleti kayit;
-    IletiGosterici* eski_ = nullptr;
-    Orva orva;
-    TForm1* f = nullptr;
 };
 
 } // namespace
@@ -388,11 +363,11 @@ TEST_F(PencereTest, ControlsStandWhereTheLayoutPutsThem)
 
 TEST(PencereBaslangicTest, AMissingPictureLeavesTheWindowUncleared)
 {
+    QTemporaryDir bos;
+    const CalismaKlasoru klasor(bos.path());
+    ASSERT_TRUE(klasor.tamam());
     KayitciIleti kayit;
     IletiGosterici* eski = ileti::GostericiAta(&kayit);
-    QTemporaryDir bos;
-    const QString eskiDizin = QDir::currentPath();
-    QDir::setCurrent(bos.path());
     {
         Orva orva = OrvaKur();
         orva.Form1->show();
@@ -408,7 +383,6 @@ TEST(PencereBaslangicTest, AMissingPictureLeavesTheWindowUncleared)
         EXPECT_EQ(f->KanalCapi->count(), 25);
         EXPECT_TRUE(f->isVisible());
     }
-    QDir::setCurrent(eskiDizin);
     ileti::GostericiAta(eski);
 }
 
@@ -444,6 +418,8 @@ TEST_F(PencereTest, KatalogStartsTheCatalogueDetachedOrNothing)
     Tikla(f->suiButton3);
     qputenv("PATH", yol);
     EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
+#else
+    GTEST_SKIP() << "stands a shell script in the catalogue's place";
 #endif
 }
 

@@ -5,8 +5,7 @@
 // Positions are in millimetres from the band's corner, which stands 10 mm
 // from the paper's top-left corner.
 
-#include "KayitciIleti.h"
-#include "Baslangic.h"
+#include "HesapPenceresi.h"
 #include "Ileti.h"
 #include "KomutDugmesi.h"
 #include "QtYazdir.h"
@@ -42,6 +41,7 @@
 #include <functional>
 
 using namespace orva;
+using namespace testdestegi;
 
 namespace {
 
@@ -50,8 +50,6 @@ constexpr double kKenar = 10.0;     // the band's corner on the paper
 constexpr double kDolgu = 0.5;      // a text's distance from its cell's edge
 constexpr double kNotDolgu = 1.0;   // the assessment text's distance from its box's edge
 constexpr double kTolerans = 0.5;   // mm
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 QString Calistir(const QString& program, const QStringList& argumanlar)
 {
@@ -295,23 +293,13 @@ void ModalGelince(QObject* bekci, std::function<void(T*)> is)
     sayac->start(20);
 }
 
-class RaporTest : public ::testing::Test {
+class RaporTest : public HesapPenceresiTesti {
 protected:
     void SetUp() override
     {
-        eski_ = ileti::GostericiAta(&kayit);
-        orva = OrvaKur();
-        f = orva.Form1.get();
+        HesapPenceresiTesti::SetUp();
         r = orva.Form3.get();
-        f->show();
-        QApplication::setActiveWindow(f);
-        QApplication::processEvents();
         ASSERT_TRUE(klasor.isValid());
-    }
-    void TearDown() override
-    {
-        orva = {};
-        ileti::GostericiAta(eski_);
     }
 
     void Hesapla(const char* q, const char* v, const char* d)
@@ -350,10 +338,6 @@ protected:
         return s;
     }
 
-    KayitciIleti kayit;
-    IletiGosterici* eski_ = nullptr;
-    Orva orva;
-    TForm1* f = nullptr;
     TForm3* r = nullptr;
     QTemporaryDir klasor;
 };

@@ -8,6 +8,7 @@
 #include "SuiSideChannel.h"
 #include "TImgBtn.h"
 #include "TPdf.h"
+#include "TestDestegi.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -84,17 +85,16 @@ TEST_F(KatalogMasaustuTest, AtItsSmallestSizeNothingOverlaps)
 
 TEST_F(KatalogMasaustuTest, EveryControlHasAnAccessibleNameAndRole)
 {
-    auto erisim = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
     for (int i = 0; i < katalog::kSatirSayisi; ++i) {
         const katalog::KatalogSatiri& satir = katalog::KatalogTablosu[static_cast<std::size_t>(i)];
-        QAccessibleInterface* a = erisim(f->Dugmeler[static_cast<std::size_t>(i)]);
+        QAccessibleInterface* a = testdestegi::Erisim(f->Dugmeler[static_cast<std::size_t>(i)]);
         ASSERT_NE(a, nullptr) << satir.Dugme;
         EXPECT_EQ(a->role(), QAccessible::Button) << satir.Dugme;
         const QString beklenen = satir.Ipucu ? QString::fromUtf8(satir.Ipucu).trimmed() : QString::fromUtf8(satir.Etiket);
         EXPECT_EQ(a->text(QAccessible::Name), beklenen);
     }
     // Pressed through the screen reader, a button asks for its document.
-    QAccessibleInterface* vovorezi = erisim(f->Dugmeler[11]);
+    QAccessibleInterface* vovorezi = testdestegi::Erisim(f->Dugmeler[11]);
     ASSERT_NE(vovorezi->actionInterface(), nullptr);
     vovorezi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(f->Pdf1->sonIstenen(), QString::fromUtf16(katalog::KatalogTablosu[11].Yol));
@@ -106,7 +106,7 @@ TEST_F(KatalogMasaustuTest, EveryControlHasAnAccessibleNameAndRole)
                              || qobject_cast<QAbstractButton*>(w) || qobject_cast<QPdfView*>(w);
         if (!kontrol || !w->isVisible())
             continue;
-        QAccessibleInterface* a = erisim(w);
+        QAccessibleInterface* a = testdestegi::Erisim(w);
         ASSERT_NE(a, nullptr) << w->objectName().toStdString();
         EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->metaObject()->className() << " "
                                                             << w->objectName().toStdString();

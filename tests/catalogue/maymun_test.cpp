@@ -25,6 +25,7 @@
 #include "TForm1.h"
 #include "TImgBtn.h"
 #include "TPdf.h"
+#include "TestDestegi.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,7 +67,7 @@ extern "C" void __sanitizer_set_death_callback(void (*)()) __attribute__((weak))
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+using testdestegi::U;
 
 // Where the run is, for whoever reports its end: a failed check, a crash, a
 // sanitizer. Written before every event.

@@ -16,6 +16,7 @@
 #include "TForm1.h"
 #include "TImgBtn.h"
 #include "TPdf.h"
+#include "TestDestegi.h"
 #include "Tema.h"
 #include "Urunler.h"
 
@@ -45,7 +46,7 @@ using katalog::TForm1;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+using testdestegi::U;
 
 // Where the window is, relative to the window (not to its parent).
 QRect Yer(const QWidget* w)

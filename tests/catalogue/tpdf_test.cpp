@@ -7,6 +7,7 @@
 #include "KatalogMetinleri.h"
 #include "QtYazdir.h"
 #include "TPdf.h"
+#include "TestDestegi.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,7 +37,7 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+using testdestegi::U;
 
 // An A4 document of n pages, each with its number in large letters.
 QString Belge(const QTemporaryDir& dizin, const QString& ad, int sayfa)
@@ -115,11 +116,12 @@ TEST_F(TPdfTest, OpensAndReplacesTheDocument)
 // A relative path is the working folder's business; the view hands it on as is.
 TEST_F(TPdfTest, RelativePathsResolveAgainstTheWorkingFolder)
 {
-    const QString eski = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dizin.path()));
-    EXPECT_TRUE(Ac(QStringLiteral("uc.pdf")));
-    EXPECT_EQ(v->sonIstenen(), "uc.pdf");
-    QDir::setCurrent(eski);
+    {
+        const testdestegi::CalismaKlasoru klasor(dizin.path());
+        ASSERT_TRUE(klasor.tamam());
+        EXPECT_TRUE(Ac(QStringLiteral("uc.pdf")));
+        EXPECT_EQ(v->sonIstenen(), "uc.pdf");
+    }
     EXPECT_FALSE(Ac(QStringLiteral("uc.pdf")));
 }
 

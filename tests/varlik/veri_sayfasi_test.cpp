@@ -7,6 +7,7 @@
 #include "KatalogTablosu.h"
 #include "QtYazdir.h"
 #include "SayiMetni.h"
+#include "TestDestegi.h"
 #include "Urunler.h"
 
 #include <QDir>
@@ -21,10 +22,11 @@
 #include <cmath>
 
 using namespace orva;
+using testdestegi::CalismaKlasoru;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+using testdestegi::U;
 
 QString Yol(const katalog::KatalogSatiri& s)
 {
@@ -136,8 +138,8 @@ TEST(VeriSayfalari, ProductSheetsStateTheProductsValues)
 // 2.0 Pa/m; they are the engine's, with the product's multiplier.
 TEST(VeriSayfalari, BandAirflowsAreTheEngines)
 {
-    const QString eskiDizin = QDir::currentPath();
-    QDir::setCurrent(QStringLiteral(ORVA_BIN_DIR)); // the air table
+    const CalismaKlasoru klasor(QStringLiteral(ORVA_BIN_DIR)); // the air table
+    ASSERT_TRUE(klasor.tamam());
     const struct {
         const char* urun;
         int cap;
@@ -160,5 +162,4 @@ TEST(VeriSayfalari, BandAirflowsAreTheEngines)
             QStringLiteral("(^| )%1\\** %2( |$)").arg(d.cap).arg(QRegularExpression::escape(debiler)));
         EXPECT_TRUE(grafik.contains(aranan)) << gosterge.toStdString();
     }
-    QDir::setCurrent(eskiDizin);
 }

@@ -1,0 +1,46 @@
+#pragma once
+// What the window tests share: texts from UTF-8 literals, a click in the
+// middle of a control, the name of the control with the focus, a control's
+// interface for screen readers, and a guard that moves the working folder for
+// a test and brings the old one back however the test ends.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+namespace testdestegi {
+
+inline QString U(const char* s) { return QString::fromUtf8(s); }
+
+inline void Tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+
+inline QString Odak()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+inline QAccessibleInterface* Erisim(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+
+// The programs resolve their files against the working folder; a test that
+// moves it must not leave the next test in its folder.
+class CalismaKlasoru {
+public:
+    // Only remembers the folder, for a test that moves about itself.
+    CalismaKlasoru() : eski_(QDir::currentPath()), tamam_(true) {}
+    explicit CalismaKlasoru(const QString& klasor) : eski_(QDir::currentPath()), tamam_(QDir::setCurrent(klasor)) {}
+    ~CalismaKlasoru() { QDir::setCurrent(eski_); }
+    CalismaKlasoru(const CalismaKlasoru&) = delete;
+    CalismaKlasoru& operator=(const CalismaKlasoru&) = delete;
+
+    // Whether the folder could be entered.
+    bool tamam() const { return tamam_; }
+
+private:
+    QString eski_;
+    bool tamam_;
+};
+
+} // namespace testdestegi

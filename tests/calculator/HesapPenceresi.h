@@ -1,0 +1,48 @@
+#pragma once
+// The calculator's window for a test: built as the program builds it, shown
+// and active, with messages recorded instead of shown; torn down and the
+// message display given back after the test.
+
+#include "Baslangic.h"
+#include "Ileti.h"
+#include "KayitciIleti.h"
+#include "TForm1.h"
+#include "TestDestegi.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+class HesapPenceresiTesti : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        eski_ = ileti::GostericiAta(&kayit);
+        orva = OrvaKur();
+        f = orva.Form1.get();
+        f->show();
+        QApplication::setActiveWindow(f);
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        orva = {};
+        ileti::GostericiAta(eski_);
+    }
+
+    // The entries of the diameter list.
+    QStringList Caplar() const
+    {
+        QStringList l;
+        for (int i = 0; i < f->KanalCapi->count(); ++i)
+            l << f->KanalCapi->itemText(i);
+        return l;
+    }
+
+    KayitciIleti kayit;
+    IletiGosterici* eski_ = nullptr;
+    Orva orva;
+    TForm1* f = nullptr;
+};
