@@ -181,6 +181,7 @@ protected:
         eskiImlec_ = QCursor::pos();
         f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR));
         istekler = std::make_unique<QSignalSpy>(f->Pdf1, &TPdf::acilmasiIstendi);
+        SureyiUzat(f->Pdf1);
         for (QAbstractButton* d : f->findChildren<QAbstractButton*>())
             araclar_[d->objectName().toStdString()] = d;
         sayfaKutusu_ = f->Pdf1->findChild<QLineEdit*>(QStringLiteral("sayfaKutusu"));
