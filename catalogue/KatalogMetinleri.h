@@ -8,6 +8,11 @@ inline constexpr const char* kWebAdresi = "www.veldra.com.tr";
 
 // Side panel.
 inline constexpr const char* kRaptiyeIpucu = "Paneli sabitle";
+// What a screen reader is told of the buttons, the panel and the logo.
+inline constexpr const char* kVeriSayfasiniAcar = "Veri sayfasını açar";
+inline constexpr const char* kUrunPaneli = "Ürünler";
+inline constexpr const char* kLogo = "Ürün ailesinin logosu";
+inline constexpr const char* kBelgeGorunumu = "Veri sayfası";
 
 // The viewer's toolbar.
 inline constexpr const char* kOncekiSayfa = "Önceki sayfa";

@@ -182,6 +182,7 @@ TPdf::TPdf(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn), tema_(tema)
 
     gorunum_ = new QPdfView(this);
     gorunum_->setObjectName(QStringLiteral("pdfGorunumu"));
+    gorunum_->setAccessibleName(U(metin::kBelgeGorunumu));
     gorunum_->setDocument(belge_);
     gorunum_->setPageMode(QPdfView::PageMode::MultiPage);
     gorunum_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
@@ -292,6 +293,7 @@ void TPdf::AracCubuguKur()
         d->setIconSize(QSize(16, 16));
         d->setFixedSize(24, 22);
         d->setToolTip(U(ipucu));
+        d->setAccessibleName(U(ipucu));
         d->setAutoRaise(true);
         d->setFocusPolicy(Qt::NoFocus);
         connect(d, &QToolButton::clicked, this, islem);
@@ -305,6 +307,7 @@ void TPdf::AracCubuguKur()
     sayfaKutusu_->setFixedSize(34, 20);
     sayfaKutusu_->setAlignment(Qt::AlignCenter);
     sayfaKutusu_->setToolTip(U(metin::kSayfaNumarasi));
+    sayfaKutusu_->setAccessibleName(U(metin::kSayfaNumarasi));
     sayfaKutusu_->setValidator(new QIntValidator(1, 1, sayfaKutusu_));
     connect(sayfaKutusu_, &QLineEdit::returnPressed, this, [this] {
         bool tamam = false;
@@ -592,7 +595,10 @@ void TPdf::Yazdir()
     if (!belgeVar())
         return;
     QPrinter yazici(QPrinter::HighResolution);
-    yazici.setDocName(sonIstenen_);
+    // Named after the sheet: the print queue shows it, and printing to a file
+    // proposes <sheet>.pdf in the home folder (the path as requested, with
+    // its folder, would propose a folder that is not there).
+    yazici.setDocName(QFileInfo(sonIstenen_).completeBaseName());
     yazici.setFromTo(1, belge_->pageCount());
     QPrintDialog pencere(&yazici, this);
     pencere.setWindowTitle(U(metin::kYazdir));

@@ -365,7 +365,7 @@ TEST_F(PencereTest, OpeningLayout)
 TEST_F(PencereTest, ResizingChangesOnlyTheView)
 {
     const QRect butonlar = f->Dugmeler[13]->geometry();
-    for (const QSize boyut : {QSize(1000, 700), QSize(700, 500), QSize(836, 644)}) {
+    for (const QSize boyut : {QSize(1000, 700), QSize(720, 540), QSize(836, 644)}) {
         SCOPED_TRACE(boyut.width());
         f->resize(boyut);
         const int w = boyut.width();

@@ -81,6 +81,10 @@ if(NOT cikti MATCHES "^Usage: orva-hesap" OR NOT hata STREQUAL "")
   message(FATAL_ERROR "--help:\n${cikti}\n${hata}")
 endif()
 
+# The version is the project's, as the build knows it.
+calistir(ARGUMANLAR --version DURUM durum CIKTI cikti HATA hata)
+ayni("--version" "0;orva-hesap ${SURUM}\n;" "${durum};${cikti};${hata}")
+
 calistir(ARGUMANLAR --ayirici ";" DURUM durum CIKTI cikti HATA hata)
 ayni("exit status of a wrong option" "2" "${durum}")
 if(NOT cikti STREQUAL "" OR NOT hata MATCHES "^orva-hesap: .*\nUsage: orva-hesap")

@@ -17,6 +17,9 @@ int main(int argc, char** argv)
     case Secenekler::Is::Yardim:
         std::cout << kKullanim;
         return 0;
+    case Secenekler::Is::Surum:
+        std::cout << kProgramAdi << ' ' << kSurum << '\n';
+        return 0;
     case Secenekler::Is::Hatali:
         std::cerr << kProgramAdi << ": " << secenekler.hata << '\n' << kKisaKullanim;
         return 2;
