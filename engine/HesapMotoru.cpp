@@ -14,6 +14,10 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr int kHavaSatirSayisi = 71;
+// A row is three numbers, some thirty characters. The table is read from the
+// top at every lookup, so a longer line is refused rather than read through
+// again and again.
+constexpr std::size_t kHavaSatirSiniri = 1024;
 
 // Equivalent length of a fitting, in metres per 300 mm of diameter, by row 6..9.
 constexpr long double kDonusCarpanlari[] = {3.0L, 1.5L, 4.5L, 7.5L};
@@ -31,6 +35,7 @@ HesapMotoru::HesapMotoru(HesapYuvalari& yuvalar) : yuvalar_(yuvalar)
 {
     CSV1.SetReadWrite(csvRead);
     CSV1.SetFieldCount(3);
+    CSV1.SetLineLimit(kHavaSatirSiniri);
 }
 
 long double HesapMotoru::Deger(const std::string& metin) const

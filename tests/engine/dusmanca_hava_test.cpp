@@ -11,8 +11,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace orva;
 namespace fs = std::filesystem;
@@ -85,6 +90,19 @@ TEST_F(DusmancaHavaTest, EachBadTableGivesItsMessageAndTheNextRunWorksWhenMended
     ASSERT_EQ(satirlar.size(), 71u);
     const std::string eof = "'\x1a' is not a valid floating point value";
 
+    // A NUL byte in a number: read up to it, 1,1 would pass for 1,1961 and
+    // give a plausible wrong loss.
+    std::vector<std::string> nullu = satirlar;
+    ASSERT_EQ(nullu[13].substr(0, 9), "22;1,1961");
+    nullu[13].insert(6, 1, '\0');
+    std::vector<std::string> nulluSicaklik = satirlar;
+    nulluSicaklik[0].insert(3, 1, '\0');
+    // A row that fits the limit exactly, and one byte more.
+    const std::string dolgu = ";" + std::string(1024 - satirlar[0].size() - 2, ' ');
+    std::vector<std::string> sinirda = satirlar, siniriAsan = satirlar;
+    sinirda[0] += dolgu;
+    siniriAsan[0] += dolgu + " ";
+
     std::vector<std::string> ters(satirlar.rbegin(), satirlar.rend());
     std::vector<std::string> yetmis(satirlar.begin(), satirlar.end() - 1);
     std::string karisik;
@@ -100,13 +118,22 @@ TEST_F(DusmancaHavaTest, EachBadTableGivesItsMessageAndTheNextRunWorksWhenMended
         {"empty file", "", "20", eof},
         {"header line", "Sicaklik;Yogunluk;Viskozite\r\n" + iyi, "20",
          "'Sicaklik' is not a valid floating point value"},
-        {"NUL bytes", std::string("\0\0;\0\r\n", 6) + iyi, "20", "'' is not a valid floating point value"},
+        {"NUL bytes", std::string("\0\0;\0\r\n", 6) + iyi, "20",
+         "'\\0\\0' is not a valid floating point value"},
+        {"NUL inside a density", Birlestir(nullu, "\r\n"), "20",
+         "'1,1\\0961' is not a valid floating point value"},
+        {"NUL after a temperature", Birlestir(nulluSicaklik, "\r\n"), "20",
+         "'-30\\0' is not a valid floating point value"},
         {"binary bytes", "\x7f\x45\x4c\x46\x02\x01;\xff\xfe\r\n" + iyi, "20",
          "'\x7f\x45\x4c\x46\x02\x01' is not a valid floating point value"},
-        {"1 MB first line", std::string(1 << 20, '7') + "\r\n" + iyi, "20",
-         "'" + std::string(16383, '7') + "' is not a valid floating point value"},
+        {"1 MB first line", std::string(1 << 20, '7') + "\r\n" + iyi, "20", "Line too long"},
+        {"a fourth field of 8 MB on the first row", satirlar[0] + ";" + std::string(8 << 20, 'x') + "\r\n" + iyi,
+         "20", "Line too long"},
+        {"row of 1024 bytes with its CR LF", Birlestir(sinirda, "\r\n"), "20", ""},
+        {"row of 1025 bytes with its CR LF", Birlestir(siniriAsan, "\r\n"), "20", "Line too long"},
+        {"2000 CRs in a row", std::string(2000, '\r') + iyi, "20", "Line too long"},
         {"1 MB line after the rows", iyi + std::string(1 << 20, 'x') + "\r\n", "20", ""},
-        {"CR-only line ends: one long line", Birlestir(satirlar, "\r"), "20", eof},
+        {"CR-only line ends: one long line", Birlestir(satirlar, "\r"), "20", "Line too long"},
         {"mixed line ends", karisik, "20", ""},
         {"70 rows, inside them", Birlestir(yetmis, "\r\n"), "20", ""},
         {"70 rows, near the top of the range", Birlestir(yetmis, "\r\n"), "150", ""},
@@ -120,6 +147,35 @@ TEST_F(DusmancaHavaTest, EachBadTableGivesItsMessageAndTheNextRunWorksWhenMended
         EXPECT_EQ(y.HucreMetni(Hucre::Te1), d.T) << d.ad;
     }
 }
+
+#ifndef _WIN32
+TEST_F(DusmancaHavaTest, WhatIsNotARegularFileIsRefusedAtOnce)
+{
+    struct Durum {
+        const char* ad;
+        std::function<bool()> hazirla; // false: cannot be made here
+    } durumlar[] = {
+        {"FIFO", [] { return ::mkfifo(kHavaDosyasiVirgul, 0600) == 0; }},
+        {"directory", [] { return fs::create_directory(kHavaDosyasiVirgul); }},
+        {"link to /dev/zero", [] {
+             std::error_code ec;
+             fs::create_symlink("/dev/zero", kHavaDosyasiVirgul, ec);
+             return !ec;
+         }},
+    };
+    for (const Durum& d : durumlar) {
+        fs::remove(kHavaDosyasiVirgul);
+        if (!d.hazirla()) {
+            ADD_FAILURE() << d.ad << ": could not be made";
+            continue;
+        }
+        EXPECT_EQ(Hesapla(), "File access denied") << d.ad;
+        fs::remove(kHavaDosyasiVirgul);
+        Yaz(GercekTablo());
+        EXPECT_EQ(Hesapla(), "") << d.ad << ": mended";
+    }
+}
+#endif
 
 TEST_F(DusmancaHavaTest, ATableChangedOrDeletedBetweenTwoCalculationsIsSeenAtTheNext)
 {
