@@ -172,8 +172,9 @@ std::FILE* TCSV::OpenFile(bool write) const
     else if (!write && !S_ISREG(st.st_mode)) {
         ::close(fd);
         DosyaDegilHatasi();
-    } else {
-        // Blocking again for the reads and writes themselves.
+    } else if (write) {
+        // Blocking again for the writes themselves. A regular file is never
+        // waited on, so a reader can leave the flag as it is.
         const int fl = ::fcntl(fd, F_GETFL);
         if (fl == -1 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) == -1)
             err = errno != 0 ? errno : EIO;
