@@ -136,7 +136,10 @@ void HesapMotoru::Taralikbul(const std::string& sicaklik)
     for (int i = 0; i < kHavaSatirSayisi; ++i) {
         long double alt = Deger(CSV1.Fields(0));
         CSV1.Next();
-        long double ust = Deger(CSV1.Fields(0));
+        // The table has 71 rows; a 72nd line is its end, as in a table of 71,
+        // whatever the file holds there: its row would have no density for
+        // RoMuBul, which looks at 71 rows only.
+        long double ust = Deger(i + 1 < kHavaSatirSayisi ? CSV1.Fields(0) : std::string(1, TCSV::kEofMark));
         if (alt <= T && T <= ust) {
             Kayit.TAlt = alt;
             Kayit.TUst = ust;

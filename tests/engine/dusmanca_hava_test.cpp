@@ -104,6 +104,17 @@ TEST_F(DusmancaHavaTest, EachBadTableGivesItsMessageAndTheNextRunWorksWhenMended
     siniriAsan[0] += dolgu + " ";
 
     std::vector<std::string> ters(satirlar.rbegin(), satirlar.rend());
+    // Rows past the 71st: a 72nd row never holds T, or it would stand
+    // without its density and viscosity.
+    std::vector<std::string> yetmisIki = satirlar;
+    yetmisIki.push_back("254;0,6;2,8E-5");
+    std::vector<std::string> ikiserli; // -30, -28 ... 110, then 150
+    for (int i = 0; i < 71; ++i)
+        ikiserli.push_back(std::to_string(-30 + 2 * i) + ";1,2;1,8E-5");
+    ikiserli.push_back("150;0,8;2,4E-5");
+    std::vector<std::string> yuzSicak;
+    for (int i = 0; i < 100; ++i)
+        yuzSicak.push_back(std::to_string(1000 + i) + ";0,6;2,8E-5");
     std::vector<std::string> yetmis(satirlar.begin(), satirlar.end() - 1);
     std::string karisik;
     for (std::size_t i = 0; i < satirlar.size(); ++i)
@@ -138,6 +149,10 @@ TEST_F(DusmancaHavaTest, EachBadTableGivesItsMessageAndTheNextRunWorksWhenMended
         {"70 rows, inside them", Birlestir(yetmis, "\r\n"), "20", ""},
         {"70 rows, near the top of the range", Birlestir(yetmis, "\r\n"), "150", ""},
         {"rows in reverse order", Birlestir(ters, "\r\n"), "20", eof},
+        {"72 rows, T inside the 71", Birlestir(yetmisIki, "\r\n"), "150", ""},
+        {"72 rows, T inside the 71, synthetic", Birlestir(ikiserli, "\r\n"), "100", ""},
+        {"72 rows, T between the 71st and the 72nd", Birlestir(ikiserli, "\r\n"), "120", eof},
+        {"100 rows, none enclosing T", Birlestir(yuzSicak, "\r\n"), "20", eof},
     };
     for (const Durum& d : durumlar) {
         Yaz(d.icerik);
