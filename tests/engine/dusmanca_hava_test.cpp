@@ -4,6 +4,7 @@
 
 #include "BellekYuvalari.h"
 #include "Hata.h"
+#include "HesapDenetimi.h"
 #include "HesapMotoru.h"
 
 #include <gtest/gtest.h>
@@ -65,15 +66,25 @@ protected:
         fs::remove_all(dizin_);
     }
     void Yaz(const std::string& icerik) { std::ofstream(kHavaDosyasiVirgul, std::ios::binary) << icerik; }
+    // Also checks what the run shows against an evaluation of its own.
     std::string Hesapla(const char* T = "20")
     {
-        y.alanlar = {T, "1000", "", "200"};
+        const std::array<std::string, 4> girdiler = {T, "1000", "", "200"};
+        motor.sil();
+        y.alanlar = girdiler;
+        std::string hata;
         try {
             motor.suiButton1Click();
         } catch (const Hata& h) {
-            return h.what();
+            hata = h.what();
         }
-        return "";
+        std::string tablo; // a FIFO would hold this reader up
+        if (fs::is_regular_file(kHavaDosyasiVirgul)) {
+            std::ifstream dosya(kHavaDosyasiVirgul, std::ios::binary);
+            tablo.assign(std::istreambuf_iterator<char>(dosya), {});
+        }
+        EXPECT_EQ(denetim::Denetle(UrunTablosu[0], girdiler, tablo, y, hata), "") << T;
+        return hata;
     }
 
     BellekYuvalari y{','};
@@ -90,11 +101,12 @@ TEST_F(DusmancaHavaTest, EachBadTableGivesItsMessageAndTheNextRunWorksWhenMended
     ASSERT_EQ(satirlar.size(), 71u);
     const std::string eof = "'\x1a' is not a valid floating point value";
 
-    // A NUL byte in a number: read up to it, 1,1 would pass for 1,1961 and
-    // give a plausible wrong loss.
-    std::vector<std::string> nullu = satirlar;
-    ASSERT_EQ(nullu[13].substr(0, 9), "22;1,1961");
+    // A NUL byte in a number: read up to it, 1,8 passed for 1,8303E-5 and
+    // the loss shown was 328,91 Pa/m instead of 10,48, with no error.
+    std::vector<std::string> nullu = satirlar, nulluViskozite = satirlar;
+    ASSERT_EQ(nullu[13], "22;1,1961;1,8303E-5");
     nullu[13].insert(6, 1, '\0');
+    nulluViskozite[13].insert(13, 1, '\0');
     std::vector<std::string> nulluSicaklik = satirlar;
     nulluSicaklik[0].insert(3, 1, '\0');
     // A row that fits the limit exactly, and one byte more.
@@ -133,6 +145,8 @@ TEST_F(DusmancaHavaTest, EachBadTableGivesItsMessageAndTheNextRunWorksWhenMended
          "'\\0\\0' is not a valid floating point value"},
         {"NUL inside a density", Birlestir(nullu, "\r\n"), "20",
          "'1,1\\0961' is not a valid floating point value"},
+        {"NUL inside a viscosity", Birlestir(nulluViskozite, "\r\n"), "20",
+         "'1,8\\0303E-5' is not a valid floating point value"},
         {"NUL after a temperature", Birlestir(nulluSicaklik, "\r\n"), "20",
          "'-30\\0' is not a valid floating point value"},
         {"binary bytes", "\x7f\x45\x4c\x46\x02\x01;\xff\xfe\r\n" + iyi, "20",
