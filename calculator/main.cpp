@@ -1,10 +1,13 @@
 #include "Baslangic.h"
+#include "Fontlar.h"
 #include "KoruyanUygulama.h"
 #include "TForm1.h"
 
 int main(int argc, char** argv)
 {
+    fontlar::OnYukleme yazitipleri; // while the application connects to the display
     KoruyanUygulama uygulama(argc, argv);
+    yazitipleri.Bekle();
     Orva orva = OrvaKur();
     orva.Form1->show();
     return uygulama.exec();

@@ -181,18 +181,24 @@ QPixmap MarkaLogosu()
     p.setPen(QColor(200, 210, 218));
     p.drawText(QRectF(56, 42, 68, 12), Qt::AlignLeft | Qt::AlignVCenter, alt);
     p.end();
-    return QPixmap::fromImage(im);
+    return QPixmap::fromImage(std::move(im));
+}
+
+void ArkaplanCiz(QPainter& p, const QPixmap& logo)
+{
+    p.fillRect(QRect(0, 0, 842, 650), kZemin);
+    // The field behind the input and result blocks: x 24..816, y 392..621.
+    p.fillRect(QRect(QPoint(24, 392), QPoint(816, 621)), kKoyuAlan);
+    p.drawPixmap(15, 38, logo);
 }
 
 QPixmap Arkaplan()
 {
-    QImage im = Tuval(842, 650, kZemin);
+    QImage im(842, 650, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&im);
-    // The field behind the input and result blocks: x 24..816, y 392..621.
-    p.fillRect(QRect(QPoint(24, 392), QPoint(816, 621)), kKoyuAlan);
-    p.drawPixmap(15, 38, MarkaLogosu());
+    ArkaplanCiz(p, MarkaLogosu());
     p.end();
-    return QPixmap::fromImage(im);
+    return QPixmap::fromImage(std::move(im));
 }
 
 namespace {
@@ -299,7 +305,7 @@ QPixmap KomutYuzu(Komut komut, bool basili)
                    kelime, yazi, golge);
     }
     p.end();
-    return QPixmap::fromImage(im);
+    return QPixmap::fromImage(std::move(im));
 }
 
 QPixmap UrunDugmesi(const QString& ad, bool uzerinde)
@@ -343,7 +349,7 @@ QPixmap UrunDugmesi(const QString& ad, bool uzerinde)
                uzerinde ? QColor(255, 255, 255) : QColor(232, 237, 241),
                QColor(8, 11, 13, 190));
     p.end();
-    return QPixmap::fromImage(im);
+    return QPixmap::fromImage(std::move(im));
 }
 
 QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu)
@@ -371,7 +377,7 @@ QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu)
                QColor(255, 255, 255),
                vurgulu ? QColor(0, 0, 0, 160) : QColor(40, 45, 50, 200));
     p.end();
-    return QPixmap::fromImage(im);
+    return QPixmap::fromImage(std::move(im));
 }
 
 QPixmap AileLogosu()
@@ -427,7 +433,7 @@ QPixmap AileLogosu()
     p.setPen(QColor(224, 231, 236));
     p.drawText(QRectF(6, 51, 151, 15), Qt::AlignCenter, alt);
     p.end();
-    return QPixmap::fromImage(im);
+    return QPixmap::fromImage(std::move(im));
 }
 
 QPixmap Piktogram(Parca parca)
@@ -477,7 +483,7 @@ QPixmap Piktogram(Parca parca)
     p.setPen(QPen(Qt::white, 4.0, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     p.drawPath(yol);
     p.end();
-    return QPixmap::fromImage(im);
+    return QPixmap::fromImage(std::move(im));
 }
 
 } // namespace cizim

@@ -6,6 +6,8 @@
 // pixmap of the stated size; the same arguments always give the same picture.
 
 #include <QPixmap>
+
+class QPainter;
 #include <QString>
 
 namespace cizim {
@@ -15,6 +17,10 @@ namespace cizim {
 // RGB(14, 18, 21) covering x 24..816 and y 392..621, that is from (24, 392)
 // up to but not including (817, 622). Opaque.
 QPixmap Arkaplan();
+// The same picture painted on `p` at its origin, with the logo given (drawn
+// once by MarkaLogosu): a window paints it this way without keeping the
+// 842 x 650 picture in memory.
+void ArkaplanCiz(QPainter& p, const QPixmap& logo);
 // The brand logo alone, 124 x 62, light marks on a transparent ground, as
 // drawn at (15, 38) on the background.
 QPixmap MarkaLogosu();

@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QStringList>
 
+#ifdef ORVA_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace fontlar {
 
 void IkameleriKaydet()
@@ -18,6 +22,21 @@ void IkameleriKaydet()
                                 QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")};
     QFont::insertSubstitutions(QStringLiteral("Futura Lt BT"), futura);
     QFont::insertSubstitutions(QStringLiteral("Futura Bk BT"), futura);
+}
+
+OnYukleme::OnYukleme()
+{
+#ifdef ORVA_FONTCONFIG
+    is_ = std::thread([] { FcInit(); });
+#endif
+}
+
+OnYukleme::~OnYukleme() { Bekle(); }
+
+void OnYukleme::Bekle()
+{
+    if (is_.joinable())
+        is_.join();
 }
 
 } // namespace fontlar

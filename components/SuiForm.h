@@ -22,6 +22,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 class QMenu;
 class QAbstractButton;
 class QAction;
@@ -36,6 +38,9 @@ public:
         QColor zemin;                // fill under the content; invalid: theme's window background
         QPixmap arkaplan;            // drawn at the window's top-left over the fill; the title bar covers its top
         QString baslik;              // caption drawn in the title bar; empty: the window's title
+        // Paints the background, after arkaplan, at every paint. Cheaper in
+        // memory than a window-sized arkaplan for a picture that is mostly fill.
+        std::function<void(QPainter&)> arkaplanCiz;
     };
     TSuiForm(QWidget* pencere, const Tema& tema, const Secenekler& secenekler);
 

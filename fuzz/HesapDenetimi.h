@@ -7,9 +7,9 @@
 //
 // Used by fuzz_hesap on every run and by the engine tests.
 
-#include "BellekYuvalari.h"
 #include "Mesajlar.h"
 #include "Urunler.h"
+#include "Yuvalar.h"
 
 #include <algorithm>
 #include <array>
@@ -21,6 +21,17 @@
 #include <vector>
 
 namespace orva::denetim {
+
+// What a run left to be seen.
+struct Gorunen {
+    std::array<std::string, 4> alanlar;           // T, Q, V, D after the run
+    std::array<std::string, kHucreSayisi> hucreler;
+    std::vector<std::string> sonuc;                // the assessment lines
+    std::vector<std::string> caplar;               // the product's diameter series
+    std::string bildirim;                          // the notice, or empty
+    std::string hata;                              // the error that ended the run, or empty
+    char ayirici = ',';
+};
 
 // A decimal number as the fields hold it: blanks, sign, digits with at most
 // one separator, an exponent, blanks. No value for anything else, and none
@@ -192,17 +203,17 @@ inline bool Yakin(const std::string& metin, long double deger, long double yuvar
     return std::fabs(*gosterilen - deger) <= yuvarlama + 1e-7L * std::fabs(deger);
 }
 
-// What is wrong with the slots after a run of `urun` on the typed `girdiler`
-// (T, Q, V, D) with `tablo` as the air table; empty when nothing is. `hata`
-// is the error that ended the run, or empty.
+// What is wrong with what a run of `urun` on the typed `girdiler` (T, Q, V,
+// D) with `tabloBaytlari` as the air table shows; empty when nothing is.
 inline std::string Denetle(const Urun& urun, const std::array<std::string, 4>& girdiler,
-                           const std::string& tabloBaytlari, const BellekYuvalari& y, const std::string& hata)
+                           const std::string& tabloBaytlari, const Gorunen& y)
 {
     const char a = y.ayirici;
+    const std::string& hata = y.hata;
     const auto hucre = [&](Hucre h) { return y.hucreler[static_cast<int>(h)]; };
     const auto alan = [&](Alan f) { return y.alanlar[static_cast<int>(f)]; };
     if (hucre(Hucre::Te5).empty()) {
-        if (hata.empty() && y.bildirimler.empty())
+        if (hata.empty() && y.bildirim.empty())
             return "the run ended without a result, a notice or an error";
         return {};
     }

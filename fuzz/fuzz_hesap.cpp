@@ -64,23 +64,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
     static HesapMotoru motor{y};
     static bool kuruldu = false;
     if (!kuruldu) {
-        motor.FormCreate(',');
+        motor.Baslat(',');
         motor.VarsayilanUrun();
         kuruldu = true;
     }
     const std::array<std::string, 4> girdiler = {parcalar[0], parcalar[1], parcalar[2], parcalar[3]};
-    std::string hata;
+    std::string hata, bildirim;
     try {
         motor.UrunSec(urun);
         motor.sil();
-        y.bildirimler.clear();
         y.alanlar = girdiler;
-        motor.suiButton1Click();
+        bildirim = motor.Hesapla().value_or("");
     } catch (const Hata& h) {
         // conversion errors, arithmetic faults, file errors: shown to the user
         hata = h.what();
     }
-    const std::string sikayet = denetim::Denetle(urun, girdiler, tablo, y, hata);
+    const denetim::Gorunen gorunen{y.alanlar, y.hucreler, y.sonuc, motor.Caplar(), bildirim, hata, ','};
+    const std::string sikayet = denetim::Denetle(urun, girdiler, tablo, gorunen);
     if (!sikayet.empty()) {
         std::fprintf(stderr, "fuzz_hesap: wrong result: %s\n", sikayet.c_str());
         std::abort();

@@ -10,6 +10,7 @@
 #include "KomutDugmesi.h"
 #include "QtYazdir.h"
 #include "TForm1.h"
+#include "TForm3.h"
 #include "TImgBtn.h"
 #include "Urunler.h"
 
@@ -191,14 +192,22 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         EXPECT_TRUE(f->isVisible());
         // The steps before the picture are done ...
         EXPECT_EQ(f->Label11->text(), U(urun.Baslik));
-        EXPECT_EQ(f->Motor().UrunKodu, urun.UrunKodu);
-        EXPECT_EQ(f->Motor().UrunKatsayisi, urun.UrunKatsayisi);
+        EXPECT_EQ(f->Motor().UrunKodu(), urun.UrunKodu);
+        EXPECT_EQ(f->Motor().UrunKatsayisi(), urun.UrunKatsayisi);
         QStringList beklenen;
         for (const std::string& c : CapSerisi(urun.CapGrubu))
             beklenen << QString::fromStdString(c);
         EXPECT_EQ(Caplar(), beklenen);
-        // ... the clearing is not, and the earlier picture stays.
-        EXPECT_EQ(Simdi(), once);
+        // ... the clearing is not; the picture box is empty, not the
+        // earlier product's, and a report printed now shows it empty.
+        Girdiler simdi = Simdi();
+        EXPECT_TRUE(f->Image1->pixmap().isNull());
+        simdi.resim = once.resim;
+        EXPECT_EQ(simdi, once);
+        f->suiButton4Click();
+        EXPECT_TRUE(f->Form3()->Image1.isNull());
+        if (f->Form3()->Onizleme())
+            f->Form3()->Onizleme()->close();
 
         // The right file back: the same button now completes the selection.
         kayit.hatalar.clear();
@@ -246,4 +255,61 @@ TEST_F(DusmancaResimTest, AJpegCutInItsDataIsShownAsFarAsItGoes)
     EXPECT_EQ(f->Image1->pixmap().size(), QImage::fromData(gercek).size());
     EXPECT_TRUE(f->HavaDebisi->text().isEmpty());
     EXPECT_EQ(f->Sicaklik->text(), "20");
+}
+
+// The first product's picture is decoded while the window is being built.
+// Whatever happens to the file before the window first shows, the window
+// shows what a read at that moment gives: the new picture, or the error.
+TEST(OnceOkunanResim, IsTakenOnlyFromTheUnchangedFile)
+{
+    const QByteArray zedazir = GercekResim(UrunTablosu[0]);
+    const QByteArray baska = GercekResim(UrunTablosu[3]);
+    ASSERT_FALSE(zedazir.isEmpty());
+    ASSERT_NE(QImage::fromData(zedazir), QImage::fromData(baska));
+    const QString yol = "imaj/" + DosyaAdi(UrunTablosu[0]);
+    struct Durum {
+        const char* ad;
+        bool bastaVar;                  // the file when the window is built
+        std::function<void()> degistir; // then, before it shows
+        QByteArray gorunen;             // the picture shown, or
+        const char* hata;               // the end of the error
+    } durumlar[] = {
+        {"unchanged", true, [] {}, zedazir, nullptr},
+        {"another picture", true, [&] { DosyaYaz(yol, baska); }, baska, nullptr},
+        {"not a picture", true, [&] { DosyaYaz(yol, "GIF89a"); }, {}, kResimDegil},
+        {"removed", true, [&] { QFile::remove(yol); }, {}, kYok},
+        {"put there later", false, [&] { DosyaYaz(yol, zedazir); }, zedazir, nullptr},
+    };
+    const QString eskiDizin = QDir::currentPath();
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QTemporaryDir calisma;
+        ASSERT_TRUE(QDir::setCurrent(calisma.path()));
+        QFile::copy(kProgramKlasoru + "/havatur.csv", "havatur.csv");
+        QFile::copy(kProgramKlasoru + "/havaen.csv", "havaen.csv");
+        QDir().mkpath("imaj");
+        if (d.bastaVar)
+            ASSERT_TRUE(DosyaYaz(yol, zedazir));
+        KayitciIleti kayit;
+        IletiGosterici* eski = ileti::GostericiAta(&kayit);
+        {
+            Orva orva = OrvaKur();
+            QTest::qWait(50); // let the early read finish first
+            d.degistir();
+            orva.Form1->show();
+            QApplication::processEvents();
+            if (d.hata) {
+                ASSERT_EQ(kayit.hatalar.size(), 1);
+                EXPECT_TRUE(kayit.hatalar[0].contains(U(d.hata)))
+                    << kayit.hatalar[0].toStdString();
+                EXPECT_TRUE(orva.Form1->Image1->pixmap().isNull());
+            } else {
+                EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();
+                EXPECT_EQ(orva.Form1->Image1->pixmap().toImage(),
+                          QImage::fromData(d.gorunen).convertToFormat(QImage::Format_RGB32));
+            }
+        }
+        ileti::GostericiAta(eski);
+        QDir::setCurrent(eskiDizin);
+    }
 }

@@ -57,7 +57,7 @@ protected:
         fs::create_directories(dizin_);
         fs::current_path(dizin_);
         Yaz(GercekTablo());
-        motor.FormCreate(',');
+        motor.Baslat(',');
         motor.VarsayilanUrun();
     }
     void TearDown() override
@@ -72,9 +72,9 @@ protected:
         const std::array<std::string, 4> girdiler = {T, "1000", "", "200"};
         motor.sil();
         y.alanlar = girdiler;
-        std::string hata;
+        std::string hata, bildirim;
         try {
-            motor.suiButton1Click();
+            bildirim = motor.Hesapla().value_or("");
         } catch (const Hata& h) {
             hata = h.what();
         }
@@ -83,7 +83,8 @@ protected:
             std::ifstream dosya(kHavaDosyasiVirgul, std::ios::binary);
             tablo.assign(std::istreambuf_iterator<char>(dosya), {});
         }
-        EXPECT_EQ(denetim::Denetle(UrunTablosu[0], girdiler, tablo, y, hata), "") << T;
+        const denetim::Gorunen gorunen{y.alanlar, y.hucreler, y.sonuc, motor.Caplar(), bildirim, hata, ','};
+        EXPECT_EQ(denetim::Denetle(UrunTablosu[0], girdiler, tablo, gorunen), "") << T;
         return hata;
     }
 

@@ -2,7 +2,6 @@
 // results and flags the wrong ones, among them what the engine showed when a
 // NUL byte in the air table cut a viscosity short.
 
-#include "BellekYuvalari.h"
 #include "HesapDenetimi.h"
 #include "Urunler.h"
 
@@ -33,9 +32,9 @@ std::string NulluTablo()
     return t;
 }
 
-// Slots filled from a result line of orva-hesap: fields 2..5, the 27 cells,
-// the notice, the error, the memo lines joined by '|'.
-BellekYuvalari Yuvalar(const std::string& satir, std::string& hata)
+// What a result line of orva-hesap shows: fields 2..5, the 27 cells, the
+// notice, the error, the memo lines joined by '|'.
+denetim::Gorunen Gorunen(const std::string& satir)
 {
     std::vector<std::string> alanlar;
     std::size_t bas = 0;
@@ -44,14 +43,13 @@ BellekYuvalari Yuvalar(const std::string& satir, std::string& hata)
         alanlar.push_back(satir.substr(bas, son - bas));
         bas = son + 1;
     }
-    BellekYuvalari y{','};
+    denetim::Gorunen y;
     for (int i = 0; i < 4; ++i)
         y.alanlar[static_cast<std::size_t>(i)] = alanlar[static_cast<std::size_t>(1 + i)];
     for (int i = 0; i < kHucreSayisi; ++i)
         y.hucreler[static_cast<std::size_t>(i)] = alanlar[static_cast<std::size_t>(5 + i)];
-    if (!alanlar[32].empty())
-        y.bildirimler.push_back(alanlar[32]);
-    hata = alanlar[33];
+    y.bildirim = alanlar[32];
+    y.hata = alanlar[33];
     std::istringstream memo(satir.substr(bas));
     for (std::string s; std::getline(memo, s, '|');)
         y.sonuc.push_back(s);
@@ -78,13 +76,12 @@ const std::string kNulluEski = std::string("1;20;1000;8,84194128288307;200,00;"
                                            "20;1000,00;1,37;508;0,90;4,57;2,29;6,86;11,43;;;") + kIlk;
 
 std::string Denetle(const std::string& satir, const std::string& tablo,
-                    const std::function<void(BellekYuvalari&)>& degistir = {})
+                    const std::function<void(denetim::Gorunen&)>& degistir = {})
 {
-    std::string hata;
-    BellekYuvalari y = Yuvalar(satir, hata);
+    denetim::Gorunen y = Gorunen(satir);
     if (degistir)
         degistir(y);
-    return denetim::Denetle(UrunTablosu[0], kGirdiler, tablo, y, hata);
+    return denetim::Denetle(UrunTablosu[0], kGirdiler, tablo, y);
 }
 
 } // namespace
@@ -92,12 +89,12 @@ std::string Denetle(const std::string& satir, const std::string& tablo,
 TEST(HesapDenetimiTest, PassesTheEngineAndFlagsAWrongResult)
 {
     const auto hucre = [](Hucre h, const char* metin) {
-        return [=](BellekYuvalari& y) { y.hucreler[static_cast<std::size_t>(h)] = metin; };
+        return [=](denetim::Gorunen& y) { y.hucreler[static_cast<std::size_t>(h)] = metin; };
     };
     struct Durum {
         const char* ad;
         std::string satir, tablo;
-        std::function<void(BellekYuvalari&)> degistir;
+        std::function<void(denetim::Gorunen&)> degistir;
         std::string sikayet; // the start of it; empty: none
     } durumlar[] = {
         {"the worked example", kDogru, GercekTablo(), {}, ""},
@@ -115,7 +112,7 @@ TEST(HesapDenetimiTest, PassesTheEngineAndFlagsAWrongResult)
         {"a loss one hundredth off", kDogru, GercekTablo(), hucre(Hucre::Te5, "10,47"), "Te5 10,47"},
         {"a fitting off", kDogru, GercekTablo(), hucre(Hucre::Te8, "31,55"), "a fitting loss"},
         {"the lower search past a diameter in band", kDogru, GercekTablo(),
-         [](BellekYuvalari& y) {
+         [](denetim::Gorunen& y) {
              y.hucreler[static_cast<int>(Hucre::Ua4)] = "315";
              y.hucreler[static_cast<int>(Hucre::Ua5)] = "0,94";
          },
@@ -123,16 +120,16 @@ TEST(HesapDenetimiTest, PassesTheEngineAndFlagsAWrongResult)
         {"a suitable diameter out of band", kDogru, GercekTablo(), hucre(Hucre::Uu4, "356"),
          "the suitable diameter 356 is not in band"},
         {"no suitable diameter shown", kDogru, GercekTablo(),
-         [](BellekYuvalari& y) {
+         [](denetim::Gorunen& y) {
              for (Hucre h : {Hucre::Ua5, Hucre::Uu5})
                  y.hucreler[static_cast<int>(h)] = "";
          },
          "no suitable diameter shown, but 280 is in band"},
         {"a completed velocity off", kDogru, GercekTablo(),
-         [](BellekYuvalari& y) { y.alanlar[static_cast<int>(Alan::HavaHizi)] = "8,8419"; },
+         [](denetim::Gorunen& y) { y.alanlar[static_cast<int>(Alan::HavaHizi)] = "8,8419"; },
          "the completed velocity"},
         {"a temperature out of range", kDogru, GercekTablo(),
-         [](BellekYuvalari& y) { y.alanlar[static_cast<int>(Alan::Sicaklik)] = "151"; },
+         [](denetim::Gorunen& y) { y.alanlar[static_cast<int>(Alan::Sicaklik)] = "151"; },
          "results for a temperature outside"},
         {"a run that shows nothing at all", kDogru.substr(0, 34) + std::string(29, ';'), GercekTablo(), {},
          "the run ended without a result"},

@@ -1,9 +1,15 @@
 # orva-hesap run as a user runs it, in the folder of the air tables.
 # Variables: PROGRAM (the executable), DIZIN (this folder: girdi.txt and the
-# expected outputs).
+# expected outputs). With -DYAZ=1 the expected outputs are written from what
+# the program prints instead of compared; only for a table that grows.
 
 function(calistir)
-  cmake_parse_arguments(C "" "GIRDI;DURUM;CIKTI;HATA;CIKTI_DOSYASI" "ARGUMANLAR" ${ARGN})
+  cmake_parse_arguments(C "" "GIRDI;DURUM;CIKTI;HATA;DIZIN;CIKTI_DOSYASI" "ARGUMANLAR" ${ARGN})
+  if(C_DIZIN)
+    set(dizin WORKING_DIRECTORY ${C_DIZIN})
+  else()
+    set(dizin "")
+  endif()
   if(C_GIRDI)
     set(girdi INPUT_FILE ${C_GIRDI})
   else()
@@ -14,11 +20,21 @@ function(calistir)
   else()
     set(cikis OUTPUT_VARIABLE cikti)
   endif()
-  execute_process(COMMAND ${PROGRAM} ${C_ARGUMANLAR} ${girdi} ${cikis}
+  execute_process(COMMAND ${PROGRAM} ${C_ARGUMANLAR} ${girdi} ${dizin} ${cikis}
                   RESULT_VARIABLE durum ERROR_VARIABLE hata)
   set(${C_DURUM} "${durum}" PARENT_SCOPE)
   set(${C_CIKTI} "${cikti}" PARENT_SCOPE)
   set(${C_HATA} "${hata}" PARENT_SCOPE)
+endfunction()
+
+# Compares `gelen` with the expected output file `dosya`.
+function(tablo_ayni ne dosya gelen)
+  if(YAZ)
+    file(WRITE ${dosya} "${gelen}")
+    return()
+  endif()
+  file(READ ${dosya} beklenen)
+  ayni("${ne}" "${beklenen}" "${gelen}")
 endfunction()
 
 function(ayni ne beklenen gelen)
@@ -29,12 +45,33 @@ endfunction()
 
 # A batch with a decimal comma: two bad lines among good ones.
 calistir(ARGUMANLAR --ayirici , GIRDI ${DIZIN}/girdi.txt DURUM durum CIKTI cikti HATA hata)
-file(READ ${DIZIN}/beklenen.txt beklenen)
-ayni("standard output" "${beklenen}" "${cikti}")
+tablo_ayni("standard output" ${DIZIN}/beklenen.txt "${cikti}")
 ayni("exit status" "1" "${durum}")
 ayni("standard error"
   "orva-hesap: line 6: unknown product \"13\" (give a code 1 to 12 or a product name): 13;20;1000;;200\norva-hesap: line 10: expected 5 fields product;T;Q;V;D, found 4: 1;20;1000;200\n"
   "${hata}")
+
+# The same kinds of calculation with a decimal point and havaen.csv.
+calistir(ARGUMANLAR --ayirici . GIRDI ${DIZIN}/girdi_nokta.txt DURUM durum CIKTI cikti HATA hata)
+tablo_ayni("standard output with a decimal point" ${DIZIN}/beklenen_nokta.txt "${cikti}")
+ayni("exit status with a decimal point" "0" "${durum}")
+ayni("standard error with a decimal point" "" "${hata}")
+
+# Damaged, short, long and missing air tables, each in a folder of its own:
+# every table runs the same few lines, and the outputs are compared together.
+set(tablolar eksik baslik dar bozuk_sonu sifir_aralik sifir_viskozite
+    negatif_yogunluk bosluklu eksik_alan bos uzun)
+set(hepsi "")
+foreach(tablo IN LISTS tablolar)
+  calistir(ARGUMANLAR --ayirici , GIRDI ${DIZIN}/hava/girdi.txt DIZIN ${DIZIN}/hava/${tablo}
+           DURUM durum CIKTI cikti HATA hata)
+  string(APPEND hepsi "== ${tablo}: ${durum}\n${cikti}${hata}")
+endforeach()
+# The folder without havatur.csv has havaen.csv, which a decimal point reads.
+calistir(ARGUMANLAR --ayirici . GIRDI ${DIZIN}/hava/girdi.txt DIZIN ${DIZIN}/hava/eksik
+         DURUM durum CIKTI cikti HATA hata)
+string(APPEND hepsi "== eksik, decimal point: ${durum}\n${cikti}${hata}")
+tablo_ayni("output over the air tables" ${DIZIN}/hava/beklenen.txt "${hepsi}")
 
 # Without --ayirici the locale decides; the C locale has a decimal point.
 set(ENV{LC_ALL} C)
@@ -65,6 +102,10 @@ if(EXISTS /dev/full)
   ayni("exit status for a full disk" "3" "${durum}")
   ayni("standard error for a full disk" "orva-hesap: cannot write the results: No space left on device\n" "${hata}")
 endif()
+
+# The version is the project's, as the build knows it.
+calistir(ARGUMANLAR --version DURUM durum CIKTI cikti HATA hata)
+ayni("--version" "0;orva-hesap ${SURUM}\n;" "${durum};${cikti};${hata}")
 
 calistir(ARGUMANLAR --ayirici ";" DURUM durum CIKTI cikti HATA hata)
 ayni("exit status of a wrong option" "2" "${durum}")

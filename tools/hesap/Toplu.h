@@ -56,9 +56,10 @@ Satir SatirCoz(std::string_view satir);
 // "kod;Sicaklik;HavaDebisi;HavaHizi;KanalCapi;Te1;...;Uu9;bildirim;hata;Sonuc"
 std::string BaslikSatiri();
 
-// The result line from the slots as a run left them; `hata` as the general
-// error display shows it, or empty.
-std::string SonucSatiri(int urunKodu, const BellekYuvalari& yuvalar, const std::string& hata);
+// The result line from the slots as a run left them, the message that stopped
+// it (or empty) and `hata` as the general error display shows it (or empty).
+std::string SonucSatiri(int urunKodu, const BellekYuvalari& yuvalar, const std::string& bildirim,
+                        const std::string& hata);
 
 // One calculator window for a whole batch: one engine and one set of slots,
 // created as the window is at start-up, so that everything the engine keeps
@@ -89,7 +90,7 @@ int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, To
 
 // The command line.
 struct Secenekler {
-    enum class Is { Hesapla, Yardim, Hatali };
+    enum class Is { Hesapla, Yardim, Surum, Hatali };
     Is is = Is::Hesapla;
     std::optional<char> ayirici; // not given: the locale's
     std::string hata;            // Hatali: what was wrong
@@ -100,6 +101,7 @@ Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar);
 char YerelAyirici();
 
 extern const char* const kKullanim;     // --help
+extern const char* const kSurum;        // --version: the project's version
 extern const char* const kKisaKullanim; // after a wrong option
 
 } // namespace orva::toplu

@@ -19,6 +19,11 @@ int main(int argc, char** argv)
             return kDurumTamam;
         std::cerr << kProgramAdi << ": cannot write the help text\n";
         return kDurumGirdiCikti;
+    case Secenekler::Is::Surum:
+        if (std::cout << kProgramAdi << ' ' << kSurum << '\n' << std::flush)
+            return kDurumTamam;
+        std::cerr << kProgramAdi << ": cannot write the version\n";
+        return kDurumGirdiCikti;
     case Secenekler::Is::Hatali:
         std::cerr << kProgramAdi << ": " << secenekler.hata << '\n' << kKisaKullanim;
         return kDurumKomutSatiri;
