@@ -51,7 +51,7 @@ long double GenelGosterildigiGibi(long double deger, char ayirici)
         return 0.0L;
     if (std::fabs(deger) < 1e15L && std::trunc(deger) == deger)
         return deger;
-    return SayiOku(GenelBicim(deger, ayirici), ayirici);
+    return GenelBicimDegeri(deger, ayirici);
 }
 
 long double Hiz(long double debi, long double cap) { return Bol(Carp(debi, 4.0L), KesitSaat(cap)); }

@@ -419,6 +419,20 @@ std::string IkiOndalik(long double deger, char ayirici)
     return Sabit(o, 2, false, ayirici);
 }
 
+long double GenelBicimDegeri(long double deger, char ayirici)
+{
+    // The text's digits are the rounded digits; read them as SayiOku would
+    // read the text, without writing it, where the exact reading applies.
+    if (std::isfinite(deger) && deger != 0) {
+        Ondalik o = OnSekizRakam(deger);
+        Yuvarla(o, 15);
+        long double sonuc;
+        if (!o.rakamlar.empty() && HizliOku(o.rakamlar, o.us, o.negatif, sonuc))
+            return sonuc;
+    }
+    return SayiOku(GenelBicim(deger, ayirici), ayirici);
+}
+
 std::string GenelBicim(long double deger, char ayirici)
 {
     if (!std::isfinite(deger))
