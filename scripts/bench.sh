@@ -12,7 +12,7 @@ cmake --preset default -DORVA_BENCH=ON >/dev/null
 cmake --build --preset default
 
 echo "== engine: one calculation, and orva-hesap's work per line of the golden table"
-build/bin/hesap_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+build/bench-bin/hesap_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 echo "== orva-hesap over 5,520 mixed lines (the golden table's input, 40 times)"
 satirlar=$(mktemp)
 zaman=$(mktemp)

@@ -8,7 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-15}
-bin=build/bin
+bin=build/bin               # the programs' files; the timers themselves:
+bench=$PWD/build/bench-bin
 
 if [ -z "${DISPLAY:-}" ]; then
   Xvfb :97 -screen 0 1280x1024x24 >/dev/null 2>&1 &
@@ -23,7 +24,7 @@ measure() { # program -> lines "ms kB"
   for _ in $(seq "$runs"); do
     local start end mem
     start=$(date +%s%N)
-    read -r end mem < <(cd "$bin" && "./$prog")
+    read -r end mem < <(cd "$bin" && "$bench/$prog")
     echo "$(( (end - start) / 1000 )) $mem"
   done
 }
