@@ -10,8 +10,18 @@ KomutDugmesi::KomutDugmesi(const QPixmap& yuz, const QPixmap& basili, QWidget* e
     setCursor(Qt::PointingHandCursor);
 }
 
+KomutDugmesi::KomutDugmesi(const QPixmap& yuz, std::function<QPixmap()> basiliCiz, QWidget* ebeveyn)
+    : KomutDugmesi(yuz, QPixmap(), ebeveyn)
+{
+    basiliCiz_ = std::move(basiliCiz);
+}
+
 void KomutDugmesi::paintEvent(QPaintEvent*)
 {
+    if (isDown() && basiliCiz_) {
+        basili_ = basiliCiz_();
+        basiliCiz_ = nullptr;
+    }
     QPainter p(this);
     p.drawPixmap(rect(), isDown() ? basili_ : yuz_);
     if (hasFocus()) {

@@ -6,14 +6,19 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include <functional>
+
 class KomutDugmesi : public QAbstractButton {
     Q_OBJECT
 public:
     KomutDugmesi(const QPixmap& yuz, const QPixmap& basili, QWidget* ebeveyn);
+    // The pressed face drawn when first pressed: the first frame needs only `yuz`.
+    KomutDugmesi(const QPixmap& yuz, std::function<QPixmap()> basiliCiz, QWidget* ebeveyn);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QPixmap yuz_, basili_;
+    std::function<QPixmap()> basiliCiz_;
 };

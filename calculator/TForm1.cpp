@@ -198,9 +198,7 @@ void TForm1::UrunDugmeleriKur()
         dugme->setGeometry(592, 124 + 21 * i, 206, 21);
         const QString ad = QString::fromUtf8(urun.Ad);
         dugme->setPic(cizim::UrunDugmesi(ad.trimmed(), false));
-        const QPixmap uzerinde = cizim::UrunDugmesi(ad.trimmed(), true);
-        dugme->setPicUp(uzerinde);
-        dugme->setPicDown(uzerinde);
+        dugme->setPicOver([ad] { return cizim::UrunDugmesi(ad.trimmed(), true); });
         dugme->setToolTip(ad);
         connect(dugme, &TImgBtn::clicked, this, [this, i] { Koru([this, i] { UrunClick(i); }); });
         UrunDugmeleri[static_cast<std::size_t>(i)] = dugme;
@@ -293,7 +291,8 @@ void TForm1::SonucBlogu()
 void TForm1::KomutDugmeleri()
 {
     auto dugme = [this](cizim::Komut komut, const char* ad, QRect yer) {
-        auto* d = new KomutDugmesi(cizim::KomutYuzu(komut, false), cizim::KomutYuzu(komut, true), suiForm1);
+        auto* d = new KomutDugmesi(cizim::KomutYuzu(komut, false), [komut] { return cizim::KomutYuzu(komut, true); },
+                                   suiForm1);
         d->setObjectName(QString::fromLatin1(ad));
         d->setGeometry(yer);
         return d;
