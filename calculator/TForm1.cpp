@@ -134,7 +134,15 @@ void TForm1::Kur(const Tema& tema)
 
     TSuiForm::Secenekler secenekler;
     secenekler.baslikYuksekligi = kBaslikYuksekligi;
-    secenekler.arkaplanCiz = [logo = cizim::MarkaLogosu()](QPainter& p) { cizim::ArkaplanCiz(p, logo); };
+    // The logo's lettering tries several font sizes; it is drawn on a thread
+    // of its own while the rest of the window is built, and waited for at
+    // the first paint.
+    std::shared_future<QImage> logo = std::async(std::launch::async, cizim::MarkaLogosuResmi);
+    secenekler.arkaplanCiz = [logo, resim = QPixmap()](QPainter& p) mutable {
+        if (resim.isNull())
+            resim = QPixmap::fromImage(logo.get());
+        cizim::ArkaplanCiz(p, resim);
+    };
     // The task bar shows the application title; the drawn bar the window's own caption.
     secenekler.baslik = QString::fromUtf8(metin::kPencereBasligi);
     suiForm1 = new TSuiForm(this, tema, secenekler);

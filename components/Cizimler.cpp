@@ -152,7 +152,7 @@ void DuktIsareti(QPainter& p, const QPointF& m, double r)
 
 } // namespace
 
-QPixmap MarkaLogosu()
+QImage MarkaLogosuResmi()
 {
     QImage im = Tuval(124, 62, Qt::transparent);
     QPainter p(&im);
@@ -181,8 +181,10 @@ QPixmap MarkaLogosu()
     p.setPen(QColor(200, 210, 218));
     p.drawText(QRectF(56, 42, 68, 12), Qt::AlignLeft | Qt::AlignVCenter, alt);
     p.end();
-    return QPixmap::fromImage(std::move(im));
+    return im;
 }
+
+QPixmap MarkaLogosu() { return QPixmap::fromImage(MarkaLogosuResmi()); }
 
 void ArkaplanCiz(QPainter& p, const QPixmap& logo)
 {

@@ -5,6 +5,7 @@
 // catalogue's buttons and product-family logo. Every function returns a new
 // pixmap of the stated size; the same arguments always give the same picture.
 
+#include <QImage>
 #include <QPixmap>
 
 class QPainter;
@@ -24,6 +25,8 @@ void ArkaplanCiz(QPainter& p, const QPixmap& logo);
 // The brand logo alone, 124 x 62, light marks on a transparent ground, as
 // drawn at (15, 38) on the background.
 QPixmap MarkaLogosu();
+// The same as an image, which any thread may draw.
+QImage MarkaLogosuResmi();
 
 // Command button faces: a picture with the word painted on it.
 enum class Komut { Hesapla, Yeni, Yazdir, Katalog };
