@@ -15,6 +15,13 @@ public:
     // The pressed face drawn when first pressed: the first frame needs only `yuz`.
     KomutDugmesi(const QPixmap& yuz, std::function<QPixmap()> basiliCiz, QWidget* ebeveyn);
 
+    // The face when it was not at hand at construction.
+    void YuzAta(const QPixmap& yuz)
+    {
+        yuz_ = yuz;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override;
 

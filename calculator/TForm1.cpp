@@ -30,6 +30,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <vector>
+
 using namespace orva;
 
 namespace {
@@ -106,6 +108,10 @@ QImage Oku(const QString& yol)
     return resim;
 }
 
+// The command buttons in the order of suiButton1, 2, 4, 3 (HESAPLA, YENİ, YAZDIR, KATALOG).
+constexpr cizim::Komut kKomutlar[] = {cizim::Komut::Hesapla, cizim::Komut::Yeni, cizim::Komut::Yazdir,
+                                      cizim::Komut::Katalog};
+
 } // namespace
 
 TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
@@ -131,6 +137,17 @@ void TForm1::Kur(const Tema& tema)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(metin::kUygulamaBasligi));
     setFixedSize(kGenislik, kYukseklik);
+
+    // The faces of the product and command buttons are drawn on a thread of
+    // their own while the controls are made, and put on the buttons at the end.
+    std::future<std::vector<QImage>> yuzler = std::async(std::launch::async, [] {
+        std::vector<QImage> v;
+        for (const Urun& urun : UrunTablosu)
+            v.push_back(cizim::UrunDugmesiResmi(QString::fromUtf8(urun.Ad).trimmed(), false));
+        for (cizim::Komut k : kKomutlar)
+            v.push_back(cizim::KomutYuzuResmi(k, false));
+        return v;
+    });
 
     TSuiForm::Secenekler secenekler;
     secenekler.baslikYuksekligi = kBaslikYuksekligi;
@@ -179,6 +196,13 @@ void TForm1::Kur(const Tema& tema)
                                   KanalCapi, Sonuc, suiButton4, suiButton3};
     for (int i = 0; i + 1 < sira.size(); ++i)
         setTabOrder(sira[i], sira[i + 1]);
+    std::vector<QImage> yuz = yuzler.get();
+    for (std::size_t i = 0; i < UrunDugmeleri.size(); ++i)
+        UrunDugmeleri[i]->setPic(QPixmap::fromImage(std::move(yuz[i])));
+    KomutDugmesi* const komutDugmeleri[] = {suiButton1, suiButton2, suiButton4, suiButton3};
+    for (std::size_t i = 0; i < std::size(kKomutlar); ++i)
+        komutDugmeleri[i]->YuzAta(QPixmap::fromImage(std::move(yuz[UrunDugmeleri.size() + i])));
+
     DosNavigator1 = new TDosNavigator(this);
     DosNavigator1->setObjectName(QStringLiteral("DosNavigator1"));
     DosNavigator1->SiraAta(sira);
@@ -205,7 +229,6 @@ void TForm1::UrunDugmeleriKur()
         dugme->setObjectName(QString::fromLatin1(urun.Dugme));
         dugme->setGeometry(592, 124 + 21 * i, 206, 21);
         const QString ad = QString::fromUtf8(urun.Ad);
-        dugme->setPic(cizim::UrunDugmesi(ad.trimmed(), false));
         dugme->setPicOver([ad] { return cizim::UrunDugmesi(ad.trimmed(), true); });
         dugme->setToolTip(ad);
         connect(dugme, &TImgBtn::clicked, this, [this, i] { Koru([this, i] { UrunClick(i); }); });
@@ -299,8 +322,8 @@ void TForm1::SonucBlogu()
 void TForm1::KomutDugmeleri()
 {
     auto dugme = [this](cizim::Komut komut, const char* ad, QRect yer) {
-        auto* d = new KomutDugmesi(cizim::KomutYuzu(komut, false), [komut] { return cizim::KomutYuzu(komut, true); },
-                                   suiForm1);
+        // The face comes at the end of Kur.
+        auto* d = new KomutDugmesi(QPixmap(), [komut] { return cizim::KomutYuzu(komut, true); }, suiForm1);
         d->setObjectName(QString::fromLatin1(ad));
         d->setGeometry(yer);
         return d;

@@ -260,7 +260,7 @@ void DugmeZemini(QPainter& p, const QRect& r, bool basili)
 
 } // namespace
 
-QPixmap KomutYuzu(Komut komut, bool basili)
+QImage KomutYuzuResmi(Komut komut, bool basili)
 {
     QString kelime;
     QSize boyut;
@@ -307,10 +307,12 @@ QPixmap KomutYuzu(Komut komut, bool basili)
                    kelime, yazi, golge);
     }
     p.end();
-    return QPixmap::fromImage(std::move(im));
+    return im;
 }
 
-QPixmap UrunDugmesi(const QString& ad, bool uzerinde)
+QPixmap KomutYuzu(Komut komut, bool basili) { return QPixmap::fromImage(KomutYuzuResmi(komut, basili)); }
+
+QImage UrunDugmesiResmi(const QString& ad, bool uzerinde)
 {
     QImage im = Tuval(206, 21, kZemin);
     QPainter p(&im);
@@ -351,8 +353,10 @@ QPixmap UrunDugmesi(const QString& ad, bool uzerinde)
                uzerinde ? QColor(255, 255, 255) : QColor(232, 237, 241),
                QColor(8, 11, 13, 190));
     p.end();
-    return QPixmap::fromImage(std::move(im));
+    return im;
 }
+
+QPixmap UrunDugmesi(const QString& ad, bool uzerinde) { return QPixmap::fromImage(UrunDugmesiResmi(ad, uzerinde)); }
 
 QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu)
 {

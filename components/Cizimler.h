@@ -34,11 +34,13 @@ enum class Komut { Hesapla, Yeni, Yazdir, Katalog };
 // pictogram), KATALOG 210 x 22. basili: the pressed look, darker, the word
 // one pixel down and right.
 QPixmap KomutYuzu(Komut komut, bool basili = false);
+QImage KomutYuzuResmi(Komut komut, bool basili = false); // the same, for any thread
 
 // A product button of the calculator, 206 x 21: the name (trailing blanks
 // ignored) in light letters on a dark bar; uzerinde: the darker mouse-over
 // (and pressed) variant.
 QPixmap UrunDugmesi(const QString& ad, bool uzerinde);
+QImage UrunDugmesiResmi(const QString& ad, bool uzerinde); // the same, for any thread
 
 // A catalogue button, 206 x 21: the label in white on a grey gradient
 // (normal) or on a dark ground (vurgulu).
