@@ -1,19 +1,21 @@
-// One complete calculation (theoretical column and both searches) against the
-// floor that the design sets it: opening, reading and closing the air file as
-// often as that calculation does, with nothing else.
+// The engine's speed: one complete calculation (theoretical column and both
+// searches) as the window runs it, and orva-hesap's work per input line over
+// the mixed lines of the golden whole-run table (every product, notice, error
+// and number text, many lines that search).
 //
-//   cmake --preset default && cmake --build --preset default --target hesap_bench
+//   cmake --preset default -DORVA_BENCH=ON && cmake --build --preset default --target hesap_bench
 //   ./build/bin/hesap_bench
 
 #include "BellekYuvalari.h"
-#include "Csv.h"
 #include "HesapMotoru.h"
+#include "Toplu.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <stdexcept>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 using namespace orva;
 
@@ -24,76 +26,43 @@ struct Hazirlik {
 } hazirlik;
 
 // ZEDAZIR, 20 deg C, 1000 m3/h, 200 mm: every search walks to its find.
-void Hesapla(HesapMotoru& motor, BellekYuvalari& y)
-{
-    y.alanlar = {"20", "1000", "", "200"};
-    motor.suiButton1Click();
-}
-
 void BM_Hesap(benchmark::State& state)
 {
     BellekYuvalari y{','};
     HesapMotoru motor{y};
-    motor.FormCreate(',');
+    motor.Baslat(',');
     motor.VarsayilanUrun();
     for (auto _ : state) {
-        Hesapla(motor, y);
+        y.alanlar = {"20", "1000", "", "200"};
+        benchmark::DoNotOptimize(motor.Hesapla());
         benchmark::DoNotOptimize(y.hucreler);
     }
 }
 BENCHMARK(BM_Hesap)->Unit(benchmark::kMicrosecond);
 
-// How many times a run evaluates the loss chain: once for the theoretical
-// column, then each search up to and including its find.
-int Degerlendirme()
+// orva-hesap over the golden table's input lines, as one long batch.
+void BM_TopluSatir(benchmark::State& state)
 {
-    BellekYuvalari y{','};
-    HesapMotoru motor{y};
-    motor.FormCreate(',');
-    motor.VarsayilanUrun();
-    Hesapla(motor, y);
-    const auto sira = [&](Hucre h) {
-        auto it = std::find(y.caplar.begin(), y.caplar.end(), y.HucreMetni(h));
-        if (it == y.caplar.end())
-            throw std::logic_error("the benchmark case must find both diameters");
-        return static_cast<int>(it - y.caplar.begin());
-    };
-    const int n = y.CapSayisi();
-    return 1 + (sira(Hucre::Ua4) + 1) + (n - sira(Hucre::Uu4));
-}
+    std::ifstream dosya(ORVA_SOURCE_DIR "/tests/hesap/girdi.txt", std::ios::binary);
+    std::stringstream girdi;
+    girdi << dosya.rdbuf();
+    const std::string satirlar = girdi.str();
+    long satirSayisi = 0;
+    for (char c : satirlar)
+        satirSayisi += c == '\n';
 
-// The file work of one evaluation at 20 deg C, whose interval is rows 13 and
-// 14 (18 and 22 deg C): the interval search reads 13 more lines after the
-// first, the row lookup 12 and then 13 after rewinding.
-void DosyaIsi(TCSV& csv)
-{
-    csv.SetActive(true);
-    csv.First();
-    for (int i = 0; i < 13; ++i)
-        csv.Next();
-    csv.SetActive(false);
-    csv.SetActive(true);
-    csv.First();
-    for (int i = 0; i < 12; ++i)
-        csv.Next();
-    csv.First();
-    for (int i = 0; i < 13; ++i)
-        csv.Next();
-    csv.SetActive(false);
+    toplu::TopluHesap hesap(',');
+    for (auto _ : state) {
+        std::istringstream g(satirlar);
+        std::ostringstream cikti, hatalar;
+        benchmark::DoNotOptimize(toplu::Calistir(g, cikti, hatalar, hesap));
+    }
+    state.counters["lines"] = static_cast<double>(satirSayisi);
+    state.counters["per_line"] = benchmark::Counter(static_cast<double>(satirSayisi),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
 }
-
-void BM_DosyaTabani(benchmark::State& state)
-{
-    const int kez = Degerlendirme();
-    TCSV csv;
-    csv.SetFieldCount(3);
-    csv.SetFilename(kHavaDosyasiVirgul);
-    for (auto _ : state)
-        for (int i = 0; i < kez; ++i)
-            DosyaIsi(csv);
-    state.counters["evaluations"] = kez;
-}
-BENCHMARK(BM_DosyaTabani)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TopluSatir)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,12 +1,13 @@
 #include "KomutDugmesi.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
 KomutDugmesi::KomutDugmesi(const QPixmap& yuz, const QPixmap& basili, QWidget* ebeveyn)
     : QAbstractButton(ebeveyn), yuz_(yuz), basili_(basili)
 {
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -14,6 +15,19 @@ KomutDugmesi::KomutDugmesi(const QPixmap& yuz, std::function<QPixmap()> basiliCi
     : KomutDugmesi(yuz, QPixmap(), ebeveyn)
 {
     basiliCiz_ = std::move(basiliCiz);
+}
+
+void KomutDugmesi::mousePressEvent(QMouseEvent* olay)
+{
+    // The press has already moved the focus here; a field that may not be
+    // left (an empty temperature) has shown its notice and taken the focus
+    // back. The press then ends there, as with the notice in between the
+    // button would never see its release.
+    if (olay->button() == Qt::LeftButton && window()->focusWidget() != this) {
+        olay->accept();
+        return;
+    }
+    QAbstractButton::mousePressEvent(olay);
 }
 
 void KomutDugmesi::paintEvent(QPaintEvent*)

@@ -34,6 +34,14 @@ inline constexpr const char* kSatirBasliklari[9] = {
     "U PARÇASI  (Pa)",
 };
 
+// What a screen reader is told of controls that show a picture, not a text:
+// the words painted on the command buttons, and the product picture.
+inline constexpr const char* kHesaplaDugmesi = "HESAPLA";
+inline constexpr const char* kYeniDugmesi = "YENİ";
+inline constexpr const char* kYazdirDugmesi = "YAZDIR";
+inline constexpr const char* kKatalogDugmesi = "KATALOG";
+inline constexpr const char* kUrunResmi = "Ürün resmi";
+
 inline constexpr const char* kSicaklikGiriniz = "Lütfen bir sıcaklık değeri giriniz.";
 
 // Placeholder of every result cell until the first clearing.

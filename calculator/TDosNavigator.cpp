@@ -49,7 +49,11 @@ void TDosNavigator::Gec(QWidget* kontrol, bool ileri)
 
 bool TDosNavigator::eventFilter(QObject* nesne, QEvent* olay)
 {
-    if (!Enabled || olay->type() != QEvent::KeyPress)
+    // The shortcut check comes before the key itself. The open diameter list
+    // answers it for Enter by choosing its highlighted entry, so a key that
+    // moves the focus is kept from it too: it arrives as a plain key press.
+    const bool kisayolDenetimi = olay->type() == QEvent::ShortcutOverride;
+    if (!Enabled || (olay->type() != QEvent::KeyPress && !kisayolDenetimi))
         return false;
     auto* tus = static_cast<QKeyEvent*>(olay);
     const Qt::KeyboardModifiers ek = tus->modifiers() & ~Qt::KeypadModifier;
@@ -70,6 +74,10 @@ bool TDosNavigator::eventFilter(QObject* nesne, QEvent* olay)
         return false;
     if (tus->key() == Qt::Key_Down && !asagi_.contains(kontrol))
         return false;
+    if (kisayolDenetimi) {
+        olay->accept();
+        return true;
+    }
     Gec(kontrol, ileri);
     return true;
 }

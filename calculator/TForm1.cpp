@@ -9,12 +9,14 @@
 #include "Metinler.h"
 #include "Platform.h"
 #include "SayiFiltresi.h"
+#include "SonucHucresi.h"
 #include "SonucZemini.h"
 #include "SuiForm.h"
 #include "TDosNavigator.h"
 #include "TForm3.h"
 #include "TImgBtn.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -185,6 +187,7 @@ void TForm1::Kur(const Tema& tema)
     Image1->setGeometry(1, 1, 554, 250);
     Image1->setScaledContents(true);
     Image1->setStyleSheet(QStringLiteral("background: white; border: none;"));
+    Image1->setAccessibleName(QString::fromUtf8(metin::kUrunResmi));
 
     UrunDugmeleriKur();
     GirdiBlogu();
@@ -231,6 +234,8 @@ void TForm1::UrunDugmeleriKur()
         const QString ad = QString::fromUtf8(urun.Ad);
         dugme->setPicOver([ad] { return cizim::UrunDugmesi(ad.trimmed(), true); });
         dugme->setToolTip(ad);
+        dugme->setAccessibleName(ad.trimmed());
+        dugme->setAccessibleDescription(QString::fromUtf8(urun.Baslik));
         connect(dugme, &TImgBtn::clicked, this, [this, i] { Koru([this, i] { UrunClick(i); }); });
         UrunDugmeleri[static_cast<std::size_t>(i)] = dugme;
     }
@@ -258,19 +263,28 @@ void TForm1::GirdiBlogu()
         return e;
     };
 
-    etiket(metin::kSicaklikBasligi, 35, 410);
+    // A field is named by its caption and unit; the caption is its buddy.
+    auto adla = [](QWidget* alan, QLabel* baslik, const char* birim) {
+        baslik->setBuddy(alan);
+        alan->setAccessibleName(baslik->text() + QStringLiteral(", ") + QString::fromUtf8(birim));
+    };
+
+    QLabel* baslik = etiket(metin::kSicaklikBasligi, 35, 410);
     Sicaklik = alan("Sicaklik", 427);
     etiket(metin::kSicaklikBirimi, 122, 429);
+    adla(Sicaklik, baslik, metin::kSicaklikBirimi);
 
-    etiket(metin::kDebiBasligi, 35, 448);
+    baslik = etiket(metin::kDebiBasligi, 35, 448);
     HavaDebisi = alan("HavaDebisi", 467);
     etiket(metin::kDebiBirimi, 122, 469);
+    adla(HavaDebisi, baslik, metin::kDebiBirimi);
 
-    etiket(metin::kHizBasligi, 35, 489);
+    baslik = etiket(metin::kHizBasligi, 35, 489);
     HavaHizi = alan("HavaHizi", 509);
     etiket(metin::kHizBirimi, 120, 511);
+    adla(HavaHizi, baslik, metin::kHizBirimi);
 
-    etiket(metin::kCapBasligi, 35, 533);
+    baslik = etiket(metin::kCapBasligi, 35, 533);
     KanalCapi = new QComboBox(suiForm1);
     KanalCapi->setObjectName(QStringLiteral("KanalCapi"));
     KanalCapi->setEditable(true);
@@ -281,7 +295,13 @@ void TForm1::GirdiBlogu()
     KanalCapi->lineEdit()->installEventFilter(suzgec);
     KanalCapi->installEventFilter(suzgec);
     KanalCapi->setCompleter(nullptr);
+    // The list opens with nothing chosen unless the field holds one of its
+    // entries; Qt would highlight the first one, and moving on with Enter
+    // would then write it into the field as if the user had chosen it.
+    KanalCapi->view()->window()->installEventFilter(this);
     etiket(metin::kCapBirimi, 120, 555);
+    adla(KanalCapi, baslik, metin::kCapBirimi);
+    KanalCapi->lineEdit()->setAccessibleName(KanalCapi->accessibleName());
 
     connect(HavaDebisi, &QLineEdit::textChanged, this, [this] { HavaDebisiChange(); });
     connect(HavaHizi, &QLineEdit::textChanged, this, [this] { HavaHiziChange(); });
@@ -297,7 +317,10 @@ void TForm1::SonucBlogu()
     for (int i = 0; i < kHucreSayisi; ++i) {
         const int sutun = i / kSatirSayisi;
         const int satir = i % kSatirSayisi;
-        auto* h = new QLabel(QString::fromLatin1(metin::kHucreYerTutucu), suiForm1);
+        const char* const sutunAdlari[3] = {metin::kTeorikBasligi, metin::kUygunAltBasligi, metin::kUygunUstBasligi};
+        const QString konum = QString::fromUtf8(metin::kSatirBasliklari[satir]).simplified() + QStringLiteral(", ")
+                              + QString::fromUtf8(sutunAdlari[sutun]);
+        auto* h = new SonucHucresi(QString::fromLatin1(metin::kHucreYerTutucu), konum, suiForm1);
         h->setObjectName(QString::fromLatin1(kHucreAdlari[static_cast<std::size_t>(i)]));
         h->setGeometry(sutunX[sutun] + 6, SonucZemini::kSatirUstleri[satir] + 1, 90, 16);
         h->setFont(Arial(13, false));
@@ -315,23 +338,53 @@ void TForm1::SonucBlogu()
     Sonuc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Sonuc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sonuc->setTabChangesFocus(true);
+    Sonuc->setAccessibleName(QString::fromUtf8(metin::kDegerlendirmeBasligi));
     Sonuc->setStyleSheet(QStringLiteral(
         "QPlainTextEdit { background: white; color: black; border: 1px solid black; }"));
+    // Enter moves on; Ctrl+Enter is the memo's line break.
+    Sonuc->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() == QEvent::Show && nesne == KanalCapi->view()->window()) {
+        QAbstractItemView* liste = KanalCapi->view();
+        const int sira = KanalCapi->findText(KanalCapi->currentText(), Qt::MatchExactly);
+        if (sira < 0 || KanalCapi->currentText().isEmpty()) {
+            liste->selectionModel()->clear();
+        } else {
+            const QModelIndex secili = KanalCapi->model()->index(sira, KanalCapi->modelColumn());
+            liste->selectionModel()->setCurrentIndex(secili, QItemSelectionModel::ClearAndSelect);
+            liste->scrollTo(secili);
+        }
+    }
+    if (nesne == Sonuc && olay->type() == QEvent::KeyPress) {
+        auto* tus = static_cast<QKeyEvent*>(olay);
+        const bool enter = tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter;
+        if (enter && (tus->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            if (!Sonuc->isReadOnly())
+                Sonuc->insertPlainText(QStringLiteral("\n"));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(nesne, olay);
 }
 
 void TForm1::KomutDugmeleri()
 {
-    auto dugme = [this](cizim::Komut komut, const char* ad, QRect yer) {
+    auto dugme = [this](cizim::Komut komut, const char* ad, QRect yer, const char* yazi) {
         // The face comes at the end of Kur.
         auto* d = new KomutDugmesi(QPixmap(), [komut] { return cizim::KomutYuzu(komut, true); }, suiForm1);
         d->setObjectName(QString::fromLatin1(ad));
         d->setGeometry(yer);
+        // The word is painted on the face; a screen reader reads it here.
+        d->setAccessibleName(QString::fromUtf8(yazi));
         return d;
     };
-    suiButton1 = dugme(cizim::Komut::Hesapla, "suiButton1", QRect(35, 592, 45, 23));
-    suiButton2 = dugme(cizim::Komut::Yeni, "suiButton2", QRect(89, 592, 27, 23));
-    suiButton4 = dugme(cizim::Komut::Yazdir, "suiButton4", QRect(161, 592, 420, 23));
-    suiButton3 = dugme(cizim::Komut::Katalog, "suiButton3", QRect(593, 592, 206, 20));
+    suiButton1 = dugme(cizim::Komut::Hesapla, "suiButton1", QRect(35, 592, 45, 23), metin::kHesaplaDugmesi);
+    suiButton2 = dugme(cizim::Komut::Yeni, "suiButton2", QRect(89, 592, 27, 23), metin::kYeniDugmesi);
+    suiButton4 = dugme(cizim::Komut::Yazdir, "suiButton4", QRect(161, 592, 420, 23), metin::kYazdirDugmesi);
+    suiButton3 = dugme(cizim::Komut::Katalog, "suiButton3", QRect(593, 592, 206, 20), metin::kKatalogDugmesi);
     connect(suiButton1, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton1Click(); }); });
     connect(suiButton2, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton2Click(); }); });
     connect(suiButton3, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton3Click(); }); });
@@ -340,15 +393,25 @@ void TForm1::KomutDugmeleri()
 
 void TForm1::FormCreate()
 {
-    motor_.FormCreate(OndalikAyirici());
+    motor_.Baslat(OndalikAyirici());
 }
 
 void TForm1::FormShow()
 {
     motor_.VarsayilanUrun();
+    CaplariGoster();
     Label11->setText(QString::fromUtf8(kBaslangicBasligi));
     ResimYukle(UrunTablosu[0].Resim);
     sil();
+}
+
+void TForm1::setVisible(bool gorunur)
+{
+    // Centred once, before the window system sees the window. The window
+    // keeps its size, so the place is the one FormShow would leave.
+    if (gorunur && !gosterildi_)
+        ::Ortala(*this);
+    QWidget::setVisible(gorunur);
 }
 
 void TForm1::showEvent(QShowEvent* olay)
@@ -358,13 +421,16 @@ void TForm1::showEvent(QShowEvent* olay)
         return;
     gosterildi_ = true;
     Koru([this] { FormShow(); });
-    ::Ortala(*this);
+    // The first focus selects the temperature, so that typing replaces it.
+    Sicaklik->setFocus(Qt::OtherFocusReason);
+    Sicaklik->selectAll();
 }
 
 void TForm1::UrunClick(int satir)
 {
     const Urun& urun = UrunTablosu.at(static_cast<std::size_t>(satir));
     motor_.UrunSec(urun);
+    CaplariGoster();
     Label11->setText(QString::fromUtf8(urun.Baslik));
     ResimYukle(urun.Resim);
     sil();
@@ -387,6 +453,9 @@ void TForm1::ResimYukle(const char* dosya)
     QImageReader okuyucu(platform::YerelYol(ad));
     QImage resim;
     if (!okuyucu.read(&resim)) {
+        // The caption already names the new product: an empty box, never the
+        // picture of the one before (YAZDIR prints what the box shows).
+        Image1->clear();
         const QString neden = QFile::exists(platform::YerelYol(ad)) ? QStringLiteral("Not a valid picture")
                                                                    : QStringLiteral("File not found");
         throw Hata(HataTuru::GirdiCikti, S(QStringLiteral("Cannot open file \"%1\". %2").arg(ad, neden)));
@@ -396,11 +465,13 @@ void TForm1::ResimYukle(const char* dosya)
 
 void TForm1::sil() { motor_.sil(); }
 
-void TForm1::kanalcaplari(const QString& capGrubu) { motor_.kanalcaplari(S(capGrubu)); }
+void TForm1::suiButton1Click()
+{
+    if (const std::optional<std::string> bildirim = motor_.Hesapla())
+        ileti::Bildir(Q(*bildirim));
+}
 
-void TForm1::suiButton1Click() { motor_.suiButton1Click(); }
-
-void TForm1::suiButton2Click() { motor_.suiButton2Click(); }
+void TForm1::suiButton2Click() { motor_.Yeni(); }
 
 void TForm1::suiButton3Click() { platform::KatalogBaslat(programKlasoru); }
 
@@ -417,9 +488,9 @@ void TForm1::suiButton4Click()
     // 2.-5. The inputs as the fields read now; the flags tell which of the
     // flow quantities the user typed.
     rapor.Sicaklik = Sicaklik->text() + bosluk;
-    rapor.Havadebisi = motor_.DebiGirildi ? HavaDebisi->text() + bosluk : girilmedi;
-    rapor.Havahizi = motor_.HizGirildi ? HavaHizi->text() + bosluk : girilmedi;
-    rapor.KanlaCapi = motor_.CapGirildi ? KanalCapi->currentText() + bosluk : girilmedi;
+    rapor.Havadebisi = motor_.DebiGirildi() ? HavaDebisi->text() + bosluk : girilmedi;
+    rapor.Havahizi = motor_.HizGirildi() ? HavaHizi->text() + bosluk : girilmedi;
+    rapor.KanlaCapi = motor_.CapGirildi() ? KanalCapi->currentText() + bosluk : girilmedi;
     // 6. The theoretical column, empty cells too.
     auto hucre = [this](Sutun sutun, int satir) {
         return Hucreler[static_cast<std::size_t>(HucreAt(sutun, satir))]->text();
@@ -449,9 +520,10 @@ void TForm1::SicaklikExit()
     ileti::Bildir(QString::fromUtf8(metin::kSicaklikGiriniz));
     Sicaklik->setFocus(Qt::OtherFocusReason);
     Sicaklik->setText(QStringLiteral("20"));
+    Sicaklik->selectAll();
 }
 
-void TForm1::KanalCapiExit() { motor_.CapGirildi = !KanalCapi->currentText().isEmpty(); }
+void TForm1::KanalCapiExit() { motor_.CapGirildiAta(!KanalCapi->currentText().isEmpty()); }
 
 void TForm1::HavaDebisiChange() { KanalCapi->setEnabled(true); }
 
@@ -481,25 +553,18 @@ void TForm1::MetinYaz(Alan alan, const std::string& metin)
 
 void TForm1::KanalCapiEtkin(bool etkin) { KanalCapi->setEnabled(etkin); }
 
-int TForm1::CapSayisi() const { return KanalCapi->count(); }
-
-std::string TForm1::Cap(int sira) const { return S(KanalCapi->itemText(sira)); }
-
-void TForm1::CaplariTemizle()
+void TForm1::CaplariGoster()
 {
     // The list is not the field: its text stays.
     const QString metin = KanalCapi->currentText();
     KanalCapi->clear();
     KanalCapi->setEditText(metin);
-}
-
-void TForm1::CapEkle(const std::string& cap)
-{
-    const QString metin = KanalCapi->currentText();
-    KanalCapi->addItem(Q(cap));
-    if (KanalCapi->currentIndex() != -1 || KanalCapi->currentText() != metin) {
-        KanalCapi->setCurrentIndex(-1);
-        KanalCapi->setEditText(metin);
+    for (const std::string& cap : motor_.Caplar()) {
+        KanalCapi->addItem(Q(cap));
+        if (KanalCapi->currentIndex() != -1 || KanalCapi->currentText() != metin) {
+            KanalCapi->setCurrentIndex(-1);
+            KanalCapi->setEditText(metin);
+        }
     }
 }
 
@@ -513,19 +578,20 @@ void TForm1::HucreYaz(Hucre hucre, const std::string& metin)
     Hucreler[static_cast<std::size_t>(hucre)]->setText(Q(metin));
 }
 
-void TForm1::SonucTemizle() { Sonuc->clear(); }
-
-void TForm1::SonucSatirEkle(const std::string& satir) { Sonuc->appendPlainText(Q(satir)); }
-
-void TForm1::SonucYukariKaydir()
+void TForm1::SonucYaz(const std::vector<std::string>& satirlar)
 {
+    Sonuc->clear();
+    for (const std::string& satir : satirlar)
+        Sonuc->appendPlainText(Q(satir));
+    if (satirlar.empty())
+        return;
+    // A new assessment shows from its first line, once the running handler
+    // has returned and the memo has laid it out.
     QScrollBar* kaydirma = Sonuc->verticalScrollBar();
     QMetaObject::invokeMethod(
         kaydirma, [kaydirma] { kaydirma->triggerAction(QAbstractSlider::SliderPageStepSub); },
         Qt::QueuedConnection);
 }
-
-void TForm1::Bildir(const std::string& mesaj) { ileti::Bildir(Q(mesaj)); }
 
 char TForm1::OndalikAyirici() const
 {

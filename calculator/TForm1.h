@@ -45,26 +45,12 @@ public:
 
     // Product buttons, top to bottom.
     void UrunClick(int satir);
-    void a1Click() { UrunClick(0); }
-    void a4Click() { UrunClick(1); }
-    void a6Click() { UrunClick(2); }
-    void a7Click() { UrunClick(3); }
-    void a9Click() { UrunClick(4); }
-    void a13Click() { UrunClick(5); }
-    void a11Click() { UrunClick(6); }
-    void a12Click() { UrunClick(7); }
-    void a2Click() { UrunClick(8); }
-    void a5Click() { UrunClick(9); }
-    void ImgBtn1Click() { UrunClick(10); }
-    void a14Click() { UrunClick(11); }
-
     void suiButton1Click(); // HESAPLA
     void suiButton2Click(); // YENİ
     void suiButton3Click(); // KATALOG
     void suiButton4Click(); // YAZDIR
 
     void sil();
-    void kanalcaplari(const QString& capGrubu);
     void SicaklikExit();
     void KanalCapiExit();
     void HavaDebisiChange();
@@ -99,20 +85,16 @@ public:
     std::string Metin(orva::Alan alan) const override;
     void MetinYaz(orva::Alan alan, const std::string& metin) override;
     void KanalCapiEtkin(bool etkin) override;
-    int CapSayisi() const override;
-    std::string Cap(int sira) const override;
-    void CaplariTemizle() override;
-    void CapEkle(const std::string& cap) override;
     std::string HucreMetni(orva::Hucre hucre) const override;
     void HucreYaz(orva::Hucre hucre, const std::string& metin) override;
-    void SonucTemizle() override;
-    void SonucSatirEkle(const std::string& satir) override;
-    void SonucYukariKaydir() override;
-    void Bildir(const std::string& mesaj) override;
+    void SonucYaz(const std::vector<std::string>& satirlar) override;
     char OndalikAyirici() const override;
+
+    void setVisible(bool gorunur) override;
 
 protected:
     void showEvent(QShowEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     void Kur(const Tema& tema);
@@ -121,6 +103,8 @@ private:
     void KomutDugmeleri();
     void UrunDugmeleriKur();
     void ResimYukle(const char* dosya);
+    // The diameter list: the selected product's series.
+    void CaplariGoster();
     QLineEdit* AlanKutusu(orva::Alan alan) const;
 
     orva::HesapMotoru motor_{*this};

@@ -3,9 +3,16 @@
 #include "Ileti.h"
 #include "Koru.h"
 #include "Metinler.h"
+#include "Ortala.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +27,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -30,6 +38,100 @@ void Belgele(QPrinter& yazici)
 {
     yazici.setDocName(U(metin::kRaporBasligi));
     yazici.setCreator(QGuiApplication::applicationDisplayName());
+}
+
+// The preview's own zoom box reads "70.4%"; Turkish writes the percent sign
+// first and the catalogue shows whole percents ("%71"). The box keeps its
+// work (Qt reads it back without the sign); only what it shows changes.
+class YuzdeKutusu : public QObject {
+public:
+    YuzdeKutusu(QComboBox* kutu, QObject* ebeveyn) : QObject(ebeveyn), kutu_(kutu)
+    {
+        {
+            const QSignalBlocker sessiz(kutu_);
+            kutu_->clear();
+            for (int yuzde : {25, 50, 75, 100, 125, 150, 200, 400, 800})
+                kutu_->addItem(QStringLiteral("%") + QString::number(yuzde));
+            kutu_->setCurrentIndex(-1);
+        }
+        QLineEdit* satir = kutu_->lineEdit();
+        satir->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("%?\\d{0,4}([.,]\\d?)?%?")), satir));
+        satir->installEventFilter(this);
+        connect(satir, &QLineEdit::textChanged, this, &YuzdeKutusu::Bicimle);
+        Bicimle(satir->text());
+    }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        // A decimal comma typed by the user reaches Qt as the point it reads.
+        const bool bitti = olay->type() == QEvent::FocusOut
+                           || (olay->type() == QEvent::KeyPress
+                               && (static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Return
+                                   || static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Enter));
+        if (bitti && nesne == kutu_->lineEdit()) {
+            QLineEdit* satir = kutu_->lineEdit();
+            if (satir->text().contains(u','))
+                satir->setText(satir->text().replace(u',', u'.'));
+        }
+        return QObject::eventFilter(nesne, olay);
+    }
+
+private:
+    void Bicimle(const QString& metin)
+    {
+        static const QRegularExpression qtBicimi(QStringLiteral("^(\\d+(\\.\\d*)?)%$"));
+        const QRegularExpressionMatch eslesme = qtBicimi.match(metin);
+        if (!eslesme.hasMatch())
+            return;
+        kutu_->lineEdit()->setText(QStringLiteral("%") + QString::number(std::lround(eslesme.captured(1).toDouble())));
+    }
+
+    QComboBox* kutu_;
+};
+
+// The page is a fixed portrait A4: the preview does not offer to turn it or
+// to set it up otherwise (the print dialog still chooses the printer).
+void SayfaDuzeniniKapat(QPrintPreviewDialog& onizleme, QToolBar* arac)
+{
+    const QString dikey = QCoreApplication::translate("QPrintPreviewDialog", "Portrait");
+    const QString yatay = QCoreApplication::translate("QPrintPreviewDialog", "Landscape");
+    const QString sayfaAyari = QCoreApplication::translate("QPrintPreviewDialog", "Page setup");
+    for (QAction* eylem : onizleme.findChildren<QAction*>()) {
+        if (eylem->text() == dikey || eylem->text() == yatay || eylem->text() == sayfaAyari) {
+            eylem->setVisible(false);
+            eylem->setEnabled(false);
+        }
+    }
+    // The separator that stood after the two orientation buttons.
+    if (arac) {
+        const QList<QAction*> eylemler = arac->actions();
+        for (int i = 0; i + 1 < eylemler.size(); ++i)
+            if (eylemler[i]->text() == yatay && eylemler[i + 1]->isSeparator())
+                eylemler[i + 1]->setVisible(false);
+    }
+}
+
+// Size and place of the preview: large enough to read the page at once, its
+// frame (title bar included) inside the free area of the screen, so that the
+// title bar can always be grabbed, also at a large scale factor.
+void EkranaSigdir(QWidget& onizleme, const QScreen& ekran)
+{
+    const QRect alan = ekran.availableGeometry();
+    const QRect dis = onizleme.frameGeometry();
+    const QRect ic = onizleme.geometry();
+    QMargins cerceve(ic.left() - dis.left(), ic.top() - dis.top(), dis.right() - ic.right(), dis.bottom() - ic.bottom());
+    if (cerceve.isNull() && !onizleme.isVisible())
+        cerceve = QMargins(6, 32, 6, 6); // not framed yet: room for a usual title bar and border
+    const QSize enFazla(std::max(200, alan.width() - cerceve.left() - cerceve.right()),
+                        std::max(200, alan.height() - cerceve.top() - cerceve.bottom()));
+    QSize boyut(std::max(760, alan.width() * 3 / 5), alan.height() * 9 / 10);
+    boyut = boyut.boundedTo(enFazla).expandedTo(onizleme.minimumSize());
+    onizleme.resize(boyut);
+    const QSize disi(boyut.width() + cerceve.left() + cerceve.right(), boyut.height() + cerceve.top() + cerceve.bottom());
+    const QPoint kose = OrtaKose(alan, disi);
+    onizleme.move(kose.x() + cerceve.left(), kose.y() + cerceve.top());
 }
 
 } // namespace
@@ -48,6 +150,8 @@ TForm3::~TForm3()
 
 void TForm3::Ciz(QPrinter* yazici) const
 {
+    // A fixed portrait A4, whatever the printer's own dialog was set to.
+    yazici->setPageLayout(QuickRep1.Yerlesim());
     QPainter p;
     if (!p.begin(yazici))
         return; // the print function of the preview reports its printer's errors
@@ -111,12 +215,22 @@ void TForm3::OnizlemeAc(QWidget* sahip)
         arac->addSeparator();
         arac->addAction(kaydet);
         arac->addAction(kapat);
-
-        // Large enough to read the page at once.
-        if (const QScreen* ekran = sahip && sahip->screen() ? sahip->screen() : QGuiApplication::primaryScreen()) {
-            const QRect alan = ekran->availableGeometry();
-            onizleme_->resize(std::min(alan.width(), std::max(760, alan.width() * 3 / 5)),
-                              alan.height() * 9 / 10);
+        SayfaDuzeniniKapat(*onizleme_, arac);
+        if (auto* yuzde = arac->findChild<QComboBox*>())
+            new YuzdeKutusu(yuzde, onizleme_);
+    }
+    if (!onizleme_->isVisible()) {
+        const QScreen* ekran = sahip && sahip->screen() ? sahip->screen() : QGuiApplication::primaryScreen();
+        if (ekran) {
+            EkranaSigdir(*onizleme_, *ekran);
+            // Once the window manager has framed it the frame is known: fit
+            // again should it be larger than the room left for it.
+            QPointer<QPrintPreviewDialog> o = onizleme_;
+            QPointer<const QScreen> e = ekran;
+            QTimer::singleShot(400, onizleme_, [o, e] {
+                if (o && e && o->isVisible() && !e->availableGeometry().contains(o->frameGeometry()))
+                    EkranaSigdir(*o, *e);
+            });
         }
     }
     onizleme_->show();

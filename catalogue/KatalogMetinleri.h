@@ -8,6 +8,11 @@ inline constexpr const char* kWebAdresi = "www.veldra.com.tr";
 
 // Side panel.
 inline constexpr const char* kRaptiyeIpucu = "Paneli sabitle";
+// What a screen reader is told of the buttons, the panel and the logo.
+inline constexpr const char* kVeriSayfasiniAcar = "Veri sayfasını açar";
+inline constexpr const char* kUrunPaneli = "Ürünler";
+inline constexpr const char* kLogo = "Ürün ailesinin logosu";
+inline constexpr const char* kBelgeGorunumu = "Veri sayfası";
 
 // The viewer's toolbar.
 inline constexpr const char* kOncekiSayfa = "Önceki sayfa";
@@ -27,6 +32,11 @@ inline constexpr const char* kDosyaOkunamadi = "dosya okunamadı"; // there, but
 inline constexpr const char* kDosyaBozuk = "dosya bozuk veya PDF değil";
 inline constexpr const char* kParolaKorumali = "belge parola korumalı";
 inline constexpr const char* kGuvenlikDesteklenmiyor = "belgenin güvenlik yöntemi desteklenmiyor";
+inline constexpr const char* kDosyaDegil = "normal bir dosya değil"; // a pipe, a device
+inline constexpr const char* kSayfaYok = "belgede sayfa yok";
+inline constexpr const char* kCokBuyuk = "belge çok büyük veya çok karmaşık";
+inline constexpr const char* kCokUzun = "belgenin açılması çok uzun sürdü";
+inline constexpr const char* kDenetlenemedi = "belge denetlenemedi"; // the checker did not start
 inline constexpr const char* kBilinmeyenHata = "bilinmeyen hata";
 inline constexpr const char* kBelgeYok = "Gösterilecek belge yok";
 

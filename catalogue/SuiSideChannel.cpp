@@ -21,6 +21,7 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::PointingHandCursor);
         setToolTip(QString::fromUtf8(katalog::metin::kRaptiyeIpucu));
+        setAccessibleName(toolTip());
     }
 
 protected:
@@ -77,6 +78,7 @@ private:
 TSuiSideChannel::TSuiSideChannel(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn), tema_(tema)
 {
     setObjectName(QStringLiteral("suiSideChannel1"));
+    setAccessibleName(QString::fromUtf8(katalog::metin::kUrunPaneli));
     raptiye_ = new Raptiye(tema_, this);
     raptiye_->setObjectName(QStringLiteral("raptiye"));
     raptiye_->resize(kRaptiyeGenisligi, kRaptiyeYuksekligi);

@@ -9,6 +9,7 @@
 #include "TImgBtn.h"
 #include "TPdf.h"
 
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -33,6 +34,14 @@ constexpr QRect kLogoAlani(27, 363, 163, 70);
 
 // A button's place on the button panel: rows 1 to 12 stacked from y 25, the
 // two accessory rows a little apart below them.
+// The document view is a document to a screen reader, not a bare area.
+QAccessibleInterface* BelgeErisimi(const QString& sinif, QObject* nesne)
+{
+    if (sinif == QLatin1String("QPdfView") && nesne && nesne->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(nesne), QAccessible::Document);
+    return nullptr;
+}
+
 QPoint DugmeYeri(int satir)
 {
     if (satir < 12)
@@ -46,8 +55,12 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(metin::kPencereBasligi));
+    static const bool erisimKuruldu = [] {
+        QAccessible::installFactory(BelgeErisimi);
+        return true;
+    }();
+    (void)erisimKuruldu;
     resize(kGenislik, kYukseklik);
-    setMinimumSize(480, 360);
 
     TSuiForm::Secenekler secenekler;
     secenekler.baslikYuksekligi = kBaslikYuksekligi;
@@ -78,8 +91,12 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     suiImagePanel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     suiImagePanel2->setScaledContents(false);
     suiImagePanel2->setPixmap(cizim::AileLogosu());
+    suiImagePanel2->setAccessibleName(QString::fromUtf8(metin::kLogo));
 
     Pdf1 = new TPdf(tema, suiForm1);
+    // The start-up document's check runs while the window is still being
+    // built and shown; FormShow finds it under way.
+    Pdf1->Hazirla(QString::fromUtf16(kBaslangicBelgesi));
 
     suiStatusBar1 = new QStatusBar(suiForm1);
     suiStatusBar1->setObjectName(QStringLiteral("suiStatusBar1"));
@@ -103,6 +120,14 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     cerceveSag_ = cizgi();
     cerceveAlt_ = cizgi();
 
+    // The smallest size at which nothing overlaps: the open side panel beside
+    // the viewer's whole toolbar; the buttons and the logo above the status bar.
+    const QSize gorunum = Pdf1->minimumSizeHint();
+    const int yan = kBaslikYuksekligi + TSuiSideChannel::kSeritYuksekligi + kLogoAlani.bottom() + 1 + kPanelAlt
+                    + kDurumCubuguYuksekligi;
+    setMinimumSize(TSuiSideChannel::kGenislik + gorunum.width() + 1,
+                   std::max(yan, kBaslikYuksekligi + gorunum.height() + kDurumCubuguYuksekligi));
+
     Yerlestir();
 }
 
@@ -124,6 +149,9 @@ void TForm1::DugmeleriKur(const Tema&)
         dugme->setCursor(Qt::PointingHandCursor);
         if (satir.Ipucu)
             dugme->setToolTip(QString::fromUtf8(satir.Ipucu));
+        // Rows 13 and 14 have no tooltip: the label on the picture names them.
+        dugme->setAccessibleName(satir.Ipucu ? QString::fromUtf8(satir.Ipucu).trimmed() : etiket);
+        dugme->setAccessibleDescription(QString::fromUtf8(metin::kVeriSayfasiniAcar));
         connect(dugme, &TImgBtn::clicked, this, [this, i] { Koru([this, i] { DugmeClick(i); }); });
         Dugmeler[static_cast<std::size_t>(i)] = dugme;
     }
@@ -166,13 +194,20 @@ void TForm1::DugmeClick(int satir)
     Pdf1->Ac(QString::fromUtf16(KatalogTablosu.at(static_cast<std::size_t>(satir)).Yol));
 }
 
+void TForm1::setVisible(bool gorunur)
+{
+    // Centred once, before the window system sees the window.
+    if (gorunur && !gosterildi_)
+        ::Ortala(*this);
+    QWidget::setVisible(gorunur);
+}
+
 void TForm1::showEvent(QShowEvent* olay)
 {
     QWidget::showEvent(olay);
     if (gosterildi_)
         return;
     gosterildi_ = true;
-    ::Ortala(*this);
     Koru([this] { FormShow(); });
 }
 

@@ -61,6 +61,8 @@ public:
     TPdf* Pdf1 = nullptr;
     QStatusBar* suiStatusBar1 = nullptr;
 
+    void setVisible(bool gorunur) override;
+
 protected:
     void showEvent(QShowEvent* olay) override;
     void resizeEvent(QResizeEvent* olay) override;

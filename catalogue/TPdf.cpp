@@ -1,7 +1,12 @@
 #include "TPdf.h"
 
+#include "BelgeYoklayici.h"
 #include "KatalogMetinleri.h"
+#include "Platform.h"
+#include "Yoklama.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -16,7 +21,6 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QScroller>
-#include <QFileInfo>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -26,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -39,6 +44,18 @@ constexpr std::array<double, 15> kOlcekler = {0.25, 0.33, 0.5, 0.67, 0.75, 0.9, 
 
 // Pages are rendered for print at most this fine; the printer scales up.
 constexpr int kEnFazlaBaskiDpi = 300;
+
+// No page is drawn wider or taller than this many pixels, whatever the zoom:
+// beyond it, one page's image alone takes hundreds of megabytes.
+constexpr double kEnBuyukSayfaPikseli = 8192;
+
+// The checker renders every page this many pixels wide. What makes a page
+// hang or exhaust memory does so at any size; the time a page may take is
+// measured at this one.
+constexpr int kYoklamaGenisligi = 400;
+
+// The checker's answers kept at most; then it starts afresh.
+constexpr int kEnFazlaKarar = 256;
 
 // Grey behind the pages and behind the message.
 const QColor kArkaZemin(88, 96, 104);
@@ -137,15 +154,35 @@ QIcon SimgeCiz(Simge simge, const QColor& renk)
 
 QString Renk(const QColor& c) { return c.name(QColor::HexRgb); }
 
+const char* Neden(BelgeYoklayici::Sonuc sonuc)
+{
+    using S = BelgeYoklayici::Sonuc;
+    switch (sonuc) {
+    case S::Tamam: break;
+    case S::Bozuk: return metin::kDosyaBozuk;
+    case S::Parola: return metin::kParolaKorumali;
+    case S::Guvenlik: return metin::kGuvenlikDesteklenmiyor;
+    case S::SayfaYok: return metin::kSayfaYok;
+    case S::CokBuyuk: return metin::kCokBuyuk;
+    case S::CokUzun: return metin::kCokUzun;
+    case S::Baslatilamadi: return metin::kDenetlenemedi;
+    }
+    return metin::kBilinmeyenHata;
+}
+
 } // namespace
 
 TPdf::TPdf(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn), tema_(tema)
 {
     setObjectName(QStringLiteral("Pdf1"));
     belge_ = new QPdfDocument(this);
+    yoklayici_ = new BelgeYoklayici(this);
+    connect(yoklayici_, &BelgeYoklayici::bitti, this,
+            [this](BelgeYoklayici::Sonuc sonuc) { YoklamaBitti(int(sonuc)); });
 
     gorunum_ = new QPdfView(this);
     gorunum_->setObjectName(QStringLiteral("pdfGorunumu"));
+    gorunum_->setAccessibleName(U(metin::kBelgeGorunumu));
     gorunum_->setDocument(belge_);
     gorunum_->setPageMode(QPdfView::PageMode::MultiPage);
     gorunum_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
@@ -256,6 +293,7 @@ void TPdf::AracCubuguKur()
         d->setIconSize(QSize(16, 16));
         d->setFixedSize(24, 22);
         d->setToolTip(U(ipucu));
+        d->setAccessibleName(U(ipucu));
         d->setAutoRaise(true);
         d->setFocusPolicy(Qt::NoFocus);
         connect(d, &QToolButton::clicked, this, islem);
@@ -269,6 +307,7 @@ void TPdf::AracCubuguKur()
     sayfaKutusu_->setFixedSize(34, 20);
     sayfaKutusu_->setAlignment(Qt::AlignCenter);
     sayfaKutusu_->setToolTip(U(metin::kSayfaNumarasi));
+    sayfaKutusu_->setAccessibleName(U(metin::kSayfaNumarasi));
     sayfaKutusu_->setValidator(new QIntValidator(1, 1, sayfaKutusu_));
     connect(sayfaKutusu_, &QLineEdit::returnPressed, this, [this] {
         bool tamam = false;
@@ -335,32 +374,115 @@ bool TPdf::Ac(const QString& yol)
     sonIstenen_ = yol;
     emit acilmasiIstendi(yol);
 
-    const QPdfDocument::Error hata = belge_->load(yol);
-    if (hata != QPdfDocument::Error::None) {
-        const char* neden = metin::kBilinmeyenHata;
-        switch (hata) {
-        case QPdfDocument::Error::FileNotFound:
-            // Qt PDF says "not found" for any file it cannot open.
-            neden = QFileInfo(yol).isFile() ? metin::kDosyaOkunamadi : metin::kDosyaBulunamadi;
-            break;
-        case QPdfDocument::Error::InvalidFileFormat: neden = metin::kDosyaBozuk; break;
-        case QPdfDocument::Error::IncorrectPassword: neden = metin::kParolaKorumali; break;
-        case QPdfDocument::Error::UnsupportedSecurityScheme: neden = metin::kGuvenlikDesteklenmiyor; break;
-        default: break;
-        }
-        // A document that could not be read is not kept half open.
-        belge_->close();
-        const QString ilk = U(metin::kBelgeAcilamadi).arg(yol);
-        ileti_ = ilk + QLatin1Char('\n') + U(neden);
-        iletiKutusu_->setText(QStringLiteral("<b>%1</b><br>%2").arg(ilk.toHtmlEscaped(), U(neden).toHtmlEscaped()));
-        yigin_->setCurrentIndex(1);
-        Guncelle();
-        return false;
+    // Whatever was shown or waited for goes first.
+    bekleyen_ = false;
+    bekleyenVeri_.clear();
+    belge_->close();
+
+    // The bytes are read once, here: the checker and the view see the same
+    // document whatever happens to the file meanwhile.
+    QByteArray veri;
+    const char* neden = nullptr;
+    switch (katalog::platform::DosyaOku(yol, yoklama::kEnBuyukDosya, veri)) {
+    case katalog::platform::Okuma::Tamam: break;
+    case katalog::platform::Okuma::Yok: neden = metin::kDosyaBulunamadi; break;
+    case katalog::platform::Okuma::Okunamadi: neden = metin::kDosyaOkunamadi; break;
+    case katalog::platform::Okuma::DosyaDegil: neden = metin::kDosyaDegil; break;
+    case katalog::platform::Okuma::CokBuyuk: neden = metin::kCokBuyuk; break;
     }
+    if (neden != nullptr) {
+        yoklayici_->Birak();
+        return Reddet(neden);
+    }
+
+    QByteArray ozet = QCryptographicHash::hash(veri, QCryptographicHash::Sha256);
+    if (const auto karar = kararlar_.constFind(ozet); karar != kararlar_.cend()) {
+        yoklayici_->Birak();
+        const auto sonuc = BelgeYoklayici::Sonuc(*karar);
+        return sonuc == BelgeYoklayici::Sonuc::Tamam ? Yukle(veri) : Reddet(Neden(sonuc));
+    }
+
+    // An empty view until the checker answers.
+    ileti_.clear();
+    iletiKutusu_->hide();
+    yigin_->setCurrentIndex(1);
+    bekleyen_ = true;
+    Guncelle();
+    if (!yoklayici_->calisiyor() || ozet != yoklananOzet_) {
+        yoklananOzet_ = std::move(ozet);
+        yoklayici_->Yokla(veri, kYoklamaGenisligi);
+    }
+    bekleyenVeri_ = std::move(veri);
+    return true;
+}
+
+void TPdf::Hazirla(const QString& yol)
+{
+    QByteArray veri;
+    if (yoklayici_->calisiyor()
+        || katalog::platform::DosyaOku(yol, yoklama::kEnBuyukDosya, veri) != katalog::platform::Okuma::Tamam)
+        return;
+    QByteArray ozet = QCryptographicHash::hash(veri, QCryptographicHash::Sha256);
+    if (kararlar_.contains(ozet))
+        return;
+    yoklananOzet_ = std::move(ozet);
+    yoklayici_->Yokla(veri, kYoklamaGenisligi);
+}
+
+void TPdf::YoklamaBitti(int sonucKodu)
+{
+    const auto sonuc = BelgeYoklayici::Sonuc(sonucKodu);
+    if (BelgeYoklayici::Kalici(sonuc)) {
+        if (kararlar_.size() >= kEnFazlaKarar)
+            kararlar_.clear();
+        kararlar_.insert(yoklananOzet_, int(sonuc));
+    }
+    if (!bekleyen_)
+        return;
+    bekleyen_ = false;
+    const QByteArray veri = std::exchange(bekleyenVeri_, {});
+    if (sonuc == BelgeYoklayici::Sonuc::Tamam)
+        Yukle(veri);
+    else
+        Reddet(Neden(sonuc));
+}
+
+bool TPdf::Reddet(const char* neden)
+{
+    // A document that could not be read is not kept half open.
+    belge_->close();
+    const QString ilk = U(metin::kBelgeAcilamadi).arg(sonIstenen_);
+    ileti_ = ilk + QLatin1Char('\n') + U(neden);
+    iletiKutusu_->setText(QStringLiteral("<b>%1</b><br>%2").arg(ilk.toHtmlEscaped(), U(neden).toHtmlEscaped()));
+    iletiKutusu_->show();
+    yigin_->setCurrentIndex(1);
+    Guncelle();
+    return false;
+}
+
+bool TPdf::Yukle(const QByteArray& veri)
+{
+    belge_->close();
+    delete tampon_;
+    tampon_ = new QBuffer(this);
+    tampon_->setData(veri);
+    tampon_->open(QIODevice::ReadOnly);
+    belge_->load(tampon_);
+    // The checker opened the same bytes with the same library; this only
+    // guards against the two disagreeing.
+    if (belge_->status() != QPdfDocument::Status::Ready)
+        return Reddet(belge_->pageCount() == 0 && belge_->error() == QPdfDocument::Error::None
+                          ? metin::kSayfaYok
+                          : metin::kDosyaBozuk);
+    if (belge_->pageCount() <= 0)
+        return Reddet(metin::kSayfaYok);
 
     ileti_.clear();
     yigin_->setCurrentWidget(gorunum_);
-    // Every document starts at the top of its first page.
+    // Every document starts at the top of its first page, never beyond the
+    // largest scale its pages allow.
+    if (gorunum_->zoomMode() == QPdfView::ZoomMode::Custom && gorunum_->zoomFactor() > EnBuyukOlcek())
+        gorunum_->setZoomFactor(EnBuyukOlcek());
     gorunum_->pageNavigator()->jump(0, QPointF(), 0);
     gorunum_->verticalScrollBar()->setValue(0);
     gorunum_->horizontalScrollBar()->setValue(0);
@@ -414,10 +536,21 @@ double TPdf::olcek() const
     return std::max(std::min(genislik, yukseklik), 0.01);
 }
 
+double TPdf::EnBuyukOlcek() const
+{
+    double kenar = 0;
+    for (int i = 0; i < belge_->pageCount(); ++i) {
+        const QSizeF nokta = belge_->pagePointSize(i);
+        kenar = std::max({kenar, nokta.width(), nokta.height()});
+    }
+    const double piksel = kenar * gorunum_->logicalDpiX() / 72.0 * devicePixelRatioF();
+    return piksel > 0 ? std::max(kOlcekler.front(), kEnBuyukSayfaPikseli / piksel) : kOlcekler.back();
+}
+
 void TPdf::OlcekAta(double olcek)
 {
     gorunum_->setZoomMode(QPdfView::ZoomMode::Custom);
-    gorunum_->setZoomFactor(olcek);
+    gorunum_->setZoomFactor(std::min(olcek, EnBuyukOlcek()));
     Guncelle();
 }
 
@@ -462,7 +595,10 @@ void TPdf::Yazdir()
     if (!belgeVar())
         return;
     QPrinter yazici(QPrinter::HighResolution);
-    yazici.setDocName(sonIstenen_);
+    // Named after the sheet: the print queue shows it, and printing to a file
+    // proposes <sheet>.pdf in the home folder (the path as requested, with
+    // its folder, would propose a folder that is not there).
+    yazici.setDocName(QFileInfo(sonIstenen_).completeBaseName());
     yazici.setFromTo(1, belge_->pageCount());
     QPrintDialog pencere(&yazici, this);
     pencere.setWindowTitle(U(metin::kYazdir));

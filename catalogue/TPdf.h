@@ -9,12 +9,22 @@
 // When the document cannot be opened (missing, damaged, not a PDF) the view
 // says so in place of the pages, naming the path and the reason; the next Ac
 // works as usual.
+//
+// The PDF library can hang or exhaust memory on a hostile document, so no
+// document reaches it here before a checker process has opened and rendered
+// the same bytes under limits of time and memory (BelgeYoklayici). Until it
+// answers, the view is empty and the window goes on; a document it passed
+// once opens at once the next time.
 
 #include "Tema.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
+class BelgeYoklayici;
+class QBuffer;
 class QLabel;
 class QLineEdit;
 class QPdfDocument;
@@ -30,8 +40,15 @@ public:
     ~TPdf() override;
 
     // Opens the document at yol in place of the one shown and shows its first
-    // page. False when it cannot be opened; the view then shows why.
+    // page, at once or when the checker has passed it. False when it is known
+    // at once that it cannot be opened; the view then shows why, as it does
+    // when the checker refuses it.
     bool Ac(const QString& yol);
+    // Starts checking the document at yol without showing it, so that an Ac
+    // of the same bytes soon after finds the check under way or done.
+    void Hazirla(const QString& yol);
+    // Whether the document asked for last is still being checked.
+    bool aciliyor() const { return bekleyen_; }
 
     // The path of the last request, exactly as it was handed over.
     QString sonIstenen() const { return sonIstenen_; }
@@ -66,6 +83,8 @@ public:
 
     static constexpr int kAracYuksekligi = 30;
 
+    BelgeYoklayici* yoklayici() const { return yoklayici_; }
+
 signals:
     // At the start of every Ac, with the path as it was handed over.
     void acilmasiIstendi(const QString& yol);
@@ -75,6 +94,10 @@ protected:
 
 private:
     void AracCubuguKur();
+    bool Reddet(const char* neden);
+    bool Yukle(const QByteArray& veri);
+    void YoklamaBitti(int sonuc);
+    double EnBuyukOlcek() const;
     void Guncelle();
     void OlcekAta(double olcek);
     bool belgeVar() const;
@@ -97,4 +120,11 @@ private:
     QToolButton* yazdirDugmesi_ = nullptr;
     QString sonIstenen_;
     QString ileti_;
+    BelgeYoklayici* yoklayici_ = nullptr;
+    QBuffer* tampon_ = nullptr; // the bytes of the document shown
+    bool bekleyen_ = false;
+    QByteArray bekleyenVeri_;
+    QByteArray yoklananOzet_; // the digest of the bytes the checker has
+    // What the checker said of bytes it has seen, by their digest.
+    QHash<QByteArray, int> kararlar_;
 };

@@ -3,8 +3,9 @@
 # The programs resolve their files against the working directory, so the
 # programs and their data share one folder, and the menu entries start them
 # there:
-#   /usr/lib/orva/      orva, katalog, orva-hesap, havatur.csv, havaen.csv,
-#                       orva.sui, imaj/, pdf/
+#   /usr/lib/orva/      orva, katalog, katalog-yokla (the catalogue's checker,
+#                       found beside katalog), orva-hesap, havatur.csv,
+#                       havaen.csv, orva.sui, imaj/, pdf/
 #   /usr/bin/orva-hesap -> ../lib/orva/orva-hesap
 #   /usr/share/applications/orva.desktop, orva-katalog.desktop
 #   /usr/share/icons/hicolor/256x256/apps/orva.png, orva-katalog.png
@@ -16,7 +17,7 @@ include(GNUInstallDirs)
 set(ORVA_KURULUM_KLASORU lib/orva)
 set(ORVA_KLASOR ${CMAKE_INSTALL_PREFIX}/${ORVA_KURULUM_KLASORU})
 
-foreach(program orva katalog orva-hesap)
+foreach(program orva katalog katalog-yokla orva-hesap)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${ORVA_KURULUM_KLASORU})
   endif()

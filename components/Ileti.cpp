@@ -1,5 +1,7 @@
 #include "Ileti.h"
 
+#include "Hata.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -62,9 +64,8 @@ void HataGoster(const QString& metin)
 
 QString GenelHataMetni(const QString& metin)
 {
-    // Compared as UTF-16 code units: every letter beyond ASCII sorts after the
-    // full stop, just as its UTF-8 bytes do in the engine's version.
-    if (!metin.isEmpty() && metin.back().unicode() > u'.')
+    // The engine's rule, on the last UTF-16 unit.
+    if (!metin.isEmpty() && orva::GenelHataNoktasi(metin.back().unicode()))
         return metin + u'.';
     return metin;
 }

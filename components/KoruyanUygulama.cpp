@@ -1,8 +1,14 @@
 #include "KoruyanUygulama.h"
 
+#include "Ceviri.h"
 #include "Koru.h"
 
-KoruyanUygulama::KoruyanUygulama(int& argc, char** argv) : QApplication(argc, argv) {}
+KoruyanUygulama::KoruyanUygulama(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Qt's own parts speak the desktop's language; without a translation
+    // for it they stay in English.
+    ceviri::QtCevirileriniYukle();
+}
 
 bool KoruyanUygulama::notify(QObject* alici, QEvent* olay)
 {

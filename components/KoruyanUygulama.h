@@ -1,6 +1,7 @@
 #pragma once
 // The programs' application object: whatever escapes an event handler
-// reaches the general error display here instead of Qt's event loop.
+// reaches the general error display here instead of Qt's event loop. It also
+// loads Qt's translation for the desktop's language.
 
 #include <QApplication>
 

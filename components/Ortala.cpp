@@ -1,5 +1,6 @@
 #include "Ortala.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -12,10 +13,17 @@ QPoint OrtaKose(const QRect& ekran, const QSize& pencere)
             ekran.y() + std::max(0, (ekran.height() - pencere.height()) / 2)};
 }
 
+QScreen* AcilisEkrani()
+{
+    if (QScreen* imlecte = QGuiApplication::screenAt(QCursor::pos()))
+        return imlecte;
+    return QGuiApplication::primaryScreen();
+}
+
 void Ortala(QWidget& pencere)
 {
-    const QScreen* ekran = pencere.screen() ? pencere.screen() : QGuiApplication::primaryScreen();
+    const QScreen* ekran = AcilisEkrani();
     if (ekran == nullptr)
         return;
-    pencere.move(OrtaKose(ekran->geometry(), pencere.size()));
+    pencere.move(OrtaKose(ekran->availableGeometry(), pencere.size()));
 }

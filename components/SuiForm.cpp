@@ -310,9 +310,11 @@ TSuiForm::TSuiForm(QWidget* pencere, const Tema& tema, const Secenekler& secenek
         auto* d = new BaslikDugmesi(tur, tema_, baslik_);
         d->setObjectName(QLatin1String(ad));
         d->setToolTip(ipucu);
+        d->setAccessibleName(ipucu);
         return d;
     };
     sistemDugmesi_ = dugme(DugmeTuru::SistemMenusu, "sistemMenusuDugmesi", QString());
+    sistemDugmesi_->setAccessibleName(QStringLiteral("Pencere menüsü"));
     kucultDugmesi_ = dugme(DugmeTuru::Kucult, "kucultDugmesi", QStringLiteral("Simge Durumuna Küçült"));
     if (secenekler_.buyutDugmesi)
         buyutDugmesi_ = dugme(DugmeTuru::Buyut, "buyutDugmesi", QStringLiteral("Ekranı Kapla"));
@@ -422,6 +424,7 @@ void TSuiForm::DurumGuncelle()
     if (buyutDugmesi_) {
         static_cast<BaslikDugmesi*>(buyutDugmesi_)->setBuyuk(b);
         buyutDugmesi_->setToolTip(b ? QStringLiteral("Geri Yükle") : QStringLiteral("Ekranı Kapla"));
+        buyutDugmesi_->setAccessibleName(buyutDugmesi_->toolTip());
     }
     geriYukleEylemi_->setEnabled(b || kucuk);
     tasiEylemi_->setEnabled(!b && !kucuk);

@@ -1,10 +1,47 @@
 #include "TImgBtn.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// What a screen reader learns of a picture button: a push button with the
+// window's name for it (else its tooltip), which it can press.
+class TImgBtnErisimi : public QAccessibleWidget {
+public:
+    explicit TImgBtnErisimi(TImgBtn* dugme) : QAccessibleWidget(dugme, QAccessible::Button) {}
+
+    QString text(QAccessible::Text tur) const override
+    {
+        if (tur == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->toolTip().trimmed();
+        return QAccessibleWidget::text(tur);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& eylem) override
+    {
+        if (eylem == pressAction() && widget()->isEnabled())
+            emit static_cast<TImgBtn*>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface* Erisim(const QString& sinif, QObject* nesne)
+{
+    if (sinif == QLatin1String("TImgBtn") && nesne && nesne->isWidgetType())
+        return new TImgBtnErisimi(static_cast<TImgBtn*>(nesne));
+    return nullptr;
+}
+
+} // namespace
+
 TImgBtn::TImgBtn(QWidget* parent) : QWidget(parent)
 {
+    static const bool kuruldu = [] {
+        QAccessible::installFactory(Erisim);
+        return true;
+    }();
+    (void)kuruldu;
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
 }

@@ -41,9 +41,12 @@ inline const char* const kTasma = "Floating point overflow";
 
 // The general error display shows the text with a full stop appended when its
 // last character sorts after the full stop ("File not found" -> "File not found.").
+// Any unit of a character beyond ASCII, UTF-8 byte or UTF-16, sorts after it.
+inline bool GenelHataNoktasi(char32_t sonBirim) { return sonBirim > U'.'; }
+
 inline std::string GenelHataMetni(const std::string& metin)
 {
-    if (!metin.empty() && static_cast<unsigned char>(metin.back()) > '.')
+    if (!metin.empty() && GenelHataNoktasi(static_cast<unsigned char>(metin.back())))
         return metin + ".";
     return metin;
 }

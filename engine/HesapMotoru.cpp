@@ -1,70 +1,53 @@
 #include "HesapMotoru.h"
 
-#include "Aritmetik.h"
 #include "Mesajlar.h"
 #include "SayiMetni.h"
 
-#include <numbers>
-
 namespace orva {
-
-using namespace aritmetik;
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
-constexpr int kHavaSatirSayisi = 71;
-
-// Equivalent length of a fitting, in metres per 300 mm of diameter, by row 6..9.
-constexpr long double kDonusCarpanlari[] = {3.0L, 1.5L, 4.5L, 7.5L};
-
-// (D / 1000)^2 * pi * 3600: the cross-section in m2 times seconds per hour.
-long double KesitSaat(long double D)
-{
-    long double metre = Bol(D, 1000.0L);
-    return Carp(Carp(Carp(metre, metre), kPi), 3600.0L);
-}
+// Cell of a column by fitting.
+Hucre DonusHucresi(Sutun sutun, Donus donus) { return HucreAt(sutun, 6 + static_cast<int>(donus)); }
 
 } // namespace
 
 HesapMotoru::HesapMotoru(HesapYuvalari& yuvalar) : yuvalar_(yuvalar)
 {
-    CSV1.SetReadWrite(csvRead);
-    CSV1.SetFieldCount(3);
+    CSV1_.SetReadWrite(csvRead);
+    CSV1_.SetFieldCount(3);
 }
 
-long double HesapMotoru::Deger(const std::string& metin) const
-{
-    return SayiOku(metin, Ayirici());
-}
+long double HesapMotoru::Deger(const std::string& metin) const { return SayiOku(metin, Ayirici()); }
 
-void HesapMotoru::FormCreate(char ondalikAyirici)
+void HesapMotoru::Baslat(char ondalikAyirici)
 {
-    CSV1.SetFilename(ondalikAyirici == ',' ? kHavaDosyasiVirgul : kHavaDosyasiNokta);
-    HizGirildi = false;
-    DebiGirildi = false;
-    CapGirildi = false;
+    CSV1_.SetFilename(HavaDosyasi(ondalikAyirici));
+    HizGirildi_ = false;
+    DebiGirildi_ = false;
+    CapGirildi_ = false;
 }
 
 void HesapMotoru::kanalcaplari(const std::string& capGrubu)
 {
-    yuvalar_.CaplariTemizle();
-    for (const std::string& cap : CapSerisi(capGrubu))
-        yuvalar_.CapEkle(cap);
+    caplar_ = CapSerisi(capGrubu);
+    capDegerleri_.clear();
+    for (const std::string& cap : caplar_)
+        capDegerleri_.push_back(Deger(cap));
 }
 
 void HesapMotoru::UrunSec(const Urun& urun)
 {
     kanalcaplari(urun.CapGrubu);
-    UrunKodu = urun.UrunKodu;
-    UrunKatsayisi = urun.UrunKatsayisi;
+    UrunKodu_ = urun.UrunKodu;
+    UrunKatsayisi_ = urun.UrunKatsayisi;
 }
 
 void HesapMotoru::VarsayilanUrun()
 {
     kanalcaplari("3");
-    UrunKodu = 1.0L;
-    UrunKatsayisi = 1.0L;
+    UrunKodu_ = 1.0L;
+    UrunKatsayisi_ = 1.0L;
 }
 
 void HesapMotoru::sil()
@@ -78,120 +61,138 @@ void HesapMotoru::sil()
     yuvalar_.KanalCapiEtkin(false);
     for (int i = 0; i < kHucreSayisi; ++i)
         yuvalar_.HucreYaz(static_cast<Hucre>(i), "");
-    yuvalar_.SonucTemizle();
+    yuvalar_.SonucYaz({});
 }
 
-void HesapMotoru::suiButton2Click()
+void HesapMotoru::Yeni()
 {
     sil();
-    HizGirildi = false;
-    DebiGirildi = false;
-    CapGirildi = false;
+    HizGirildi_ = false;
+    DebiGirildi_ = false;
+    CapGirildi_ = false;
 }
 
 std::string HesapMotoru::HizHesapla(const std::string& debi, const std::string& cap)
 {
-    long double Q = Deger(debi);
-    long double D = Deger(cap);
-    Kayit.Hiz = Bol(Carp(Q, 4.0L), KesitSaat(D));
-    return GenelBicim(Kayit.Hiz, Ayirici());
+    const long double Q = Deger(debi);
+    const long double D = Deger(cap);
+    Kayit_.Hiz = Hiz(Q, D);
+    return GenelBicim(Kayit_.Hiz, Ayirici());
 }
 
 std::string HesapMotoru::DebiHesapla(const std::string& hiz, const std::string& cap)
 {
-    long double V = Deger(hiz);
-    long double D = Deger(cap);
-    Kayit.Debi = Bol(Carp(V, KesitSaat(D)), 4.0L);
-    return GenelBicim(Kayit.Debi, Ayirici());
+    const long double V = Deger(hiz);
+    const long double D = Deger(cap);
+    Kayit_.Debi = Debi(V, D);
+    return GenelBicim(Kayit_.Debi, Ayirici());
+}
+
+HavaAraligi HesapMotoru::HavaKaydi() const
+{
+    HavaAraligi h;
+    h.TAlt = Kayit_.TAlt;
+    h.TUst = Kayit_.TUst;
+    h.RoAlt = Kayit_.RoAlt;
+    h.RoUst = Kayit_.RoUst;
+    h.MuAlt = Kayit_.MuAlt;
+    h.MuUst = Kayit_.MuUst;
+    return h;
 }
 
 long double HesapMotoru::KayipHesapla(long double T, long double V, long double D)
 {
-    HesapKaydi& k = Kayit;
-    long double f = Bol(Cikar(T, k.TAlt), Cikar(k.TUst, k.TAlt));
-    k.Ro = Cikar(k.RoAlt, Carp(f, Cikar(k.RoAlt, k.RoUst)));
-    k.Mu = Cikar(k.MuAlt, Carp(f, Cikar(k.MuAlt, k.MuUst)));
-    k.Re = Bol(Carp(D, Carp(V, k.Ro)), Carp(k.Mu, 1000.0L));
-    k.Puruzluluk = kPuruzluluk;
-    // Swamee-Jain with the natural logarithm: 1.325 / ln(e/(3.7 D) + 5.74 / Re^0.9)^2
-    long double toplam = Topla(Bol(k.Puruzluluk, Carp(3.7L, D)), Bol(5.74L, Us(k.Re, 0.9L)));
-    long double ln = -Ln(toplam);
-    k.Lambda = Bol(1.325L, Carp(ln, ln));
-    // Darcy-Weisbach: lambda (1 / D) V^2 / (2 g), D in mm
-    k.YukKaybi = Bol(Carp(Carp(V, V), Carp(k.Lambda, 1000.0L)), Carp(Carp(D, 2.0L), 9.81L));
-    return Carp(Carp(Carp(k.Ro, 9.81L), k.YukKaybi), UrunKatsayisi);
+    Kayit_.Puruzluluk = kPuruzluluk;
+    const KayipZinciri z = Kayip(HavaKaydi(), T, V, D, UrunKatsayisi_);
+    Kayit_.Ro = z.Ro;
+    Kayit_.Mu = z.Mu;
+    Kayit_.Re = z.Re;
+    Kayit_.Lambda = z.Lambda;
+    Kayit_.YukKaybi = z.YukKaybi;
+    return z.Kayip;
+}
+
+void HesapMotoru::HavayaBak()
+{
+    if (!hesapta_)
+        hava_.Yenile();
 }
 
 void HesapMotoru::Taralikbul(const std::string& sicaklik)
 {
     const long double T = Deger(sicaklik);
-    if (!CSV1.Active())
-        CSV1.SetActive(true);
-    CSV1.First();
-    for (int i = 0; i < kHavaSatirSayisi; ++i) {
-        long double alt = Deger(CSV1.Fields(0));
-        CSV1.Next();
-        long double ust = Deger(CSV1.Fields(0));
-        if (alt <= T && T <= ust) {
-            Kayit.TAlt = alt;
-            Kayit.TUst = ust;
-            break;
-        }
+    HavayaBak();
+    if (const std::optional<Aralik> aralik = AralikBul(hava_, T, Ayirici())) {
+        Kayit_.TAlt = aralik->alt;
+        Kayit_.TUst = aralik->ust;
     }
-    CSV1.SetActive(false);
 }
 
 void HesapMotoru::RoMuBul(long double tAlt, long double tUst)
 {
-    if (!CSV1.Active())
-        CSV1.SetActive(true);
-    auto satirBul = [this](long double t, long double& ro, long double& mu) {
-        CSV1.First();
-        for (int i = 0; i < kHavaSatirSayisi; ++i) {
-            if (Deger(CSV1.Fields(0)) == t) {
-                ro = Deger(CSV1.Fields(1));
-                mu = Deger(CSV1.Fields(2));
-                return;
-            }
-            CSV1.Next();
+    HavayaBak();
+    const char a = Ayirici();
+    // A row that is not there leaves its two fields as they were; a field
+    // that fails leaves the one before it written.
+    auto satir = [&](long double t, long double& ro, long double& mu) {
+        const std::optional<int> i = SatirBul(hava_, t, a);
+        if (!i) {
+            hava_.Oku(HavaTablosu::kSatirSayisi - 1); // the scan read one line past the rows
+            return;
         }
+        ro = hava_.Deger(*i, 1, a);
+        mu = hava_.Deger(*i, 2, a);
     };
-    satirBul(tAlt, Kayit.RoAlt, Kayit.MuAlt);
-    satirBul(tUst, Kayit.RoUst, Kayit.MuUst);
-    CSV1.SetActive(false);
+    satir(tAlt, Kayit_.RoAlt, Kayit_.MuAlt);
+    satir(tUst, Kayit_.RoUst, Kayit_.MuUst);
 }
 
-void HesapMotoru::UygunAra(Sutun sutun, bool yukaridan)
+std::optional<UygunCap> HesapMotoru::UygunAra(Sutun sutun, bool yukaridan)
 {
+    const char a = Ayirici();
     const std::string sicaklik = yuvalar_.Metin(Alan::Sicaklik);
-    const std::string debi = yuvalar_.Metin(Alan::HavaDebisi);
     const long double T = Deger(sicaklik);
-    const long double Q = Deger(debi);
-    Kayit.Puruzluluk = kPuruzluluk;
+    const long double Q = Deger(Alan::HavaDebisi);
+    Kayit_.Puruzluluk = kPuruzluluk;
 
-    const int n = yuvalar_.CapSayisi();
-    for (int adim = 0; adim < n; ++adim) {
-        const int sira = yukaridan ? n - 1 - adim : adim;
-        const long double D = Deger(yuvalar_.Cap(sira));
-        const long double V = Deger(HizHesapla(debi, GenelBicim(D, Ayirici())));
+    std::optional<UygunCap> bulunan;
+    if (!capDegerleri_.empty()) {
+        // Every candidate looks up the same temperature in the same table.
         Taralikbul(sicaklik);
-        RoMuBul(Kayit.TAlt, Kayit.TUst);
-        const long double kayip = KayipHesapla(T, V, D);
-        if (kayip > kBantUst || kayip < kBantAlt)
-            continue;
-        const char a = Ayirici();
-        yuvalar_.HucreYaz(HucreAt(sutun, 1), GenelBicim(T, a));
-        yuvalar_.HucreYaz(HucreAt(sutun, 2), IkiOndalik(Q, a));
-        yuvalar_.HucreYaz(HucreAt(sutun, 3), IkiOndalik(V, a));
-        yuvalar_.HucreYaz(HucreAt(sutun, 4), GenelBicim(D, a));
-        yuvalar_.HucreYaz(HucreAt(sutun, 5), IkiOndalik(kayip, a));
-        return;
+        RoMuBul(Kayit_.TAlt, Kayit_.TUst);
+        SonAday son;
+        son.Hiz = Kayit_.Hiz;
+        son.zincir = {Kayit_.Ro, Kayit_.Mu, Kayit_.Re, Kayit_.Lambda, Kayit_.YukKaybi, 0};
+        auto kaydet = [&] {
+            Kayit_.Hiz = son.Hiz;
+            Kayit_.Ro = son.zincir.Ro;
+            Kayit_.Mu = son.zincir.Mu;
+            Kayit_.Re = son.zincir.Re;
+            Kayit_.Lambda = son.zincir.Lambda;
+            Kayit_.YukKaybi = son.zincir.YukKaybi;
+        };
+        try {
+            bulunan = UygunCapAra(HavaKaydi(), T, Q, capDegerleri_, yukaridan, UrunKatsayisi_, a, &son);
+        } catch (...) {
+            kaydet();
+            throw;
+        }
+        kaydet();
     }
-    SutunuBosalt(sutun, 5);
+    if (!bulunan) {
+        SutunuBosalt(sutun, 5);
+        return bulunan;
+    }
+    yuvalar_.HucreYaz(HucreAt(sutun, 1), GenelBicim(T, a));
+    yuvalar_.HucreYaz(HucreAt(sutun, 2), IkiOndalik(Q, a));
+    yuvalar_.HucreYaz(HucreAt(sutun, 3), IkiOndalik(bulunan->V, a));
+    yuvalar_.HucreYaz(HucreAt(sutun, 4), GenelBicim(bulunan->D, a));
+    yuvalar_.HucreYaz(HucreAt(sutun, 5), IkiOndalik(bulunan->Kayip, a));
+    return bulunan;
 }
 
-void HesapMotoru::PBasincKaybi() { UygunAra(Sutun::UygunAlt, false); }
-void HesapMotoru::YBasincKaybi() { UygunAra(Sutun::UygunUst, true); }
+void HesapMotoru::PBasincKaybi() { (void)UygunAra(Sutun::UygunAlt, false); }
+void HesapMotoru::YBasincKaybi() { (void)UygunAra(Sutun::UygunUst, true); }
 
 void HesapMotoru::SutunuBosalt(Sutun sutun, int sonSatir)
 {
@@ -199,14 +200,14 @@ void HesapMotoru::SutunuBosalt(Sutun sutun, int sonSatir)
         yuvalar_.HucreYaz(HucreAt(sutun, satir), "");
 }
 
-// Rows 6..9 of a suitable column from its rounded loss (row 5) and diameter (row 4).
-void HesapMotoru::DonusHesapla(Sutun sutun)
+// Rows 6..9 of a suitable column from its loss and diameter as shown in rows 5 and 4.
+void HesapMotoru::DonusleriYaz(Sutun sutun, const UygunCap& bulunan)
 {
-    const long double d = Deger(HucreAt(sutun, 4));
-    const long double p = Deger(HucreAt(sutun, 5));
-    for (int i = 0; i < 4; ++i)
-        yuvalar_.HucreYaz(HucreAt(sutun, 6 + i),
-                          IkiOndalik(Carp(p, Carp(Bol(d, 300.0L), kDonusCarpanlari[i])), Ayirici()));
+    const char a = Ayirici();
+    const long double d = GenelGosterildigiGibi(bulunan.D, a);
+    const long double p = GosterildigiGibi(bulunan.Kayip, a);
+    for (Donus donus : kDonuslar)
+        yuvalar_.HucreYaz(DonusHucresi(sutun, donus), IkiOndalik(UygunDonusKaybi(donus, d, p), a));
 }
 
 bool HesapMotoru::SicaklikUygun()
@@ -214,119 +215,109 @@ bool HesapMotoru::SicaklikUygun()
     const std::string sicaklik = yuvalar_.Metin(Alan::Sicaklik);
     if (sicaklik.empty())
         return false;
-    const int kod = static_cast<int>(UrunKodu);
-    const Urun* urun = UrunByKod(kod);
+    const Urun* urun = UrunByKod(static_cast<int>(UrunKodu_));
     const int enDusuk = urun ? urun->EnDusukSicaklik : -30;
     const int enYuksek = urun ? urun->EnYuksekSicaklik : 150;
     const std::int32_t T = TamsayiOku(sicaklik);
     return T >= enDusuk && T <= enYuksek;
 }
 
-void HesapMotoru::suiButton1Click()
+std::optional<std::string> HesapMotoru::Hesapla()
 {
     HesapYuvalari& y = yuvalar_;
     const char a = Ayirici();
 
-    HizGirildi = !Bos(Alan::HavaHizi);
-    DebiGirildi = !Bos(Alan::HavaDebisi);
-    CapGirildi = !Bos(Alan::KanalCapi);
+    // One look at the air file for the whole run.
+    hava_.Yenile();
+    hesapta_ = true;
+    struct Bitir {
+        bool& hesapta;
+        ~Bitir() { hesapta = false; }
+    } bitir{hesapta_};
+
+    HizGirildi_ = !Bos(Alan::HavaHizi);
+    DebiGirildi_ = !Bos(Alan::HavaDebisi);
+    CapGirildi_ = !Bos(Alan::KanalCapi);
 
     SutunuBosalt(Sutun::UygunAlt, kSatirSayisi);
     SutunuBosalt(Sutun::UygunUst, kSatirSayisi);
 
-    if (Bos(Alan::HavaHizi) && Bos(Alan::HavaDebisi) && Bos(Alan::KanalCapi)) {
-        y.Bildir(mesaj::kEnAzIkiDeger);
-        return;
-    }
+    if (Bos(Alan::HavaHizi) && Bos(Alan::HavaDebisi) && Bos(Alan::KanalCapi))
+        return mesaj::kEnAzIkiDeger;
     if (Bos(Alan::HavaHizi) && !Bos(Alan::HavaDebisi)) {
-        if (Bos(Alan::KanalCapi)) {
-            y.Bildir(mesaj::kHizVeyaCap);
-            return;
-        }
+        if (Bos(Alan::KanalCapi))
+            return mesaj::kHizVeyaCap;
         y.MetinYaz(Alan::HavaHizi, HizHesapla(y.Metin(Alan::HavaDebisi), y.Metin(Alan::KanalCapi)));
     }
     if (Bos(Alan::HavaDebisi) && !Bos(Alan::HavaHizi)) {
-        if (Bos(Alan::KanalCapi)) {
-            y.Bildir(mesaj::kDebiVeyaCap);
-            return;
-        }
+        if (Bos(Alan::KanalCapi))
+            return mesaj::kDebiVeyaCap;
         y.MetinYaz(Alan::HavaDebisi, DebiHesapla(y.Metin(Alan::HavaHizi), y.Metin(Alan::KanalCapi)));
     }
-    if (!Bos(Alan::KanalCapi) && !(Deger(Alan::KanalCapi) > 0)) {
-        y.Bildir(mesaj::kSifirdanBuyuk);
-        return;
-    }
-    if (Bos(Alan::HavaDebisi) && Bos(Alan::HavaHizi)) {
-        y.Bildir(mesaj::kDebiVeyaHiz);
-        return;
-    }
-    if (!(Deger(Alan::HavaHizi) > 0) || !(Deger(Alan::HavaDebisi) > 0)) {
-        y.Bildir(mesaj::kSifirdanBuyuk);
-        return;
-    }
+    if (!Bos(Alan::KanalCapi) && !(Deger(Alan::KanalCapi) > 0))
+        return mesaj::kSifirdanBuyuk;
+    if (Bos(Alan::HavaDebisi) && Bos(Alan::HavaHizi))
+        return mesaj::kDebiVeyaHiz;
+    // The velocity is read and tested first. A completed field is read back
+    // from the general format it was written in.
+    const long double V = Deger(Alan::HavaHizi);
+    if (!(V > 0))
+        return mesaj::kSifirdanBuyuk;
+    const long double Q = Deger(Alan::HavaDebisi);
+    if (!(Q > 0))
+        return mesaj::kSifirdanBuyuk;
 
-    SicaklikHatali = 0;
+    SicaklikHatali_ = 0;
 
-    {
-        const long double Q = Deger(Alan::HavaDebisi);
-        const long double V = Deger(Alan::HavaHizi);
-        const long double D =
-            Carp(Karekok(Bol(Carp(Q, 4.0L), Carp(Carp(V, kPi), 3600.0L))), 1000.0L);
-        y.MetinYaz(Alan::KanalCapi, IkiOndalik(D, a));
-    }
+    // The diameter from airflow and velocity, whatever was typed; from here
+    // on it is the value of the two-decimal text written.
+    const long double hesaplanan = Cap(Q, V);
+    y.MetinYaz(Alan::KanalCapi, IkiOndalik(hesaplanan, a));
+    const long double D = GosterildigiGibi(hesaplanan, a);
 
     if (!SicaklikUygun()) {
-        y.Bildir(SicaklikMesaji(static_cast<int>(UrunKodu)));
-        SicaklikHatali = 1;
-    } else {
-        Taralikbul(y.Metin(Alan::Sicaklik));
-        RoMuBul(Kayit.TAlt, Kayit.TUst);
-        Kayit.BasincKaybi =
-            KayipHesapla(Deger(Alan::Sicaklik), Deger(Alan::HavaHizi), Deger(Alan::KanalCapi));
+        SicaklikHatali_ = 1;
+        return SicaklikMesaji(static_cast<int>(UrunKodu_));
     }
-    if (SicaklikHatali == 1)
-        return;
+    const std::string sicaklik = y.Metin(Alan::Sicaklik);
+    Taralikbul(sicaklik);
+    RoMuBul(Kayit_.TAlt, Kayit_.TUst);
+    const long double T = Deger(sicaklik);
+    Kayit_.BasincKaybi = KayipHesapla(T, V, D);
 
     // Theoretical column.
-    const long double D = Deger(Alan::KanalCapi);
-    y.HucreYaz(Hucre::Te1, y.Metin(Alan::Sicaklik));
-    y.HucreYaz(Hucre::Te2, IkiOndalik(Deger(Alan::HavaDebisi), a));
-    y.HucreYaz(Hucre::Te3, IkiOndalik(Deger(Alan::HavaHizi), a));
+    y.HucreYaz(Hucre::Te1, sicaklik);
+    y.HucreYaz(Hucre::Te2, IkiOndalik(Q, a));
+    y.HucreYaz(Hucre::Te3, IkiOndalik(V, a));
     y.HucreYaz(Hucre::Te4, IkiOndalik(D, a));
-    y.HucreYaz(Hucre::Te5, IkiOndalik(Kayit.BasincKaybi, a));
-    for (int i = 0; i < 4; ++i)
-        y.HucreYaz(HucreAt(Sutun::Teorik, 6 + i),
-                   IkiOndalik(Carp(Carp(Bol(D, 300.0L), kDonusCarpanlari[i]), Kayit.BasincKaybi), a));
+    y.HucreYaz(Hucre::Te5, IkiOndalik(Kayit_.BasincKaybi, a));
+    for (Donus donus : kDonuslar)
+        y.HucreYaz(DonusHucresi(Sutun::Teorik, donus), IkiOndalik(DonusKaybi(donus, D, Kayit_.BasincKaybi), a));
 
-    PBasincKaybi();
-    YBasincKaybi();
+    const std::optional<UygunCap> alt = UygunAra(Sutun::UygunAlt, false);
+    const std::optional<UygunCap> ust = UygunAra(Sutun::UygunUst, true);
+    if (alt)
+        DonusleriYaz(Sutun::UygunAlt, *alt);
+    if (ust)
+        DonusleriYaz(Sutun::UygunUst, *ust);
 
-    if (!Bos(Hucre::Ua1))
-        DonusHesapla(Sutun::UygunAlt);
-    if (!Bos(Hucre::Uu1))
-        DonusHesapla(Sutun::UygunUst);
-
-    // Assessment; the band is tested on the rounded loss as shown.
-    const long double gosterilen = Deger(Hucre::Te5);
-    const bool bantta = gosterilen >= kBantAlt && gosterilen <= kBantUst;
-    const bool uygunVar = !Bos(Hucre::Ua5) || !Bos(Hucre::Uu5);
-    y.SonucTemizle();
-    y.SonucSatirEkle(bantta ? mesaj::kBanttaIlk : mesaj::kBantDisiIlk);
-    y.SonucSatirEkle("");
+    // Assessment; the band is tested on the loss as shown.
+    const bool bantta = Bantta(GosterildigiGibi(Kayit_.BasincKaybi, a));
+    const bool uygunVar = alt || ust;
     if (bantta)
-        y.SonucSatirEkle(uygunVar ? mesaj::kBanttaUygunVar : mesaj::kBanttaUygunYok);
+        y.SonucYaz({mesaj::kBanttaIlk, "", uygunVar ? mesaj::kBanttaUygunVar : mesaj::kBanttaUygunYok});
     else
-        y.SonucSatirEkle(uygunVar ? mesaj::kBantDisiUygunVar : mesaj::kBantDisiUygunYok);
-    y.SonucYukariKaydir();
+        y.SonucYaz({mesaj::kBantDisiIlk, "", uygunVar ? mesaj::kBantDisiUygunVar : mesaj::kBantDisiUygunYok});
 
-    // One suitable diameter found by both searches shows in one column only.
-    if (!Bos(Hucre::Ua5) && !Bos(Hucre::Uu5) &&
-        y.HucreMetni(Hucre::Ua4) == y.HucreMetni(Hucre::Uu4)) {
-        if (Deger(Hucre::Ua4) > Deger(Hucre::Te4))
+    // One suitable diameter found by both searches shows in one column only:
+    // the lower one when it is not larger than the theoretical diameter.
+    if (alt && ust && GenelGosterildigiGibi(alt->D, a) == GenelGosterildigiGibi(ust->D, a)) {
+        if (GenelGosterildigiGibi(alt->D, a) > GosterildigiGibi(D, a))
             SutunuBosalt(Sutun::UygunAlt, kSatirSayisi);
         else
             SutunuBosalt(Sutun::UygunUst, kSatirSayisi);
     }
+    return std::nullopt;
 }
 
 } // namespace orva

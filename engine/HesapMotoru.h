@@ -1,23 +1,25 @@
 #pragma once
-// The pressure-loss engine: the working record, the selected product, the
-// given flags, the air-file reader and the operations of the calculator's
-// main window that compute. The window owns one instance for the life of the
-// program and binds its controls to it through HesapYuvalari.
+// The calculation over the window's texts: the operations the calculator is
+// built from (the run, the velocity and airflow relations, the loss chain, the
+// air table lookups, the two searches, the clear operation), each a thin layer
+// that reads its input texts, hands the values to the core (Cekirdek.h) and
+// writes the results back as the texts the window shows. It keeps what the
+// calculator keeps between runs: the working record, the selected product and
+// the given flags. The window owns one instance for the life of the program
+// and binds its controls to it through HesapYuvalari.
 
+#include "Cekirdek.h"
 #include "Csv.h"
+#include "HavaTablosu.h"
 #include "Urunler.h"
 #include "Yuvalar.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace orva {
-
-// Inner-wall roughness of the ducts, mm.
-inline constexpr long double kPuruzluluk = 3.048L;
-// The band of pressure loss per metre the searches look for, Pa/m.
-inline constexpr long double kBantAlt = 0.6L;
-inline constexpr long double kBantUst = 2.0L;
 
 // The working record of a calculation. One instance, zero at start, never reset.
 struct HesapKaydi {
@@ -38,32 +40,30 @@ struct HesapKaydi {
     long double BasincKaybi = 0; // Pa/m, loss per metre of the theoretical column
 };
 
-// Air table file names, chosen by the decimal separator.
-inline const char* const kHavaDosyasiVirgul = "havatur.csv";
-inline const char* const kHavaDosyasiNokta = "havaen.csv";
-
 class HesapMotoru {
 public:
     explicit HesapMotoru(HesapYuvalari& yuvalar);
+    HesapMotoru(const HesapMotoru&) = delete;
+    HesapMotoru& operator=(const HesapMotoru&) = delete;
 
-    // Window creation: the air file by the separator, the flags false.
-    void FormCreate(char ondalikAyirici);
+    // Start-up: the air file by the separator, the flags false.
+    void Baslat(char ondalikAyirici);
 
-    // Product selection, the engine's part: the diameter list, code and multiplier.
+    // Product selection, the engine's part: the diameter series, code and multiplier.
     void UrunSec(const Urun& urun);
     // Default selection at start-up: group "3", code 1, multiplier 1.0.
     void VarsayilanUrun();
-
-    // Fills the diameter list with the series of a group.
+    // Selects the diameter series of a group; the window lists Caplar().
     void kanalcaplari(const std::string& capGrubu);
 
-    // Clears inputs, results and memo; T becomes "20", the diameter field disabled.
+    // Clears inputs, results and assessment; T becomes "20", the diameter field disabled.
     void sil();
     // YENİ: sil, then the flags false.
-    void suiButton2Click();
+    void Yeni();
 
-    // The calculation run.
-    void suiButton1Click();
+    // The calculation run. Returns the message that stopped it (shown to the
+    // user before anything else happens), or none when it ran through.
+    [[nodiscard]] std::optional<std::string> Hesapla();
 
     // Velocity from airflow and diameter texts; stores Hiz, returns the general format.
     std::string HizHesapla(const std::string& debi, const std::string& cap);
@@ -74,32 +74,53 @@ public:
     // Air table: the interval holding T, then the rows of its two ends.
     void Taralikbul(const std::string& sicaklik);
     void RoMuBul(long double tAlt, long double tUst);
-    // Suitable lower and upper diameter searches.
+    // Suitable lower and upper diameter searches: rows 1 to 5 of their column.
     void PBasincKaybi();
     void YBasincKaybi();
 
-    HesapKaydi Kayit{};
-    long double UrunKodu = 1.0L;
-    long double UrunKatsayisi = 1.0L;
-    bool HizGirildi = false;
-    bool DebiGirildi = false;
-    bool CapGirildi = false;
-    std::int32_t SicaklikHatali = 0;
-    TCSV CSV1;
+    // The diameter field left: whether it holds text.
+    void CapGirildiAta(bool girildi) { CapGirildi_ = girildi; }
+
+    const HesapKaydi& Kayit() const { return Kayit_; }
+    long double UrunKodu() const { return UrunKodu_; }
+    long double UrunKatsayisi() const { return UrunKatsayisi_; }
+    // The selected diameter series, ascending.
+    const std::vector<std::string>& Caplar() const { return caplar_; }
+    bool HizGirildi() const { return HizGirildi_; }
+    bool DebiGirildi() const { return DebiGirildi_; }
+    bool CapGirildi() const { return CapGirildi_; }
+    std::int32_t SicaklikHatali() const { return SicaklikHatali_; }
+    const TCSV& CSV1() const { return CSV1_; }
+    const HavaTablosu& Hava() const { return hava_; }
+    HavaTablosu& Hava() { return hava_; }
 
 private:
     long double Deger(const std::string& metin) const;
     long double Deger(Alan alan) const { return Deger(yuvalar_.Metin(alan)); }
-    long double Deger(Hucre hucre) const { return Deger(yuvalar_.HucreMetni(hucre)); }
     char Ayirici() const { return yuvalar_.OndalikAyirici(); }
     bool Bos(Alan alan) const { return yuvalar_.Metin(alan).empty(); }
-    bool Bos(Hucre hucre) const { return yuvalar_.HucreMetni(hucre).empty(); }
     void SutunuBosalt(Sutun sutun, int sonSatir);
-    void UygunAra(Sutun sutun, bool yukaridan);
-    void DonusHesapla(Sutun sutun);
+    // Looks at the air file again, unless a run already did.
+    void HavayaBak();
+    HavaAraligi HavaKaydi() const;
+    std::optional<UygunCap> UygunAra(Sutun sutun, bool yukaridan);
+    void DonusleriYaz(Sutun sutun, const UygunCap& bulunan);
     bool SicaklikUygun();
 
     HesapYuvalari& yuvalar_;
+    TCSV CSV1_;
+    HavaTablosu hava_{CSV1_};
+    bool hesapta_ = false; // within a run, which looks at the air file once
+
+    HesapKaydi Kayit_{};
+    long double UrunKodu_ = 1.0L;
+    long double UrunKatsayisi_ = 1.0L;
+    std::vector<std::string> caplar_;
+    std::vector<long double> capDegerleri_;
+    bool HizGirildi_ = false;
+    bool DebiGirildi_ = false;
+    bool CapGirildi_ = false;
+    std::int32_t SicaklikHatali_ = 0;
 };
 
 } // namespace orva

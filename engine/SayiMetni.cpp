@@ -10,12 +10,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
-#if defined(_WIN32)
 #include <locale.h>
-#else
-#include <locale.h>
-#endif
 
 namespace orva {
 namespace {
@@ -94,8 +91,82 @@ struct Ondalik {
     int us = 0;
 };
 
-// The value to 18 significant digits, rounded correctly from its binary form.
-Ondalik OnSekizRakam(long double x)
+// The common case of OnSekizRakam without the general conversion: for x from
+// about 0.01 to 1e18 the 18-digit value N = x * 10^p lies in [1e17, 1e18), and
+// x * 10^p = m * 10^p / 2^s with the 64-bit mantissa m is one exact division
+// in 128 bits, its remainder deciding the rounding. An exact tie (to even in
+// the general conversion) and anything out of that range return false.
+constexpr auto kOnunKuvvetleri64 = [] {
+    std::array<std::uint64_t, 20> t{};
+    std::uint64_t k = 1;
+    for (auto& e : t) {
+        e = k;
+        k *= 10;
+    }
+    return t;
+}();
+
+bool HizliOnSekizRakam(long double x, Ondalik& o)
+{
+#if LDBL_MANT_DIG == 64 && defined(__SIZEOF_INT128__)
+    using u128 = unsigned __int128;
+    // The x87 format: a 64-bit mantissa with its leading bit, then the
+    // biased exponent.
+    std::uint64_t m = 0;
+    std::uint16_t ust = 0;
+    std::memcpy(&m, &x, sizeof m);
+    std::memcpy(&ust, reinterpret_cast<const char*>(&x) + sizeof m, sizeof ust);
+    if ((m >> 63) == 0)
+        return false; // denormal (or not a normal number at all)
+    const int e2 = (ust & 0x7FFF) - 16382; // x = m / 2^64 * 2^e2
+    const int s = 64 - e2;                 // x = m / 2^s
+    if (s <= 0 || s >= 127)
+        return false;
+    constexpr std::uint64_t kAlt = 100000000000000000ULL; // 1e17
+    constexpr std::uint64_t kUst = 1000000000000000000ULL; // 1e18
+    // p from the binary exponent, then corrected by the quotient's size.
+    int p = 17 - static_cast<int>(std::floor((e2 - 1) * 0.30102999566398119521L));
+    for (int deneme = 0; deneme < 3; ++deneme) {
+        if (p < 0 || p > 19)
+            return false;
+        const u128 pay = static_cast<u128>(m) * kOnunKuvvetleri64[static_cast<std::size_t>(p)];
+        const u128 bolum = pay >> s;
+        if (bolum < kAlt) {
+            ++p;
+            continue;
+        }
+        if (bolum >= kUst) {
+            --p;
+            continue;
+        }
+        const u128 kalan = pay - (bolum << s);
+        const u128 yarim = static_cast<u128>(1) << (s - 1);
+        if (kalan == yarim)
+            return false;
+        std::uint64_t N = static_cast<std::uint64_t>(bolum) + (kalan > yarim ? 1 : 0);
+        int us = 18 - p;
+        if (N == kUst) {
+            N = kAlt;
+            ++us;
+        }
+        char rakam[18];
+        for (int i = 17; i >= 0; --i) {
+            rakam[i] = static_cast<char>('0' + N % 10);
+            N /= 10;
+        }
+        o.rakamlar.assign(rakam, 18);
+        o.us = us;
+        return true;
+    }
+    return false;
+#else
+    (void)x, (void)o;
+    return false;
+#endif
+}
+
+// The value to 18 significant digits by the general conversion.
+Ondalik GenelOnSekizRakam(long double x)
 {
     Ondalik o;
 
@@ -114,6 +185,18 @@ Ondalik OnSekizRakam(long double x)
         o.rakamlar.push_back(*p++);
     o.us = std::atoi(p + 1) + 1;
     return o;
+}
+
+// The value to 18 significant digits, rounded correctly from its binary form.
+Ondalik OnSekizRakam(long double x)
+{
+    if (x != 0 && std::isfinite(x)) {
+        Ondalik o;
+        o.negatif = std::signbit(x);
+        if (HizliOnSekizRakam(std::fabs(x), o))
+            return o;
+    }
+    return GenelOnSekizRakam(x);
 }
 
 // Keeps `adet` leading digits, rounding the rest half away from zero.
@@ -196,6 +279,17 @@ const char* SonsuzMetni(long double x)
 }
 
 } // namespace
+
+bool OnSekizRakamKarsilastir(long double x, std::string& hizli, std::string& genel)
+{
+    Ondalik h;
+    if (!HizliOnSekizRakam(x, h))
+        return false;
+    const Ondalik g = GenelOnSekizRakam(x);
+    hizli = h.rakamlar + "e" + std::to_string(h.us);
+    genel = g.rakamlar + "e" + std::to_string(g.us);
+    return true;
+}
 
 long double SayiOku(const std::string& metin, char ayirici)
 {

@@ -27,4 +27,9 @@ std::string IkiOndalik(long double deger, char ayirici);
 // digits, then scientific ("1,5E20", "2,5E-6").
 std::string GenelBicim(long double deger, char ayirici);
 
+// For the tests: the 18 significant digits and the exponent of x > 0 by the
+// fast exact division and by the general conversion, when the fast one
+// applies (false otherwise).
+bool OnSekizRakamKarsilastir(long double x, std::string& hizli, std::string& genel);
+
 } // namespace orva

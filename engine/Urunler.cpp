@@ -33,24 +33,13 @@ const std::array<Urun, kUrunSayisi> UrunTablosu = {{
 
 const char* const kBaslangicBasligi = "ZEDAZIR.70 İZOLESİZ ALÜMİNYUM FLEXIBLE HAVA KANALI";
 
-const char* SicaklikMesaji(int urunKodu)
+std::string SicaklikMesaji(int urunKodu)
 {
-    switch (urunKodu) {
-    case 4:
-    case 10:
-        return "Sıcaklık değeri uygun değil.Sıcaklık değeri -30 ° ile +120 ° arasında olmalıdır.";
-    case 5:
-    case 11:
-        return "Sıcaklık değeri uygun değil.Sıcaklık değeri -30 ° ile +80 ° arasında olmalıdır.";
-    case 7:
-    case 8:
-    case 9:
-        return "Sıcaklık değeri uygun değil.Sıcaklık değeri -30 ° ile +250 ° arasında olmalıdır.";
-    case 12:
-        return "Sıcaklık değeri uygun değil.Sıcaklık değeri -25 ° ile +250 ° arasında olmalıdır.";
-    default:
-        return "Sıcaklık değeri uygun değil.Sıcaklık değeri -30 ° ile +150 ° arasında olmalıdır.";
-    }
+    const Urun* urun = UrunByKod(urunKodu);
+    if (urun == nullptr)
+        urun = &UrunTablosu[0];
+    return "Sıcaklık değeri uygun değil.Sıcaklık değeri " + std::to_string(urun->EnDusukSicaklik) +
+           " ° ile +" + std::to_string(urun->EnYuksekSicaklik) + " ° arasında olmalıdır.";
 }
 
 const Urun* UrunByKod(int urunKodu)

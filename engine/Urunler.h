@@ -27,8 +27,9 @@ extern const std::array<Urun, kUrunSayisi> UrunTablosu;
 // Caption of the default selection at start-up (the first product).
 extern const char* const kBaslangicBasligi;
 
-// The range message of a product code; an unknown code gets that of code 1.
-const char* SicaklikMesaji(int urunKodu);
+// The range message of a product code, from its temperatures in the table;
+// an unknown code gets that of the first product.
+std::string SicaklikMesaji(int urunKodu);
 // The product of a code, or null.
 const Urun* UrunByKod(int urunKodu);
 // The product named (case and trailing blanks ignored), or null.

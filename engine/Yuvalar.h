@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace orva {
 
@@ -45,23 +46,11 @@ public:
     // Whether the diameter field takes input (the clear operation disables it).
     virtual void KanalCapiEtkin(bool etkin) = 0;
 
-    // The drop-down list of KanalCapi: the product's diameter series.
-    virtual int CapSayisi() const = 0;
-    virtual std::string Cap(int sira) const = 0;
-    virtual void CaplariTemizle() = 0;
-    virtual void CapEkle(const std::string& cap) = 0;
-
     virtual std::string HucreMetni(Hucre hucre) const = 0;
     virtual void HucreYaz(Hucre hucre, const std::string& metin) = 0;
 
-    // The assessment memo Sonuc.
-    virtual void SonucTemizle() = 0;
-    virtual void SonucSatirEkle(const std::string& satir) = 0;
-    // Scroll the memo one page up, after the running handler has returned.
-    virtual void SonucYukariKaydir() = 0;
-
-    // The modal notice: shows the message and returns when it is closed.
-    virtual void Bildir(const std::string& mesaj) = 0;
+    // The assessment Sonuc, all its lines at once; none empties it.
+    virtual void SonucYaz(const std::vector<std::string>& satirlar) = 0;
 
     // The decimal separator in force at this moment.
     virtual char OndalikAyirici() const = 0;

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
     static HesapMotoru motor{y};
     static bool kuruldu = false;
     if (!kuruldu) {
-        motor.FormCreate(',');
+        motor.Baslat(',');
         motor.VarsayilanUrun();
         kuruldu = true;
     }
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
         motor.UrunSec(urun);
         motor.sil();
         y.alanlar = {parcalar[0], parcalar[1], parcalar[2], parcalar[3]};
-        motor.suiButton1Click();
+        (void)motor.Hesapla();
     } catch (const Hata&) {
         // conversion errors, arithmetic faults, file errors: shown to the user
     }

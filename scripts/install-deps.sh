@@ -9,11 +9,13 @@ packages=(
   # Qt 6 widgets, print support, PDF view
   qt6-base-dev qt6-pdf-dev libqt6pdfwidgets6 libgl-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   # fonts: Arial and Tahoma stand-ins, a Futura-like face with Turkish letters
   fonts-liberation fonts-dejavu-core fonts-urw-base35
-  # looking at windows and reports
-  xvfb xauth x11-apps xdotool imagemagick poppler-utils
+  # looking at windows and reports; the window tests under a window manager
+  xvfb xauth x11-apps x11-utils xdotool openbox imagemagick poppler-utils
+  # Qt's own texts (dialogs, context menus, the print preview) in Turkish
+  qt6-translations-l10n
   # benchmarks: peak memory of a command
   time
   # the Debian package: building it, checking it as Debian does, its metadata

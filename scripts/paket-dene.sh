@@ -15,7 +15,7 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq "./$deb" "./$dbgsym" >/dev/null
 trap 'apt-get remove -y -qq orva orva-dbgsym >/dev/null 2>&1 || true' EXIT
 
-for f in /usr/lib/orva/orva /usr/lib/orva/katalog /usr/lib/orva/havatur.csv /usr/lib/orva/imaj/zedazir.jpg \
+for f in /usr/lib/orva/orva /usr/lib/orva/katalog /usr/lib/orva/katalog-yokla /usr/lib/orva/havatur.csv /usr/lib/orva/imaj/zedazir.jpg \
          /usr/lib/orva/pdf/zedazir.pdf /usr/share/applications/orva.desktop \
          /usr/share/applications/orva-katalog.desktop /usr/share/icons/hicolor/256x256/apps/orva.png \
          /usr/share/metainfo/tr.com.veldra.orva.metainfo.xml \
@@ -38,10 +38,13 @@ if [ -e /usr/share/man/man1/orva-hesap.1.gz ] && command -v man >/dev/null; then
 fi
 # A crash report can be read: the debug package holds each program's symbols
 # under the build id of the stripped program.
-for p in orva katalog orva-hesap; do
+for p in orva katalog katalog-yokla orva-hesap; do
   id=$(readelf -n "/usr/lib/orva/$p" | sed -n 's/.*Build ID: //p')
   [ -s "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" ] || { echo "paket: no debug symbols for $p"; exit 1; }
 done
+# The catalogue's checker, beside it, passes a data sheet from any folder.
+(cd / && /usr/lib/orva/katalog-yokla 400 < /usr/lib/orva/pdf/zedazir.pdf) | grep -q '^tamam ' \
+  || { echo "paket: katalog-yokla does not pass a data sheet"; exit 1; }
 
 Xvfb :96 -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!

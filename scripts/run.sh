@@ -7,8 +7,4 @@ scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default
 cd build/bin
-if [ -x ./orva ]; then
-  exec ./orva "$@"
-fi
-# Until the window lands: the batch calculator on the worked example.
-printf '1;20;1000;;200\n' | ./orva-hesap --ayirici ,
+exec ./orva "$@"

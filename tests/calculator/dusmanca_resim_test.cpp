@@ -10,6 +10,7 @@
 #include "KomutDugmesi.h"
 #include "QtYazdir.h"
 #include "TForm1.h"
+#include "TForm3.h"
 #include "TImgBtn.h"
 #include "Urunler.h"
 
@@ -191,14 +192,22 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         EXPECT_TRUE(f->isVisible());
         // The steps before the picture are done ...
         EXPECT_EQ(f->Label11->text(), U(urun.Baslik));
-        EXPECT_EQ(f->Motor().UrunKodu, urun.UrunKodu);
-        EXPECT_EQ(f->Motor().UrunKatsayisi, urun.UrunKatsayisi);
+        EXPECT_EQ(f->Motor().UrunKodu(), urun.UrunKodu);
+        EXPECT_EQ(f->Motor().UrunKatsayisi(), urun.UrunKatsayisi);
         QStringList beklenen;
         for (const std::string& c : CapSerisi(urun.CapGrubu))
             beklenen << QString::fromStdString(c);
         EXPECT_EQ(Caplar(), beklenen);
-        // ... the clearing is not, and the earlier picture stays.
-        EXPECT_EQ(Simdi(), once);
+        // ... the clearing is not; the picture box is empty, not the
+        // earlier product's, and a report printed now shows it empty.
+        Girdiler simdi = Simdi();
+        EXPECT_TRUE(f->Image1->pixmap().isNull());
+        simdi.resim = once.resim;
+        EXPECT_EQ(simdi, once);
+        f->suiButton4Click();
+        EXPECT_TRUE(f->Form3()->Image1.isNull());
+        if (f->Form3()->Onizleme())
+            f->Form3()->Onizleme()->close();
 
         // The right file back: the same button now completes the selection.
         kayit.hatalar.clear();

@@ -409,7 +409,7 @@ protected:
         HatalariDenetle();
 
         QTest::mouseClick(f->suiButton2, Qt::LeftButton);
-        EXPECT_FALSE(f->Motor().HizGirildi || f->Motor().DebiGirildi || f->Motor().CapGirildi) << Gecmis();
+        EXPECT_FALSE(f->Motor().HizGirildi() || f->Motor().DebiGirildi() || f->Motor().CapGirildi()) << Gecmis();
         f->HavaDebisi->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), "1000");
         f->KanalCapi->setFocus();
@@ -426,7 +426,7 @@ protected:
         EXPECT_EQ(f->Hucreler[static_cast<std::size_t>(Hucre::Te3)]->text(), virgul ? "8,84" : "8.84");
         EXPECT_FALSE(f->Hucreler[static_cast<std::size_t>(Hucre::Te5)]->text().isEmpty());
         EXPECT_FALSE(f->Sonuc->toPlainText().isEmpty());
-        EXPECT_TRUE(f->Motor().DebiGirildi && f->Motor().CapGirildi && !f->Motor().HizGirildi);
+        EXPECT_TRUE(f->Motor().DebiGirildi() && f->Motor().CapGirildi() && !f->Motor().HizGirildi());
         bakilan_ = kayit.hatalar.size();
     }
 

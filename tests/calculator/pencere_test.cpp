@@ -103,9 +103,9 @@ TEST_F(PencereTest, StartsWithZedazirSelectedAndEverythingCleared)
     EXPECT_EQ(Caplar().size(), 25);
     EXPECT_EQ(Caplar().front(), "52");
     EXPECT_TRUE(TablolarBos());
-    EXPECT_EQ(f->Motor().UrunKodu, 1.0L);
-    EXPECT_EQ(f->Motor().UrunKatsayisi, 1.0L);
-    EXPECT_FALSE(f->Motor().HizGirildi || f->Motor().DebiGirildi || f->Motor().CapGirildi);
+    EXPECT_EQ(f->Motor().UrunKodu(), 1.0L);
+    EXPECT_EQ(f->Motor().UrunKatsayisi(), 1.0L);
+    EXPECT_FALSE(f->Motor().HizGirildi() || f->Motor().DebiGirildi() || f->Motor().CapGirildi());
     EXPECT_FALSE(f->Image1->pixmap().isNull());
     EXPECT_EQ(Odak(), "Sicaklik");
     EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
@@ -124,8 +124,8 @@ TEST_F(PencereTest, EveryProductButtonSelectsItsRow)
         EXPECT_EQ(dugme->toolTip(), U(u.Ad));
         Tikla(dugme);
         EXPECT_EQ(f->Label11->text(), U(u.Baslik)) << u.Ad;
-        EXPECT_EQ(f->Motor().UrunKodu, u.UrunKodu);
-        EXPECT_EQ(f->Motor().UrunKatsayisi, u.UrunKatsayisi);
+        EXPECT_EQ(f->Motor().UrunKodu(), u.UrunKodu);
+        EXPECT_EQ(f->Motor().UrunKatsayisi(), u.UrunKatsayisi);
         EXPECT_EQ(Caplar(), [&] {
             QStringList l;
             for (const std::string& c : CapSerisi(u.CapGrubu))
@@ -141,7 +141,7 @@ TEST_F(PencereTest, EveryProductButtonSelectsItsRow)
         f->HavaHizi->setText("5");
         kayit.bildirimler.clear();
         Tikla(f->suiButton1);
-        EXPECT_EQ(kayit.bildirimler, QStringList{U(SicaklikMesaji(u.UrunKodu))}) << u.Ad;
+        EXPECT_EQ(kayit.bildirimler, QStringList{U(SicaklikMesaji(u.UrunKodu).c_str())}) << u.Ad;
     }
     EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join("\n").toStdString();
 }
@@ -206,7 +206,7 @@ TEST_F(PencereTest, ACalculationTypedAndRun)
     EXPECT_EQ(satirlar[0], U(mesaj::kBantDisiIlk));
     EXPECT_EQ(satirlar[1], "");
     EXPECT_EQ(satirlar[2], U(mesaj::kBantDisiUygunVar));
-    EXPECT_TRUE(f->Motor().DebiGirildi && f->Motor().CapGirildi && !f->Motor().HizGirildi);
+    EXPECT_TRUE(f->Motor().DebiGirildi() && f->Motor().CapGirildi() && !f->Motor().HizGirildi());
 
     // The scroll request runs after the handler: the memo shows its first line.
     f->Sonuc->verticalScrollBar()->setValue(f->Sonuc->verticalScrollBar()->maximum());
@@ -362,11 +362,11 @@ TEST_F(PencereTest, LeavingTheDiameterFieldRecordsWhetherItHoldsText)
     f->KanalCapi->setFocus();
     f->KanalCapi->setEditText("200");
     Tus(Qt::Key_Tab);
-    EXPECT_TRUE(f->Motor().CapGirildi);
+    EXPECT_TRUE(f->Motor().CapGirildi());
     f->KanalCapi->setFocus();
     f->KanalCapi->setEditText("");
     Tus(Qt::Key_Tab);
-    EXPECT_FALSE(f->Motor().CapGirildi);
+    EXPECT_FALSE(f->Motor().CapGirildi());
 }
 
 TEST_F(PencereTest, SilAndYeni)
@@ -384,11 +384,11 @@ TEST_F(PencereTest, SilAndYeni)
     EXPECT_FALSE(f->KanalCapi->isEnabled());
     EXPECT_TRUE(TablolarBos());
     EXPECT_EQ(Caplar().size(), 25) << "the list is not the field";
-    EXPECT_TRUE(f->Motor().DebiGirildi) << "sil keeps the flags";
+    EXPECT_TRUE(f->Motor().DebiGirildi()) << "sil keeps the flags";
 
     f->HavaHizi->setText("3");
     Tikla(f->suiButton2);
-    EXPECT_FALSE(f->Motor().HizGirildi || f->Motor().DebiGirildi || f->Motor().CapGirildi);
+    EXPECT_FALSE(f->Motor().HizGirildi() || f->Motor().DebiGirildi() || f->Motor().CapGirildi());
     EXPECT_FALSE(f->KanalCapi->isEnabled());
     EXPECT_TRUE(TablolarBos());
 }

@@ -12,6 +12,8 @@
 // The same seed makes the same choices again; where a timer decides (the
 // panel's fold, a page rendered) what they hit can still differ.
 
+#include "AcilisBekle.h"
+#include "DusmancaBelgeler.h"
 #include "KayitciIleti.h"
 #include "Maymun.h"
 #include "Baslangic.h"
@@ -54,6 +56,7 @@
 #include <random>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using katalog::TForm1;
@@ -137,7 +140,7 @@ QRect Yer(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), 
 
 // The working folder's data sheets at the start, by the paths the rows ask
 // for: the good ones are copies of the built sheets, the rest are hostile.
-enum class Tur { Iyi, Yok, Cop, PdfBasliCop, Yarim, Bos, Klasor };
+enum class Tur { Iyi, Yok, Cop, PdfBasliCop, Yarim, Bos, Klasor, Boru, Sayfasiz };
 struct Dosya {
     const char* yol;
     Tur tur;
@@ -150,11 +153,11 @@ const Dosya kDosyalar[] = {
     {"pdf/davuvuraz.pdf", Tur::Bos},
     {"pdf/dareror.pdf", Tur::Iyi},
     {"pdf/white.pdf", Tur::Cop},
-    {"pdf/black.pdf", Tur::Yok},
+    {"pdf/black.pdf", Tur::Boru},
     {"pdf/transparent.pdf", Tur::PdfBasliCop},
     {"pdf/vovorezi.pdf", Tur::Klasor},
     {"pdf/montaj.pdf", Tur::Iyi},
-    {"pdf/connector.pdf", Tur::Iyi},
+    {"pdf/connector.pdf", Tur::Sayfasiz},
 };
 
 class MaymunTest : public ::testing::Test {
@@ -226,6 +229,8 @@ protected:
                 continue;
             case Tur::Yok: continue;
             case Tur::Klasor: ASSERT_TRUE(QDir().mkpath(yol)); continue;
+            case Tur::Boru: ASSERT_EQ(mkfifo(QFile::encodeName(yol).constData(), 0600), 0); continue;
+            case Tur::Sayfasiz: icerik = dusmanca::SayfasizBelge(); break;
             case Tur::Cop: icerik = cop; break;
             case Tur::PdfBasliCop: icerik = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n" + cop; break;
             case Tur::Yarim: icerik = tam.left(tam.size() / 2); break;
@@ -365,6 +370,10 @@ void MaymunTest::Olay(int i)
         if (cubuga && !f->suiSideChannel1->acik())
             Imlec(QPoint(4, Yer(f->suiSideChannel1).y() + cubukY));
         Tikla(Icinde(f->Dugmeler[std::size_t(satir)]));
+        // Mostly the user waits for the sheet; now and then the next event
+        // comes while its checker still runs.
+        if (Yazi(75))
+            AcilisiBekle(f->Pdf1);
     } else if (secim < 28) {
         Iz(tohum, i, "pointer moves");
         const int nereye = Zar(10);
@@ -630,6 +639,7 @@ TEST_F(MaymunTest, RandomUseLeavesTheWindowWorking)
     const int onceki = istekler->count();
     Tikla(Ortasi(f->Dugmeler[0]));
     ASSERT_EQ(istekler->count(), onceki + 1);
+    ASSERT_TRUE(AcilisiBekle(f->Pdf1));
     EXPECT_EQ(istekler->last().at(0).toString(), "pdf/zedazir.pdf");
     EXPECT_EQ(f->Pdf1->belge()->status(), QPdfDocument::Status::Ready);
     EXPECT_TRUE(f->Pdf1->iletiMetni().isEmpty());

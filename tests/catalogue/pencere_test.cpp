@@ -3,6 +3,7 @@
 // layout at opening and after a resize, the folding side panel and the skin.
 // Messages are recorded instead of shown.
 
+#include "AcilisBekle.h"
 #include "KayitciIleti.h"
 #include "Baslangic.h"
 #include "Cizimler.h"
@@ -70,6 +71,7 @@ protected:
         istekler = std::make_unique<QSignalSpy>(f->Pdf1, &TPdf::acilmasiIstendi);
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        ASSERT_TRUE(AcilisiBekle(f->Pdf1));
     }
     void TearDown() override
     {
@@ -82,10 +84,12 @@ protected:
 
     QString SonIstek() const { return istekler->isEmpty() ? QString() : istekler->last().at(0).toString(); }
     TImgBtn* Dugme(const char* ad) const { return f->findChild<TImgBtn*>(QLatin1String(ad)); }
-    // A click as the mouse makes it, through the window.
+    // A click as the mouse makes it, through the window; then the view's
+    // answer, should the click have asked for a document.
     void Tikla(QWidget* w)
     {
         QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, Yer(w).center());
+        ASSERT_TRUE(AcilisiBekle(f->Pdf1));
     }
     void Etkinlestir()
     {
@@ -360,7 +364,7 @@ TEST_F(PencereTest, OpeningLayout)
 TEST_F(PencereTest, ResizingChangesOnlyTheView)
 {
     const QRect butonlar = f->Dugmeler[13]->geometry();
-    for (const QSize boyut : {QSize(1000, 700), QSize(700, 500), QSize(836, 644)}) {
+    for (const QSize boyut : {QSize(1000, 700), QSize(720, 540), QSize(836, 644)}) {
         SCOPED_TRACE(boyut.width());
         f->resize(boyut);
         const int w = boyut.width();

@@ -1,6 +1,10 @@
 // TPdf, the document view, on small documents written by the test: opening
 // and replacing, what it says when it cannot, paging, zoom and printing.
 
+#include "AcilisBekle.h"
+#include "BelgeYoklayici.h"
+#include "DusmancaBelgeler.h"
+#include "KatalogMetinleri.h"
 #include "QtYazdir.h"
 #include "TPdf.h"
 
@@ -25,6 +29,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -61,6 +69,14 @@ protected:
         bir = Belge(dizin, QStringLiteral("bir.pdf"), 1);
     }
 
+    // Asks for the document and waits for the answer: whether it is shown.
+    bool Ac(const QString& yol)
+    {
+        v->Ac(yol);
+        EXPECT_TRUE(AcilisiBekle(v.get())) << yol.toStdString();
+        return v->iletiMetni().isEmpty() && v->sayfaSayisi() > 0;
+    }
+
     QString SayfaKutusu() const { return v->findChild<QLineEdit*>(QStringLiteral("sayfaKutusu"))->text(); }
     QString SayfaSayisi() const { return v->findChild<QLabel*>(QStringLiteral("sayfaSayisi"))->text(); }
     QAbstractButton* Dugme(const char* ad) const { return v->findChild<QAbstractButton*>(QLatin1String(ad)); }
@@ -74,7 +90,7 @@ protected:
 
 TEST_F(TPdfTest, OpensAndReplacesTheDocument)
 {
-    EXPECT_TRUE(v->Ac(uc));
+    EXPECT_TRUE(Ac(uc));
     EXPECT_EQ(v->sonIstenen(), uc);
     EXPECT_EQ(v->sayfaSayisi(), 3);
     EXPECT_EQ(v->sayfa(), 0);
@@ -87,11 +103,11 @@ TEST_F(TPdfTest, OpensAndReplacesTheDocument)
     v->SayfayaGit(2);
     EXPECT_EQ(v->sayfa(), 2);
     const QString baska = Belge(dizin, QStringLiteral("baska.pdf"), 3);
-    EXPECT_TRUE(v->Ac(baska));
+    EXPECT_TRUE(Ac(baska));
     EXPECT_EQ(v->sayfa(), 0);
     EXPECT_EQ(v->gorunum()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(SayfaKutusu(), "1");
-    EXPECT_TRUE(v->Ac(bir));
+    EXPECT_TRUE(Ac(bir));
     EXPECT_EQ(v->sayfaSayisi(), 1);
     EXPECT_EQ(SayfaSayisi(), "/ 1");
 }
@@ -101,10 +117,10 @@ TEST_F(TPdfTest, RelativePathsResolveAgainstTheWorkingFolder)
 {
     const QString eski = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dizin.path()));
-    EXPECT_TRUE(v->Ac(QStringLiteral("uc.pdf")));
+    EXPECT_TRUE(Ac(QStringLiteral("uc.pdf")));
     EXPECT_EQ(v->sonIstenen(), "uc.pdf");
     QDir::setCurrent(eski);
-    EXPECT_FALSE(v->Ac(QStringLiteral("uc.pdf")));
+    EXPECT_FALSE(Ac(QStringLiteral("uc.pdf")));
 }
 
 TEST_F(TPdfTest, SaysWhyADocumentCannotBeOpenedAndOpensTheNext)
@@ -150,8 +166,8 @@ TEST_F(TPdfTest, SaysWhyADocumentCannotBeOpenedAndOpensTheNext)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.yol.toStdString());
-        ASSERT_TRUE(v->Ac(uc));
-        if (v->Ac(d.yol)) {
+        ASSERT_TRUE(Ac(uc));
+        if (Ac(d.yol)) {
             // Mended: then it is a document like any other, with pages to draw.
             ASSERT_TRUE(d.onarilabilir);
             EXPECT_TRUE(v->iletiMetni().isEmpty());
@@ -175,16 +191,112 @@ TEST_F(TPdfTest, SaysWhyADocumentCannotBeOpenedAndOpensTheNext)
             EXPECT_TRUE(kutu->text().contains(d.yol.toHtmlEscaped())) << kutu->text().toStdString();
         }
 
-        EXPECT_TRUE(v->Ac(bir));
+        EXPECT_TRUE(Ac(bir));
         EXPECT_TRUE(v->iletiMetni().isEmpty());
         EXPECT_TRUE(v->gorunum()->isVisible());
         EXPECT_EQ(v->sayfaSayisi(), 1);
     }
 }
 
+// Sheets made to hang, crash or exhaust the viewer, and things that are no
+// file at all. Each ends in its message (where either limit may come first,
+// in one of two), or for the picture bomb perhaps in its pages; asked for
+// and left at once for another sheet, that one opens there and then and
+// the check is dropped.
+TEST_F(TPdfTest, HostileSheetsEndInAMessageAndTheNextSheetOpens)
+{
+    namespace metin = katalog::metin;
+    auto yaz = [&](const char* ad, const QByteArray& icerik) {
+        QFile f(dizin.filePath(QLatin1String(ad)));
+        if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
+            ADD_FAILURE() << ad;
+        return f.fileName();
+    };
+    struct Durum {
+        const char* ad;
+        QString yol;
+        QList<const char*> nedenler;
+        bool hemen = false;             // refused without a checker
+        bool sayfalarOlabilir = false;  // may pass the checker and show its pages
+    };
+    QList<Durum> durumlar = {
+        {"page tree containing itself", yaz("agac.pdf", dusmanca::KendiniIcerenAgac()), {metin::kCokUzun}},
+        {"form drawing itself twice", yaz("form.pdf", dusmanca::KendiniCizenForm()),
+         {metin::kCokBuyuk, metin::kCokUzun}},
+        {"no pages", yaz("sayfasiz.pdf", dusmanca::SayfasizBelge()), {metin::kSayfaYok}},
+        {"content stream 1 MB to 1 GB", yaz("icerik.pdf", dusmanca::IcerikBombasi()),
+         {metin::kCokBuyuk, metin::kCokUzun}},
+        {"picture 1 MB to 1 GB", yaz("resim.pdf", dusmanca::ResimBombasi()), {metin::kCokBuyuk, metin::kCokUzun},
+         false, true},
+        {"100000 pages", yaz("yuzbin.pdf", dusmanca::CokSayfali(100000)), {metin::kCokBuyuk, metin::kCokUzun}},
+        {"a page 20000 points square", yaz("kocaman.pdf", dusmanca::BosSayfa("[0 0 20000 20000]")),
+         {metin::kCokBuyuk}},
+        {"a page 50 times taller than wide", yaz("serit.pdf", dusmanca::BosSayfa("[0 0 100 5000]")),
+         {metin::kCokBuyuk}},
+    };
+    {
+        // Larger than any data sheet; sparse, so it costs no disk.
+        QFile buyuk(dizin.filePath(QStringLiteral("buyuk.pdf")));
+        ASSERT_TRUE(buyuk.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(buyuk.resize(65LL << 20));
+        durumlar.append({"65 MB", buyuk.fileName(), {metin::kCokBuyuk}, true});
+    }
+#if defined(Q_OS_UNIX)
+    // A pipe would block whoever opens it for reading; a device never ends.
+    const QString boru = dizin.filePath(QStringLiteral("boru.pdf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(boru).constData(), 0600), 0);
+    durumlar.append({"a pipe", boru, {metin::kDosyaDegil}, true});
+    const QString aygit = dizin.filePath(QStringLiteral("aygit.pdf"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), aygit));
+    durumlar.append({"a device", aygit, {metin::kDosyaDegil}, true});
+#endif
+
+    ASSERT_TRUE(Ac(bir)); // checked once; from now on it opens at once
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(!v->Ac(d.yol), d.hemen);
+        EXPECT_TRUE(v->Ac(bir));
+        EXPECT_FALSE(v->aciliyor());
+        EXPECT_FALSE(v->yoklayici()->calisiyor());
+        EXPECT_EQ(v->sayfaSayisi(), 1);
+        EXPECT_TRUE(v->gorunum()->isVisible());
+
+        if (Ac(d.yol)) {
+            EXPECT_TRUE(d.sayfalarOlabilir);
+            EXPECT_GT(v->sayfaSayisi(), 0);
+        } else {
+            const QStringList satirlar = v->iletiMetni().split(QLatin1Char('\n'));
+            ASSERT_EQ(satirlar.size(), 2) << v->iletiMetni().toStdString();
+            EXPECT_EQ(satirlar[0], U("Belge açılamadı: %1").arg(d.yol));
+            bool bilinen = false;
+            for (const char* neden : d.nedenler)
+                bilinen = bilinen || satirlar[1] == U(neden);
+            EXPECT_TRUE(bilinen) << satirlar[1].toStdString();
+            EXPECT_FALSE(v->gorunum()->isVisible());
+            EXPECT_TRUE(v->findChild<QLabel*>(QStringLiteral("iletiKutusu"))->isVisible());
+            EXPECT_EQ(SayfaSayisi(), QStringLiteral("/ \u2013"));
+        }
+        EXPECT_TRUE(Ac(bir));
+        EXPECT_EQ(v->sayfaSayisi(), 1);
+    }
+}
+
+// Without its checker the view opens nothing, and says so; the checker back,
+// the same sheet opens.
+TEST_F(TPdfTest, WithoutItsCheckerTheViewSaysSoAndOpensNothing)
+{
+    const QString program = v->yoklayici()->program();
+    v->yoklayici()->setProgram(dizin.filePath(QStringLiteral("yok/katalog-yokla")));
+    EXPECT_FALSE(Ac(uc));
+    EXPECT_EQ(v->iletiMetni(), U("Belge açılamadı: %1\nbelge denetlenemedi").arg(uc));
+    v->yoklayici()->setProgram(program);
+    EXPECT_TRUE(Ac(uc));
+    EXPECT_EQ(v->sayfaSayisi(), 3);
+}
+
 TEST_F(TPdfTest, PagesByButtonsAndByTheNumberBox)
 {
-    ASSERT_TRUE(v->Ac(uc));
+    ASSERT_TRUE(Ac(uc));
     EXPECT_FALSE(Dugme("oncekiSayfa")->isEnabled());
     QTest::mouseClick(Dugme("sonrakiSayfa"), Qt::LeftButton);
     EXPECT_EQ(v->sayfa(), 1);
@@ -221,7 +333,7 @@ TEST_F(TPdfTest, PagesByButtonsAndByTheNumberBox)
 // and whether the focus moved on with Tab or to another window (a dialog).
 TEST_F(TPdfTest, TheNumberBoxShowsThePageAgainWhenLeft)
 {
-    ASSERT_TRUE(v->Ac(uc));
+    ASSERT_TRUE(Ac(uc));
     v->SayfayaGit(1);
     v->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
@@ -268,7 +380,7 @@ TEST_F(TPdfTest, TheNumberBoxShowsThePageAgainWhenLeft)
 
 TEST_F(TPdfTest, ZoomStepsAndFittingModes)
 {
-    ASSERT_TRUE(v->Ac(uc));
+    ASSERT_TRUE(Ac(uc));
     // Opens fitted to the width: an A4 page fills the viewport less the margins.
     EXPECT_EQ(v->gorunum()->zoomMode(), QPdfView::ZoomMode::FitToWidth);
     EXPECT_TRUE(Dugme("genisligeSigdir")->isChecked());
@@ -322,7 +434,7 @@ TEST_F(TPdfTest, ZoomStepsAndFittingModes)
 // loop, and fails.
 TEST_F(TPdfTest, FittedViewsSettleAtEveryHeight)
 {
-    ASSERT_TRUE(v->Ac(bir));
+    ASSERT_TRUE(Ac(bir));
     constexpr int kSinir = 40;
     struct Sayac : QObject {
         QPdfView* gorunum = nullptr;
@@ -364,7 +476,7 @@ TEST_F(TPdfTest, PrintsTheRangeOfPages)
     yok.setOutputFileName(dizin.filePath(QStringLiteral("bos.pdf")));
     EXPECT_FALSE(v->Bas(yok)); // no document yet
 
-    ASSERT_TRUE(v->Ac(uc));
+    ASSERT_TRUE(Ac(uc));
     v->SayfayaGit(1);
     struct Durum {
         QPrinter::PrintRange aralik;

@@ -51,16 +51,16 @@ double BantDebisi(const Urun& urun, int cap, double hedef)
 {
     BellekYuvalari y(',');
     HesapMotoru m(y);
-    m.FormCreate(',');
+    m.Baslat(',');
     m.UrunSec(urun);
     m.Taralikbul("20");
-    m.RoMuBul(m.Kayit.TAlt, m.Kayit.TUst);
+    m.RoMuBul(m.Kayit().TAlt, m.Kayit().TUst);
     double alt = 0.1;
     double ust = 1e6;
     for (int i = 0; i < 100; ++i) {
         const double orta = std::sqrt(alt * ust);
         m.HizHesapla(GenelBicim(orta, ','), std::to_string(cap));
-        (double(m.KayipHesapla(20, m.Kayit.Hiz, cap)) < hedef ? alt : ust) = orta;
+        (double(m.KayipHesapla(20, m.Kayit().Hiz, cap)) < hedef ? alt : ust) = orta;
     }
     return std::sqrt(alt * ust);
 }

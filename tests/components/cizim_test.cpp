@@ -335,9 +335,17 @@ TEST(Varlik, UreticiAyniDosyalariYaziyorVeBilinmeyenParcayiReddediyor)
     ASSERT_TRUE(dizin.isValid());
 
     QProcess p;
-    p.start(program, {dizin.path(), QStringLiteral("imaj")});
+    const QString liste = QDir(dizin.path()).filePath(QStringLiteral("yazilanlar.liste"));
+    p.start(program, {dizin.path(), QStringLiteral("imaj"), QStringLiteral("--liste"), liste});
     ASSERT_TRUE(p.waitForFinished(120000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    // The list names exactly the pictures written, as the product table does.
+    QFile listeDosyasi(liste);
+    ASSERT_TRUE(listeDosyasi.open(QIODevice::ReadOnly));
+    QStringList beklenen;
+    for (const orva::Urun& u : orva::UrunTablosu)
+        beklenen << QString::fromUtf8(u.Resim).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    EXPECT_EQ(QString::fromUtf8(listeDosyasi.readAll()), beklenen.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     for (const orva::Urun& u : orva::UrunTablosu) {
         const QString ad = QString::fromUtf8(u.Resim).replace(QLatin1Char('\\'), QLatin1Char('/'));
         SCOPED_TRACE(ad.toStdString());
@@ -349,6 +357,7 @@ TEST(Varlik, UreticiAyniDosyalariYaziyorVeBilinmeyenParcayiReddediyor)
     }
 
     for (const QStringList& hatali : {QStringList{dizin.path(), QStringLiteral("resim")},
+                                      QStringList{dizin.path(), QStringLiteral("--liste")},
                                       QStringList{}}) {
         p.start(program, hatali);
         ASSERT_TRUE(p.waitForFinished(30000));

@@ -51,7 +51,7 @@ protected:
         fs::create_directories(dizin_);
         fs::current_path(dizin_);
         Yaz(GercekTablo());
-        motor.FormCreate(',');
+        motor.Baslat(',');
         motor.VarsayilanUrun();
     }
     void TearDown() override
@@ -64,7 +64,7 @@ protected:
     {
         y.alanlar = {T, "1000", "", "200"};
         try {
-            motor.suiButton1Click();
+            (void)motor.Hesapla();
         } catch (const Hata& h) {
             return h.what();
         }

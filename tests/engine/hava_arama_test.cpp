@@ -56,7 +56,7 @@ protected:
         fs::create_directories(dizin_);
         fs::current_path(dizin_);
         Yaz(Tablo());
-        motor.FormCreate(',');
+        motor.Baslat(',');
         motor.VarsayilanUrun();
         motor.sil();
     }
@@ -74,7 +74,7 @@ protected:
     {
         try {
             motor.Taralikbul(T);
-            motor.RoMuBul(motor.Kayit.TAlt, motor.Kayit.TUst);
+            motor.RoMuBul(motor.Kayit().TAlt, motor.Kayit().TUst);
         } catch (const Hata& h) {
             return h.what();
         }
@@ -84,7 +84,7 @@ protected:
     {
         y.alanlar = {T, "1000", "", "200"};
         try {
-            motor.suiButton1Click();
+            (void)motor.Hesapla();
         } catch (const Hata& h) {
             return h.what();
         }
@@ -114,12 +114,12 @@ TEST_F(HavaAramaTest, FindsTheIntervalAndBothRows)
     };
     for (const Durum& d : durumlar) {
         ASSERT_EQ(Ara(d.T), "") << d.T;
-        const HesapKaydi& k = motor.Kayit;
+        const HesapKaydi& k = motor.Kayit();
         EXPECT_EQ(k.TAlt, d.alt) << d.T;
         EXPECT_EQ(k.TUst, d.ust) << d.T;
         EXPECT_EQ(k.RoAlt, SayiOku(std::to_string(1000 + d.alt) + "E-3", ',')) << d.T;
         EXPECT_EQ(k.MuUst, SayiOku(std::to_string(100 + d.ust) + "E-7", ',')) << d.T;
-        EXPECT_FALSE(motor.CSV1.Active());
+        EXPECT_FALSE(motor.CSV1().Active());
     }
 }
 
@@ -132,10 +132,10 @@ TEST_F(HavaAramaTest, TheFileNameFollowsTheSeparator)
 
     BellekYuvalari nokta{'.'};
     HesapMotoru motor2{nokta};
-    motor2.FormCreate('.');
+    motor2.Baslat('.');
     motor2.VarsayilanUrun();
     nokta.alanlar = {"20", "1000", "", "200"};
-    motor2.suiButton1Click();
+    (void)motor2.Hesapla();
     EXPECT_EQ(nokta.Metin(Alan::HavaHizi), "8.84194128288307");
     EXPECT_FALSE(nokta.HucreMetni(Hucre::Te5).empty());
 }
@@ -174,8 +174,8 @@ TEST_F(HavaAramaTest, SpacesAndAFourthFieldAreIgnored)
     }
     Yaz(s);
     ASSERT_EQ(Ara("20"), "");
-    EXPECT_EQ(motor.Kayit.RoAlt, L("1,018"));
-    EXPECT_EQ(motor.Kayit.MuUst, L("12,2E-6"));
+    EXPECT_EQ(motor.Kayit().RoAlt, L("1,018"));
+    EXPECT_EQ(motor.Kayit().MuUst, L("12,2E-6"));
 }
 
 TEST_F(HavaAramaTest, AFailedLookupLeavesTheReaderOpenAndTheNextRunStillWorks)
@@ -185,37 +185,39 @@ TEST_F(HavaAramaTest, AFailedLookupLeavesTheReaderOpenAndTheNextRunStillWorks)
 
     fs::remove(dizin_ / kHavaDosyasiVirgul);
     EXPECT_EQ(Hesapla("20"), "File not found");
-    EXPECT_FALSE(motor.CSV1.Active());
+    EXPECT_FALSE(motor.CSV1().Active());
     EXPECT_EQ(y.HucreMetni(Hucre::Te5), te5);
 
-    // A broken row: the reader stays open after the error ...
+    // A broken row: the table's lines are read and the reader closed before
+    // any number is converted, so the conversion error leaves it closed ...
     Yaz(SatirDegistir(Tablo(), 22, "x;1;1\r\n"));
     EXPECT_EQ(Hesapla("30"), "'x' is not a valid floating point value");
-    EXPECT_TRUE(motor.CSV1.Active());
+    EXPECT_FALSE(motor.CSV1().Active());
 
-    // ... and the next calculation rewinds it and reads from the first line.
+    // ... and the next calculation reads from the first line.
     Yaz(Tablo());
     EXPECT_EQ(Hesapla("20"), "");
     EXPECT_EQ(y.HucreMetni(Hucre::Te5), te5);
-    EXPECT_FALSE(motor.CSV1.Active());
+    EXPECT_FALSE(motor.CSV1().Active());
 }
 
 TEST_F(HavaAramaTest, AFieldWrittenBeforeTheErrorKeepsItsValue)
 {
+    ASSERT_EQ(Ara("-28"), ""); // MuAlt from the row of -30
+    const long double muAlt = motor.Kayit().MuAlt;
     Yaz(SatirDegistir(Tablo(), 18, "18;1,018;bad\r\n"));
-    motor.Kayit.MuAlt = 7;
     EXPECT_EQ(Ara("20"), "'bad' is not a valid floating point value");
-    EXPECT_EQ(motor.Kayit.RoAlt, L("1,018")); // the row of 18 matched; its viscosity failed
-    EXPECT_EQ(motor.Kayit.MuAlt, 7);
+    EXPECT_EQ(motor.Kayit().RoAlt, L("1,018")); // the row of 18 matched; its viscosity failed
+    EXPECT_EQ(motor.Kayit().MuAlt, muAlt);
 }
 
 TEST_F(HavaAramaTest, ARowThatIsGoneBetweenTheLookupsKeepsTheOldValues)
 {
-    ASSERT_EQ(Ara("20"), "");
-    motor.Kayit.RoUst = 5;
+    ASSERT_EQ(Ara("-28"), ""); // RoUst from the row of -26
+    const long double roUst = motor.Kayit().RoUst;
     // Still 71 rows, but none of 22 any more.
     Yaz(SatirDegistir(Tablo(), 22, Satir(23) + "\r\n"));
     motor.RoMuBul(18, 22);
-    EXPECT_EQ(motor.Kayit.RoAlt, L("1,018"));
-    EXPECT_EQ(motor.Kayit.RoUst, 5);
+    EXPECT_EQ(motor.Kayit().RoAlt, L("1,018"));
+    EXPECT_EQ(motor.Kayit().RoUst, roUst);
 }

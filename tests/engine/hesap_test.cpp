@@ -44,7 +44,7 @@ protected:
         fs::create_directories(dizin_);
         fs::current_path(dizin_);
         HavaYaz(SabitHava());
-        motor.FormCreate(',');
+        motor.Baslat(',');
         motor.VarsayilanUrun();
         motor.sil();
     }
@@ -65,9 +65,10 @@ protected:
     std::string Hesapla(const char* T, const char* Q, const char* V, const char* D)
     {
         y.alanlar = {T, Q, V, D};
-        y.bildirimler.clear();
+        bildirimler.clear();
         try {
-            motor.suiButton1Click();
+            if (std::optional<std::string> b = motor.Hesapla())
+                bildirimler.push_back(*b);
         } catch (const Hata& h) {
             return h.what();
         }
@@ -76,7 +77,7 @@ protected:
 
     std::string H(Hucre h) const { return y.HucreMetni(h); }
     std::string A(Alan a) const { return y.Metin(a); }
-    std::string Bildirim() const { return y.bildirimler.empty() ? "" : y.bildirimler.back(); }
+    std::string Bildirim() const { return bildirimler.empty() ? "" : bildirimler.back(); }
     bool SutunBos(Sutun s) const
     {
         for (int satir = 1; satir <= 9; ++satir)
@@ -87,6 +88,7 @@ protected:
 
     BellekYuvalari y{','};
     HesapMotoru motor{y};
+    std::vector<std::string> bildirimler; // the messages that stopped the runs
     fs::path dizin_, eskiDizin_;
 };
 
@@ -98,7 +100,7 @@ TEST_F(HesapTest, CompletesTheVelocityAndRewritesTheDiameter)
     EXPECT_EQ(A(Alan::HavaHizi), "8,84194128288307");
     EXPECT_EQ(A(Alan::KanalCapi), "200,00");
     EXPECT_EQ(A(Alan::HavaDebisi), "1000");
-    EXPECT_TRUE(y.bildirimler.empty());
+    EXPECT_TRUE(bildirimler.empty());
 
     // Constant air 1.2 / 1.8e-5: 10.4439 Pa/m at 200 mm, fittings by 2, 1, 3 and 5 m.
     const char* teorik[] = {"20", "1000,00", "8,84", "200,00", "10,44", "20,89", "10,44", "31,33", "52,22"};
@@ -119,10 +121,9 @@ TEST_F(HesapTest, CompletesTheVelocityAndRewritesTheDiameter)
     EXPECT_EQ(H(Hucre::Uu6), "2,93");
 
     EXPECT_EQ(y.sonuc, (std::vector<std::string>{mesaj::kBantDisiIlk, "", mesaj::kBantDisiUygunVar}));
-    EXPECT_EQ(y.kaydirmaIstegi, 1);
-    EXPECT_TRUE(motor.HizGirildi == false && motor.DebiGirildi && motor.CapGirildi);
+    EXPECT_TRUE(motor.HizGirildi() == false && motor.DebiGirildi() && motor.CapGirildi());
     // The searches hold their losses apart: BasincKaybi keeps the theoretical one.
-    EXPECT_NEAR(static_cast<double>(motor.Kayit.BasincKaybi), 10.443928052013534, 1e-12);
+    EXPECT_NEAR(static_cast<double>(motor.Kayit().BasincKaybi), 10.443928052013534, 1e-12);
 }
 
 TEST_F(HesapTest, ValidationNoticesInTheirOrder)
@@ -144,7 +145,7 @@ TEST_F(HesapTest, ValidationNoticesInTheirOrder)
     };
     for (const Durum& d : durumlar) {
         EXPECT_EQ(Hesapla("20", d.Q, d.V, d.D), "") << d.Q << "|" << d.V << "|" << d.D;
-        EXPECT_EQ(y.bildirimler, std::vector<std::string>{d.bildirim}) << d.Q << "|" << d.V << "|" << d.D;
+        EXPECT_EQ(bildirimler, std::vector<std::string>{d.bildirim}) << d.Q << "|" << d.V << "|" << d.D;
         EXPECT_TRUE(y.sonuc.empty());
     }
 }
@@ -159,9 +160,9 @@ TEST_F(HesapTest, WhatAStopLeavesBehind)
     EXPECT_EQ(Hesapla("20", "", "5", "-200"), "");
     EXPECT_EQ(Bildirim(), mesaj::kSifirdanBuyuk);
     EXPECT_EQ(A(Alan::HavaDebisi), "565,486677646163");
-    EXPECT_NEAR(static_cast<double>(motor.Kayit.Debi), 565.486677646163, 1e-9);
+    EXPECT_NEAR(static_cast<double>(motor.Kayit().Debi), 565.486677646163, 1e-9);
     EXPECT_EQ(A(Alan::KanalCapi), "-200");
-    EXPECT_TRUE(motor.HizGirildi && !motor.DebiGirildi && motor.CapGirildi);
+    EXPECT_TRUE(motor.HizGirildi() && !motor.DebiGirildi() && motor.CapGirildi());
     EXPECT_TRUE(SutunBos(Sutun::UygunAlt) && SutunBos(Sutun::UygunUst));
     EXPECT_EQ(H(Hucre::Te5), te5);
     EXPECT_EQ(y.sonuc, memo);
@@ -169,7 +170,7 @@ TEST_F(HesapTest, WhatAStopLeavesBehind)
     // Temperature outside the range: diameter already rewritten, no results.
     EXPECT_EQ(Hesapla("151", "1000", "5", "1"), "");
     EXPECT_EQ(Bildirim(), SicaklikMesaji(1));
-    EXPECT_EQ(motor.SicaklikHatali, 1);
+    EXPECT_EQ(motor.SicaklikHatali(), 1);
     EXPECT_EQ(A(Alan::KanalCapi), "265,96");
     EXPECT_EQ(H(Hucre::Te5), te5);
     EXPECT_EQ(y.sonuc, memo);
@@ -192,7 +193,7 @@ TEST_F(HesapTest, TemperatureRangeOfEachProduct)
         UrunSec(d.kod);
         ASSERT_EQ(Hesapla(d.T, "1000", "5", ""), "") << d.kod << " " << d.T;
         if (d.gecer) {
-            EXPECT_TRUE(y.bildirimler.empty()) << d.kod << " " << d.T;
+            EXPECT_TRUE(bildirimler.empty()) << d.kod << " " << d.T;
             EXPECT_EQ(H(Hucre::Te1), d.T);
         } else {
             EXPECT_EQ(Bildirim(), SicaklikMesaji(d.kod)) << d.kod << " " << d.T;
@@ -296,13 +297,11 @@ TEST_F(HesapTest, ProductMultiplierScalesEveryLoss)
 
 TEST(KayipHesaplaTest, WorkedExample)
 {
-    BellekYuvalari y;
-    HesapMotoru motor(y);
-    HesapKaydi& k = motor.Kayit;
-    k.TAlt = 0;
-    k.TUst = 40;
-    k.RoAlt = k.RoUst = 1.2L;
-    k.MuAlt = k.MuUst = 0.000018L;
+    HavaAraligi h;
+    h.TAlt = 0;
+    h.TUst = 40;
+    h.RoAlt = h.RoUst = 1.2L;
+    h.MuAlt = h.MuUst = 0.000018L;
     struct Durum {
         long double katsayi;
         double kayip;
@@ -310,34 +309,30 @@ TEST(KayipHesaplaTest, WorkedExample)
     } durumlar[] = {
         {1.0L, 3.36960, "3,37"}, {1.074L, 3.61895, "3,62"}, {1.014L, 3.41677, "3,42"}, {1.04L, 3.50438, "3,50"}};
     for (const Durum& d : durumlar) {
-        motor.UrunKatsayisi = d.katsayi;
-        long double kayip = motor.KayipHesapla(20, 5, 200);
-        EXPECT_NEAR(static_cast<double>(kayip), d.kayip, 5e-6);
-        EXPECT_EQ(IkiOndalik(kayip, ','), d.metin);
+        const KayipZinciri k = Kayip(h, 20, 5, 200, d.katsayi);
+        EXPECT_NEAR(static_cast<double>(k.Kayip), d.kayip, 5e-6);
+        EXPECT_EQ(IkiOndalik(k.Kayip, ','), d.metin);
         EXPECT_NEAR(static_cast<double>(k.Re), 66666.67, 0.005);
         EXPECT_NEAR(static_cast<double>(k.Lambda), 0.0449280, 5e-8);
         EXPECT_NEAR(static_cast<double>(k.YukKaybi), 0.286238, 5e-7);
-        EXPECT_EQ(k.Puruzluluk, 3.048L);
     }
 }
 
 TEST(KayipHesaplaTest, InterpolationEndsAreTheRowValues)
 {
-    BellekYuvalari y;
-    HesapMotoru motor(y);
-    HesapKaydi& k = motor.Kayit;
-    k.TAlt = 16;
-    k.TUst = 20;
-    k.RoAlt = SayiOku("1,2127", ',');
-    k.RoUst = SayiOku("1,2046", ',');
-    k.MuAlt = SayiOku("1,8019E-5", ',');
-    k.MuUst = SayiOku("1,8213E-5", ',');
-    motor.KayipHesapla(16, 5, 200);
-    EXPECT_EQ(k.Ro, k.RoAlt);
-    EXPECT_EQ(k.Mu, k.MuAlt);
-    motor.KayipHesapla(20, 5, 200);
-    EXPECT_EQ(k.Ro, k.RoUst);
-    EXPECT_EQ(k.Mu, k.MuUst);
-    motor.KayipHesapla(18, 5, 200);
+    HavaAraligi h;
+    h.TAlt = 16;
+    h.TUst = 20;
+    h.RoAlt = SayiOku("1,2127", ',');
+    h.RoUst = SayiOku("1,2046", ',');
+    h.MuAlt = SayiOku("1,8019E-5", ',');
+    h.MuUst = SayiOku("1,8213E-5", ',');
+    KayipZinciri k = Kayip(h, 16, 5, 200, 1);
+    EXPECT_EQ(k.Ro, h.RoAlt);
+    EXPECT_EQ(k.Mu, h.MuAlt);
+    k = Kayip(h, 20, 5, 200, 1);
+    EXPECT_EQ(k.Ro, h.RoUst);
+    EXPECT_EQ(k.Mu, h.MuUst);
+    k = Kayip(h, 18, 5, 200, 1);
     EXPECT_NEAR(static_cast<double>(k.Ro), 1.20865, 1e-12);
 }

@@ -201,3 +201,42 @@ TEST(SayiOkuTest, AgreesWithStrtoldBitForBit)
     }
     freelocale(c);
 }
+
+// The formats take every value to 18 significant digits first. The exact
+// 128-bit division that does it for ordinary magnitudes must give the digits
+// of the general conversion for every value it accepts: random bit patterns
+// over its whole range, values one unit of the last place beside decimal
+// midpoints, and the velocities and losses the calculator actually formats.
+TEST(SayiMetniTest, FastEighteenDigitsAgreeWithTheGeneralConversion)
+{
+    std::mt19937_64 rastgele(20261213);
+    long kabul = 0;
+    auto dene = [&](long double x) {
+        std::string hizli, genel;
+        if (!OnSekizRakamKarsilastir(x, hizli, genel))
+            return;
+        ++kabul;
+        ASSERT_EQ(hizli, genel) << static_cast<double>(x);
+    };
+    std::uniform_real_distribution<double> us(-3.0, 19.0);
+    for (int i = 0; i < 300000; ++i) {
+        // A random mantissa at a random magnitude.
+        const long double x = std::ldexp(static_cast<long double>(rastgele() | (1ULL << 63)),
+                                         static_cast<int>(rastgele() % 80) - 70);
+        dene(x);
+        // Next to a decimal with 19 significant digits ending in 5: the
+        // rounding of the 18th digit turns on the last bits.
+        const long double ondalik =
+            std::pow(10.0L, static_cast<long double>(us(rastgele))) * (1 + (rastgele() % 1000) / 1000.0L);
+        long double orta = std::nearbyint(ondalik * 1e18L / std::pow(10.0L, std::floor(std::log10(ondalik)))) + 0.5L;
+        orta = orta * std::pow(10.0L, std::floor(std::log10(ondalik))) / 1e18L;
+        dene(orta);
+        dene(std::nextafter(orta, 0.0L));
+        dene(std::nextafter(orta, 1e30L));
+    }
+    for (int k = 0; k < 20; ++k)
+        for (long double x : {1.0L, 2.5L, 0.01L, 0.1L, 8.84194128288307L, 1000.0L, 999999999999999999.0L,
+                              0.0999999999999999999L, 9.999999999999999999L})
+            dene(x * (k + 1));
+    EXPECT_GT(kabul, 300000); // the fast path took most of them
+}

@@ -100,14 +100,15 @@ std::string BaslikSatiri()
     return s + ";bildirim;hata;Sonuc";
 }
 
-std::string SonucSatiri(int urunKodu, const BellekYuvalari& yuvalar, const std::string& hata)
+std::string SonucSatiri(int urunKodu, const BellekYuvalari& yuvalar, const std::string& bildirim,
+                        const std::string& hata)
 {
     std::string s = std::to_string(urunKodu);
     for (Alan a : {Alan::Sicaklik, Alan::HavaDebisi, Alan::HavaHizi, Alan::KanalCapi})
         s.append(";").append(yuvalar.Metin(a));
     for (int i = 0; i < kHucreSayisi; ++i)
         s.append(";").append(yuvalar.HucreMetni(static_cast<Hucre>(i)));
-    s.append(";").append(Birlestir(yuvalar.bildirimler, '|'));
+    s.append(";").append(bildirim);
     s.append(";").append(hata);
     // Last, since the assessment lines themselves hold a ';'.
     s.append(";").append(Birlestir(yuvalar.sonuc, '|'));
@@ -117,14 +118,14 @@ std::string SonucSatiri(int urunKodu, const BellekYuvalari& yuvalar, const std::
 TopluHesap::TopluHesap(char ayirici) : yuvalar_(ayirici), motor_(yuvalar_)
 {
     // As at the window's start-up: creation, the default product, the clear.
-    motor_.FormCreate(ayirici);
+    motor_.Baslat(ayirici);
     motor_.VarsayilanUrun();
     motor_.sil();
 }
 
 std::string TopluHesap::Hesapla(const Urun& urun, const Girdiler& girdiler)
 {
-    yuvalar_.bildirimler.clear();
+    std::string bildirim;
     std::string hata;
     try {
         motor_.UrunSec(urun);
@@ -132,12 +133,13 @@ std::string TopluHesap::Hesapla(const Urun& urun, const Girdiler& girdiler)
         const Alan alanlar[] = {Alan::Sicaklik, Alan::HavaDebisi, Alan::HavaHizi, Alan::KanalCapi};
         for (std::size_t i = 0; i < girdiler.size(); ++i)
             yuvalar_.MetinYaz(alanlar[i], girdiler[i]);
-        motor_.suiButton1Click();
+        if (std::optional<std::string> durdu = motor_.Hesapla())
+            bildirim = std::move(*durdu);
     } catch (const std::exception& e) {
         // Whatever ends the run is what the general error display would show.
         hata = GenelHataMetni(e.what());
     }
-    return SonucSatiri(urun.UrunKodu, yuvalar_, hata);
+    return SonucSatiri(urun.UrunKodu, yuvalar_, bildirim, hata);
 }
 
 int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, TopluHesap& hesap)

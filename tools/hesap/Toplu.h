@@ -45,9 +45,10 @@ Satir SatirCoz(std::string_view satir);
 // "kod;Sicaklik;HavaDebisi;HavaHizi;KanalCapi;Te1;...;Uu9;bildirim;hata;Sonuc"
 std::string BaslikSatiri();
 
-// The result line from the slots as a run left them; `hata` as the general
-// error display shows it, or empty.
-std::string SonucSatiri(int urunKodu, const BellekYuvalari& yuvalar, const std::string& hata);
+// The result line from the slots as a run left them, the message that stopped
+// it (or empty) and `hata` as the general error display shows it (or empty).
+std::string SonucSatiri(int urunKodu, const BellekYuvalari& yuvalar, const std::string& bildirim,
+                        const std::string& hata);
 
 // One calculator window for a whole batch: one engine and one set of slots,
 // created as the window is at start-up, so that everything the engine keeps

@@ -1,7 +1,6 @@
 #include "KayipGrafigi.h"
 
-#include "BellekYuvalari.h"
-#include "HesapMotoru.h"
+#include "Cekirdek.h"
 #include "SayiMetni.h"
 
 #include <QFont>
@@ -17,8 +16,6 @@ namespace varlik {
 namespace {
 
 constexpr int kEgriNoktasi = 240;
-
-std::string Metin(double deger) { return orva::GenelBicim(deger, ','); }
 
 // A number as the chart's labels write it: decimal comma, no separators.
 QString Sayi(double deger)
@@ -42,20 +39,23 @@ QFont Yazi(double mm, double birim, bool kalin = false)
 
 KayipVerisi KayipHesapla(const orva::Urun& urun, const std::vector<int>& caplar, double sicaklik)
 {
-    orva::BellekYuvalari yuvalar(',');
-    orva::HesapMotoru motor(yuvalar);
-    motor.FormCreate(',');
-    motor.UrunSec(urun);
-    const std::string T = Metin(sicaklik);
-    motor.Taralikbul(T);
-    motor.RoMuBul(motor.Kayit.TAlt, motor.Kayit.TUst);
+    // The calculator's own reader and air table file, looked at once.
+    orva::TCSV okuyucu;
+    okuyucu.SetReadWrite(orva::csvRead);
+    okuyucu.SetFieldCount(3);
+    okuyucu.SetFilename(orva::HavaDosyasi(','));
+    orva::HavaTablosu tablo(okuyucu);
+    const orva::HavaAraligi hava =
+        orva::HavaAraligiBul(tablo, orva::GenelGosterildigiGibi(sicaklik, ','), ',');
 
-    // The run's own chain: the velocity from airflow and diameter texts,
-    // then the loss per metre with the product's multiplier.
-    auto kayip = [&](double debi, int cap) {
-        motor.HizHesapla(Metin(debi), Metin(cap));
-        return double(motor.KayipHesapla(sicaklik, motor.Kayit.Hiz, cap));
+    // The run's own chain: the velocity from the airflow and the diameter as
+    // the window would show them, then the loss per metre with the product's
+    // multiplier.
+    auto zincir = [&](double debi, int cap) {
+        const long double V = orva::Hiz(orva::GenelGosterildigiGibi(debi, ','), cap);
+        return orva::Kayip(hava, sicaklik, V, cap, urun.UrunKatsayisi);
     };
+    auto kayip = [&](double debi, int cap) { return double(zincir(debi, cap).Kayip); };
     // The loss grows with the airflow: halve the interval in log airflow.
     auto debiBul = [&](double hedef, int cap) {
         double alt = std::log10(0.01);
@@ -69,7 +69,7 @@ KayipVerisi KayipHesapla(const orva::Urun& urun, const std::vector<int>& caplar,
 
     KayipVerisi veri;
     veri.sicaklik = sicaklik;
-    veri.katsayi = double(motor.UrunKatsayisi);
+    veri.katsayi = double(urun.UrunKatsayisi);
     for (int cap : caplar) {
         KayipEgrisi e;
         e.cap = cap;
@@ -83,9 +83,9 @@ KayipVerisi KayipHesapla(const orva::Urun& urun, const std::vector<int>& caplar,
         e.bantUstDebi = debiBul(kBantUst, cap);
         veri.egriler.push_back(std::move(e));
     }
-    kayip(1000, 200);
-    veri.yogunluk = double(motor.Kayit.Ro);
-    veri.viskozite = double(motor.Kayit.Mu);
+    const orva::KayipZinciri ornek = zincir(1000, 200);
+    veri.yogunluk = double(ornek.Ro);
+    veri.viskozite = double(ornek.Mu);
     return veri;
 }
 

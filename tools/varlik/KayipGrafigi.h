@@ -5,7 +5,7 @@
 // the product's loss multiplier) and drawn on log-log axes with the
 // recommended band of 0.6 to 2.0 Pa/m shaded.
 
-#include "HesapMotoru.h"
+#include "Cekirdek.h"
 #include "Urunler.h"
 
 #include <QColor>

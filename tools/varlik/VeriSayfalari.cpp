@@ -1,6 +1,6 @@
 #include "VeriSayfalari.h"
 
-#include "HesapMotoru.h"
+#include "Cekirdek.h"
 #include "KatalogTablosu.h"
 #include "KayipGrafigi.h"
 #include "UrunResimleri.h"

@@ -1,0 +1,155 @@
+#include "Cekirdek.h"
+
+#include "Aritmetik.h"
+#include "Hata.h"
+#include "SayiMetni.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace orva {
+
+using namespace aritmetik;
+
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+// Lines the lookups look at: the table's 71 rows, and one more for the pass
+// that tests the last row against the line after it.
+constexpr int kHavaSatirSayisi = 71;
+
+// (D / 1000)^2 * pi * 3600: the cross-section in m2 times seconds per hour.
+long double KesitSaat(long double D)
+{
+    long double metre = Bol(D, 1000.0L);
+    return Carp(Carp(Carp(metre, metre), kPi), 3600.0L);
+}
+
+} // namespace
+
+long double DonusCarpani(Donus donus)
+{
+    switch (donus) {
+    case Donus::Dirsek90: return 3.0L;
+    case Donus::Dirsek45: return 1.5L;
+    case Donus::SParca: return 4.5L;
+    case Donus::UParca: return 7.5L;
+    }
+    return 0;
+}
+
+long double GosterildigiGibi(long double deger, char ayirici)
+{
+    return SayiOku(IkiOndalik(deger, ayirici), ayirici);
+}
+
+long double GenelGosterildigiGibi(long double deger, char ayirici)
+{
+    // A whole number of at most 15 digits is its own text; zero of either
+    // sign is written "0".
+    if (deger == 0)
+        return 0.0L;
+    if (std::fabs(deger) < 1e15L && std::trunc(deger) == deger)
+        return deger;
+    return SayiOku(GenelBicim(deger, ayirici), ayirici);
+}
+
+long double Hiz(long double debi, long double cap) { return Bol(Carp(debi, 4.0L), KesitSaat(cap)); }
+
+long double Debi(long double hiz, long double cap) { return Bol(Carp(hiz, KesitSaat(cap)), 4.0L); }
+
+long double Cap(long double debi, long double hiz)
+{
+    return Carp(Karekok(Bol(Carp(debi, 4.0L), Carp(Carp(hiz, kPi), 3600.0L))), 1000.0L);
+}
+
+std::optional<Aralik> AralikBul(HavaTablosu& tablo, long double T, char ayirici)
+{
+    // Pass i tests lines i and i + 1; the upper line of one pass is the lower
+    // line of the next, converted once.
+    long double alt = tablo.Deger(0, 0, ayirici);
+    for (int i = 0; i < kHavaSatirSayisi; ++i) {
+        const long double ust = tablo.Deger(i + 1, 0, ayirici);
+        if (alt <= T && T <= ust)
+            return Aralik{alt, ust};
+        alt = ust;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> SatirBul(HavaTablosu& tablo, long double t, char ayirici)
+{
+    for (int i = 0; i < kHavaSatirSayisi; ++i)
+        if (tablo.Deger(i, 0, ayirici) == t)
+            return i;
+    return std::nullopt;
+}
+
+HavaAraligi HavaAraligiBul(HavaTablosu& tablo, long double T, char ayirici)
+{
+    const std::optional<Aralik> aralik = AralikBul(tablo, T, ayirici);
+    const std::optional<int> alt = aralik ? SatirBul(tablo, aralik->alt, ayirici) : std::nullopt;
+    const std::optional<int> ust = aralik ? SatirBul(tablo, aralik->ust, ayirici) : std::nullopt;
+    if (!alt || !ust)
+        throw Hata(HataTuru::Donusum, "The air table holds no interval for " + GenelBicim(T, ayirici));
+    HavaAraligi h;
+    h.TAlt = aralik->alt;
+    h.TUst = aralik->ust;
+    h.RoAlt = tablo.Deger(*alt, 1, ayirici);
+    h.MuAlt = tablo.Deger(*alt, 2, ayirici);
+    h.RoUst = tablo.Deger(*ust, 1, ayirici);
+    h.MuUst = tablo.Deger(*ust, 2, ayirici);
+    return h;
+}
+
+KayipZinciri Kayip(const HavaAraligi& h, long double T, long double V, long double D, long double katsayi)
+{
+    KayipZinciri k;
+    // Linear interpolation between the two rows.
+    const long double f = Bol(Cikar(T, h.TAlt), Cikar(h.TUst, h.TAlt));
+    k.Ro = Cikar(h.RoAlt, Carp(f, Cikar(h.RoAlt, h.RoUst)));
+    k.Mu = Cikar(h.MuAlt, Carp(f, Cikar(h.MuAlt, h.MuUst)));
+    k.Re = Bol(Carp(D, Carp(V, k.Ro)), Carp(k.Mu, 1000.0L));
+    // Swamee-Jain with the natural logarithm: 1.325 / ln(e/(3.7 D) + 5.74 / Re^0.9)^2
+    const long double toplam = Topla(Bol(kPuruzluluk, Carp(3.7L, D)), Bol(5.74L, Us(k.Re, 0.9L)));
+    const long double ln = -Ln(toplam);
+    k.Lambda = Bol(1.325L, Carp(ln, ln));
+    // Darcy-Weisbach: lambda (1 / D) V^2 / (2 g), D in mm
+    k.YukKaybi = Bol(Carp(Carp(V, V), Carp(k.Lambda, 1000.0L)), Carp(Carp(D, 2.0L), 9.81L));
+    k.Kayip = Carp(Carp(Carp(k.Ro, 9.81L), k.YukKaybi), katsayi);
+    return k;
+}
+
+long double DonusKaybi(Donus donus, long double cap, long double kayip)
+{
+    return Carp(Carp(Bol(cap, 300.0L), DonusCarpani(donus)), kayip);
+}
+
+long double UygunDonusKaybi(Donus donus, long double cap, long double kayip)
+{
+    return Carp(kayip, Carp(Bol(cap, 300.0L), DonusCarpani(donus)));
+}
+
+bool Bantta(long double kayip) { return kayip >= kBantAlt && kayip <= kBantUst; }
+
+std::optional<UygunCap> UygunCapAra(const HavaAraligi& hava, long double T, long double debi,
+                                    const std::vector<long double>& seri, bool yukaridan,
+                                    long double katsayi, char ayirici, SonAday* son)
+{
+    const std::size_t n = seri.size();
+    for (std::size_t adim = 0; adim < n; ++adim) {
+        const long double D = seri[yukaridan ? n - 1 - adim : adim];
+        const long double hiz = Hiz(debi, GenelGosterildigiGibi(D, ayirici));
+        if (son)
+            son->Hiz = hiz;
+        const long double V = GenelGosterildigiGibi(hiz, ayirici);
+        const KayipZinciri zincir = Kayip(hava, T, V, D, katsayi);
+        if (son)
+            son->zincir = zincir;
+        if (Bantta(zincir.Kayip))
+            return UygunCap{D, V, zincir.Kayip};
+    }
+    return std::nullopt;
+}
+
+} // namespace orva

@@ -1,0 +1,120 @@
+#pragma once
+// The calculation on values: the continuity relations, the friction-loss
+// chain, the fitting losses, the band test, the air table lookups and the
+// suitable diameter searches. Nothing here reads or writes a text slot or
+// keeps state; where the calculator rounds a value to the text it shows and
+// goes on with that text's value, the step is named (GosterildigiGibi,
+// GenelGosterildigiGibi) so it cannot be mistaken for an accident.
+//
+// HesapMotoru strings these together over the window's texts; the tools call
+// them directly.
+
+#include "HavaTablosu.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orva {
+
+// Inner-wall roughness of the ducts, mm.
+inline constexpr long double kPuruzluluk = 3.048L;
+// The band of pressure loss per metre the searches look for, Pa/m.
+inline constexpr long double kBantAlt = 0.6L;
+inline constexpr long double kBantUst = 2.0L;
+
+// The fittings, rows 6 to 9 of the result table, and their equivalent length
+// in metres per 300 mm of diameter.
+enum class Donus { Dirsek90, Dirsek45, SParca, UParca };
+inline constexpr std::array<Donus, 4> kDonuslar = {Donus::Dirsek90, Donus::Dirsek45, Donus::SParca,
+                                                   Donus::UParca};
+long double DonusCarpani(Donus donus);
+
+// --- Rounding to the text the window shows, and reading it back ---
+
+// The value of its two-decimal text ("0.00").
+long double GosterildigiGibi(long double deger, char ayirici);
+// The value of its general-format text (15 significant digits).
+long double GenelGosterildigiGibi(long double deger, char ayirici);
+
+// --- Continuity ---
+
+// Velocity in m/s from airflow in m3/h and diameter in mm.
+long double Hiz(long double debi, long double cap);
+// Airflow in m3/h from velocity and diameter.
+long double Debi(long double hiz, long double cap);
+// Diameter in mm from airflow and velocity.
+long double Cap(long double debi, long double hiz);
+
+// --- Air at a temperature ---
+
+// The two table rows that enclose a temperature, and their values.
+struct HavaAraligi {
+    long double TAlt = 0, TUst = 0;   // deg C
+    long double RoAlt = 0, RoUst = 0; // kg/m3
+    long double MuAlt = 0, MuUst = 0; // Pa s
+};
+
+// The first pair of neighbouring lines whose temperatures enclose T, both
+// ends included, among lines 1..72; none when no pair does. Throws what
+// reading or converting a passed line throws.
+struct Aralik {
+    long double alt, ust;
+};
+std::optional<Aralik> AralikBul(HavaTablosu& tablo, long double T, char ayirici);
+// The first of lines 1..71 whose temperature equals t exactly, or none.
+std::optional<int> SatirBul(HavaTablosu& tablo, long double t, char ayirici);
+
+// Everything at once, for callers that only want the air at T: the interval
+// and the values of its two rows. Throws the table's own error, or an error
+// of its own when no interval of the table holds T.
+HavaAraligi HavaAraligiBul(HavaTablosu& tablo, long double T, char ayirici);
+
+// --- Friction loss ---
+
+// What the chain computes on the way to the loss.
+struct KayipZinciri {
+    long double Ro = 0;       // kg/m3, density at T
+    long double Mu = 0;       // Pa s, viscosity at T
+    long double Re = 0;       // Reynolds number
+    long double Lambda = 0;   // friction factor
+    long double YukKaybi = 0; // m/m, head loss per metre
+    long double Kayip = 0;    // Pa/m, pressure loss per metre with the product's multiplier
+};
+// Loss per metre at T (deg C), V (m/s) and D (mm) for the air interval and the
+// product's loss multiplier. Throws the arithmetic fault it meets.
+KayipZinciri Kayip(const HavaAraligi& hava, long double T, long double V, long double D,
+                          long double katsayi);
+
+// Loss of a fitting in the theoretical column: (D / 300) x m x loss.
+long double DonusKaybi(Donus donus, long double cap, long double kayip);
+// Loss of a fitting in a suitable column: loss x ((D / 300) x m); there the
+// loss is the one shown.
+long double UygunDonusKaybi(Donus donus, long double cap, long double kayip);
+
+// Whether a loss per metre lies in the band, both limits included.
+bool Bantta(long double kayip);
+
+// --- Suitable diameters ---
+
+struct UygunCap {
+    long double D = 0;     // mm, the series value
+    long double V = 0;     // m/s, as the search used it (general format)
+    long double Kayip = 0; // Pa/m, unrounded
+};
+// The last candidate a search evaluated: what the working record keeps.
+struct SonAday {
+    long double Hiz = 0; // the velocity before its rounding to the general format
+    KayipZinciri zincir;
+};
+// Walks the series (ascending, mm) from its first entry upward, or from its
+// last downward, and returns the first diameter whose loss is in band. Every
+// candidate's velocity is the airflow over the general-format text of its
+// diameter, itself taken as that velocity's general-format text.
+// `son`, when given, receives the last candidate evaluated.
+std::optional<UygunCap> UygunCapAra(const HavaAraligi& hava, long double T, long double debi,
+                                    const std::vector<long double>& seri, bool yukaridan,
+                                    long double katsayi, char ayirici, SonAday* son = nullptr);
+
+} // namespace orva

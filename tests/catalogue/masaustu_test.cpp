@@ -1,0 +1,117 @@
+// The catalogue as a desktop user meets it: the smallest window still shows
+// every part whole, and a screen reader hears every control. Headless.
+
+#include "KayitciIleti.h"
+#include "Baslangic.h"
+#include "Ileti.h"
+#include "KatalogTablosu.h"
+#include "SuiSideChannel.h"
+#include "TImgBtn.h"
+#include "TPdf.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfView>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QRect Yer(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+class KatalogMasaustuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        eski_ = ileti::GostericiAta(&kayit);
+        f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR));
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    }
+    void TearDown() override
+    {
+        f.reset();
+        ileti::GostericiAta(eski_);
+    }
+
+    KayitciIleti kayit;
+    IletiGosterici* eski_ = nullptr;
+    std::unique_ptr<katalog::TForm1> f;
+};
+
+} // namespace
+
+// Made as small as it goes: the toolbar's parts side by side, none under
+// another or past the view, the panel's buttons and logo above the status bar.
+TEST_F(KatalogMasaustuTest, AtItsSmallestSizeNothingOverlaps)
+{
+    f->resize(300, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(f->size(), f->minimumSize());
+    EXPECT_LE(f->minimumWidth(), 836);
+    EXPECT_LE(f->minimumHeight(), 644);
+
+    QWidget* arac = f->Pdf1->aracCubugu();
+    QList<QWidget*> parcalar;
+    for (QWidget* w : arac->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            parcalar << w;
+    ASSERT_GE(parcalar.size(), 8);
+    for (QWidget* a : parcalar) {
+        EXPECT_TRUE(arac->rect().contains(a->geometry())) << a->objectName().toStdString();
+        for (QWidget* b : parcalar) {
+            if (a != b)
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->objectName().toStdString() << " and " << b->objectName().toStdString();
+        }
+    }
+    EXPECT_LE(Yer(f->Pdf1).right(), f->width() - 1);
+    EXPECT_GE(f->Pdf1->width(), arac->minimumSizeHint().width());
+
+    const QRect durum = Yer(f->suiStatusBar1);
+    for (QWidget* w : {static_cast<QWidget*>(f->suiImagePanel2), static_cast<QWidget*>(f->Dugmeler[13])}) {
+        EXPECT_LE(Yer(w).bottom(), Yer(f->suiImagePanel1).bottom()) << w->objectName().toStdString();
+        EXPECT_LT(Yer(w).bottom(), durum.top()) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(KatalogMasaustuTest, EveryControlHasAnAccessibleNameAndRole)
+{
+    auto erisim = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
+    for (int i = 0; i < katalog::kSatirSayisi; ++i) {
+        const katalog::KatalogSatiri& satir = katalog::KatalogTablosu[static_cast<std::size_t>(i)];
+        QAccessibleInterface* a = erisim(f->Dugmeler[static_cast<std::size_t>(i)]);
+        ASSERT_NE(a, nullptr) << satir.Dugme;
+        EXPECT_EQ(a->role(), QAccessible::Button) << satir.Dugme;
+        const QString beklenen = satir.Ipucu ? QString::fromUtf8(satir.Ipucu).trimmed() : QString::fromUtf8(satir.Etiket);
+        EXPECT_EQ(a->text(QAccessible::Name), beklenen);
+    }
+    // Pressed through the screen reader, a button asks for its document.
+    QAccessibleInterface* vovorezi = erisim(f->Dugmeler[11]);
+    ASSERT_NE(vovorezi->actionInterface(), nullptr);
+    vovorezi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(f->Pdf1->sonIstenen(), QString::fromUtf16(katalog::KatalogTablosu[11].Yol));
+
+    // The viewer's and the window's other controls.
+    int dugmeler = 0;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        const bool kontrol = w->focusPolicy() != Qt::NoFocus || qobject_cast<TImgBtn*>(w)
+                             || qobject_cast<QAbstractButton*>(w) || qobject_cast<QPdfView*>(w);
+        if (!kontrol || !w->isVisible())
+            continue;
+        QAccessibleInterface* a = erisim(w);
+        ASSERT_NE(a, nullptr) << w->objectName().toStdString();
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->metaObject()->className() << " "
+                                                            << w->objectName().toStdString();
+        EXPECT_NE(a->role(), QAccessible::Client) << w->objectName().toStdString();
+        if (qobject_cast<QToolButton*>(w))
+            ++dugmeler;
+    }
+    EXPECT_GE(dugmeler, 7); // the viewer's toolbar
+}

@@ -1,0 +1,226 @@
+// The windows under a real window manager (openbox on Xvfb): where they open,
+// where Qt believes they are, pop-ups, dragging and the catalogue's side panel,
+// all driven by real pointer events (xdotool) at screen coordinates that the X
+// server, not Qt, reports. Each case waits for the manager to frame the window
+// and gives generous time; none depends on a race being won.
+
+// Both programs have a Baslangic.h and a TForm1.h: each by its folder.
+#include "../../calculator/Baslangic.h"
+#include "../../calculator/TForm1.h"
+#include "../../catalogue/Baslangic.h"
+#include "Ileti.h"
+#include "KayitciIleti.h"
+#include "Ortala.h"
+#include "SuiSideChannel.h"
+#include "TImgBtn.h"
+#include "TPdf.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+bool GercekPencereYoneticisi()
+{
+    return !qEnvironmentVariableIsEmpty("ORVA_PENCERE_YONETICISI") && QGuiApplication::platformName() == "xcb";
+}
+
+#define PENCERE_YONETICISI_GEREKIR()                                                                         \
+    if (!GercekPencereYoneticisi())                                                                          \
+    GTEST_SKIP() << "needs an X display with a window manager: scripts/pencere-yoneticisi-testi.sh"
+
+QString Xdotool(const QStringList& argumanlar)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), argumanlar);
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// Where the X server has the window's top-left corner, in screen pixels.
+std::optional<QPoint> XKonumu(QWidget* pencere)
+{
+    const QString cikti =
+        Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(pencere->winId())});
+    int x = -1, y = -1;
+    for (const QString& satir : cikti.split(u'\n')) {
+        if (satir.startsWith(QLatin1String("X=")))
+            x = satir.mid(2).toInt();
+        else if (satir.startsWith(QLatin1String("Y=")))
+            y = satir.mid(2).toInt();
+    }
+    if (x < 0 || y < 0)
+        return std::nullopt;
+    return QPoint(x, y);
+}
+
+// Waits until the manager has framed the window and Qt's idea of its place
+// agrees with the X server's, or the time is up; returns the X place.
+std::optional<QPoint> Yerlesmesini(QWidget* pencere, int ms = 8000)
+{
+    if (!QTest::qWaitForWindowExposed(pencere, ms))
+        return std::nullopt;
+    QElapsedTimer sure;
+    sure.start();
+    std::optional<QPoint> x;
+    int ayni = 0;
+    while (sure.elapsed() < ms) {
+        QTest::qWait(100);
+        x = XKonumu(pencere);
+        // Settled: three looks in a row that agree.
+        ayni = (x && *x == pencere->mapToGlobal(QPoint(0, 0))) ? ayni + 1 : 0;
+        if (ayni >= 3)
+            break;
+    }
+    return x;
+}
+
+void Fare(const QPoint& ekranda)
+{
+    Xdotool({QStringLiteral("mousemove"), QString::number(ekranda.x()), QString::number(ekranda.y())});
+    QTest::qWait(150);
+}
+
+void Tikla(const QPoint& ekranda)
+{
+    Fare(ekranda);
+    Xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(200);
+}
+
+class PencereYoneticisiTest : public ::testing::Test {
+protected:
+    void SetUp() override { eski_ = ileti::GostericiAta(&kayit); }
+    void TearDown() override { ileti::GostericiAta(eski_); }
+
+    KayitciIleti kayit;
+    IletiGosterici* eski_ = nullptr;
+};
+
+} // namespace
+
+// Opened several times: each time centred on the free area, and Qt measures
+// from the corner the X server has. The show-event move lost this in most
+// starts under openbox.
+TEST_F(PencereYoneticisiTest, BothWindowsOpenCentredWhereTheWindowSystemHasThem)
+{
+    PENCERE_YONETICISI_GEREKIR();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        {
+            Orva orva = OrvaKur();
+            QWidget* f = orva.Form1.get();
+            f->show();
+            const std::optional<QPoint> x = Yerlesmesini(f);
+            ASSERT_TRUE(x.has_value());
+            EXPECT_EQ(*x, f->mapToGlobal(QPoint(0, 0)));
+            EXPECT_EQ(*x, OrtaKose(AcilisEkrani()->availableGeometry(), f->size()));
+        }
+        {
+            auto k = katalog::KatalogKur();
+            k->show();
+            const std::optional<QPoint> x = Yerlesmesini(k.get());
+            ASSERT_TRUE(x.has_value());
+            EXPECT_EQ(*x, k->mapToGlobal(QPoint(0, 0)));
+            EXPECT_EQ(*x, OrtaKose(AcilisEkrani()->availableGeometry(), k->size()));
+        }
+    }
+}
+
+// The diameter list, opened by a real click on its arrow, stands under (or
+// over) its field, not at the screen's left edge.
+TEST_F(PencereYoneticisiTest, TheDiameterListOpensAtItsField)
+{
+    PENCERE_YONETICISI_GEREKIR();
+    Orva orva = OrvaKur();
+    TForm1* f = orva.Form1.get();
+    f->show();
+    const std::optional<QPoint> x = Yerlesmesini(f);
+    ASSERT_TRUE(x.has_value());
+    f->HavaDebisi->setText("1000");
+    const QRect alan(*x + f->KanalCapi->mapTo(f, QPoint(0, 0)), f->KanalCapi->size());
+    Tikla(QPoint(alan.right() - 6, alan.center().y()));
+    QWidget* liste = f->KanalCapi->view()->window();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, 5000));
+    QTest::qWait(200);
+    const std::optional<QPoint> listeX = XKonumu(liste);
+    ASSERT_TRUE(listeX.has_value());
+    EXPECT_NEAR(listeX->x(), alan.left(), 2);
+    const bool altinda = std::abs(listeX->y() - alan.bottom()) <= 3;
+    const bool ustunde = std::abs(listeX->y() + liste->height() - alan.top()) <= 3;
+    EXPECT_TRUE(altinda || ustunde) << "list at " << listeX->y() << ", field " << alan.top() << "-" << alan.bottom();
+    f->KanalCapi->hidePopup();
+}
+
+// A short drag on the free background moves the window with the pointer, as
+// the window manager carries it, and Qt follows. The drag starts once the
+// pointer has travelled the drag distance (a press alone is a click); the
+// manager carries the window from there.
+TEST_F(PencereYoneticisiTest, ADragOnTheBackgroundMovesTheWindowByThePointersTravel)
+{
+    PENCERE_YONETICISI_GEREKIR();
+    Orva orva = OrvaKur();
+    TForm1* f = orva.Form1.get();
+    f->show();
+    const std::optional<QPoint> once = Yerlesmesini(f);
+    ASSERT_TRUE(once.has_value());
+    // Free background beside the brand logo.
+    const QPoint tutma = *once + QPoint(400, 60);
+    const QPoint yol(60, 40);
+    Fare(tutma);
+    Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    QTest::qWait(150);
+    for (int adim = 1; adim <= 6; ++adim)
+        Fare(tutma + yol * adim / 6);
+    Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QTest::qWait(300);
+    const std::optional<QPoint> sonra = Yerlesmesini(f);
+    ASSERT_TRUE(sonra.has_value());
+    const int baslama = QApplication::startDragDistance() * 2;
+    EXPECT_LE((*sonra - (*once + yol)).manhattanLength(), baslama) << "moved to " << sonra->x() << "," << sonra->y();
+    EXPECT_GE((*sonra - *once).manhattanLength(), yol.manhattanLength() - baslama);
+    EXPECT_EQ(*sonra, f->mapToGlobal(QPoint(0, 0)));
+}
+
+// The released panel stays open while the pointer is on its buttons, folds
+// when the pointer is over the view and opens again on its bar.
+TEST_F(PencereYoneticisiTest, TheReleasedSidePanelFollowsTheRealPointer)
+{
+    PENCERE_YONETICISI_GEREKIR();
+    auto k = katalog::KatalogKur();
+    TSuiSideChannel* yan = k->suiSideChannel1;
+    yan->setDenetimAraligi(150);
+    k->show();
+    const std::optional<QPoint> x = Yerlesmesini(k.get());
+    ASSERT_TRUE(x.has_value());
+    auto ekranda = [&](QWidget* w, QPoint p) { return *x + w->mapTo(k.get(), p); };
+
+    Tikla(ekranda(yan->raptiye(), yan->raptiye()->rect().center()));
+    ASSERT_FALSE(yan->sabit());
+    Fare(ekranda(k->Dugmeler[5], QPoint(100, 10)));
+    QTest::qWait(1000);
+    EXPECT_TRUE(yan->acik());
+    Fare(ekranda(k->Dugmeler[13], QPoint(30, 10)));
+    QTest::qWait(600);
+    EXPECT_TRUE(yan->acik());
+
+    Fare(ekranda(k->Pdf1, QPoint(300, 300)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !yan->acik(); }, 5000));
+
+    k->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(k.get(), 5000));
+    Fare(ekranda(yan, QPoint(5, 250)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return yan->acik(); }, 5000));
+}
