@@ -134,7 +134,7 @@ TEST_F(MasaustuTest, TheOpenDiameterListOverAnEmptyFieldChoosesNothingUntilTheUs
         EXPECT_FALSE(f->KanalCapi->view()->isVisible());
         EXPECT_EQ(Odak(), "Sonuc");
         EXPECT_EQ(f->KanalCapi->currentText(), "");
-        EXPECT_FALSE(f->Motor().CapGirildi);
+        EXPECT_FALSE(f->Motor().CapGirildi());
     }
 
     // Up picks an entry: then it is the field's text, as the user chose.

@@ -66,9 +66,10 @@ TEST_F(KatalogMasaustuTest, AtItsSmallestSizeNothingOverlaps)
     for (QWidget* a : parcalar) {
         EXPECT_TRUE(arac->rect().contains(a->geometry())) << a->objectName().toStdString();
         for (QWidget* b : parcalar) {
-            if (a != b)
+            if (a != b) {
                 EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                     << a->objectName().toStdString() << " and " << b->objectName().toStdString();
+            }
         }
     }
     EXPECT_LE(Yer(f->Pdf1).right(), f->width() - 1);

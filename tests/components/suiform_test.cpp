@@ -26,7 +26,7 @@ struct Pencere {
 // Away from the offscreen pointer, which rests at (10, 10).
 const QPoint kYer(100, 80);
 
-Pencere Hesap(const Tema& tema = Tema::Varsayilan(), TSuiForm::Secenekler s = {22, false, false, {}, {}, {}})
+Pencere Hesap(const Tema& tema = Tema::Varsayilan(), TSuiForm::Secenekler s = {22, false, false, {}, {}, {}, {}})
 {
     Pencere p;
     p.w->setFixedSize(842, 650);
@@ -42,7 +42,7 @@ Pencere Katalog(const Tema& tema = Tema::Varsayilan())
     Pencere p;
     p.w->resize(836, 644);
     p.w->setWindowTitle(QStringLiteral("ORVA Ürün Kataloğu"));
-    p.f = new TSuiForm(p.w.get(), tema, {31, true, true, {}, {}, {}});
+    p.f = new TSuiForm(p.w.get(), tema, {31, true, true, {}, {}, {}, {}});
     p.w->move(kYer);
     p.w->show();
     return p;
@@ -205,7 +205,7 @@ TEST(TSuiForm, TitleBarAndFrameLineAreDrawnOverBackgroundAndChildren)
     const Tema t = Duz();
     QPixmap arkaplan(842, 650);
     arkaplan.fill(Qt::red);
-    Pencere p = Hesap(t, {22, false, false, {}, arkaplan, {}});
+    Pencere p = Hesap(t, {22, false, false, {}, arkaplan, {}, {}});
     auto* ortu = new QWidget(p.f); // a child added later, over the whole window
     ortu->setGeometry(0, 0, 842, 40);
     ortu->setAutoFillBackground(true);
