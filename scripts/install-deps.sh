@@ -16,8 +16,8 @@ packages=(
   xvfb xauth x11-apps x11-utils xdotool openbox imagemagick poppler-utils
   # Qt's own texts (dialogs, context menus, the print preview) in Turkish
   qt6-translations-l10n
-  # benchmarks: peak memory of a command
-  time
+  # benchmarks: peak memory of a command, instruction counts
+  time valgrind
   # the Debian package: building it, checking it as Debian does, its metadata
   dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils man-db
 )
