@@ -69,6 +69,14 @@ std::optional<Aralik> AralikBul(HavaTablosu& tablo, long double T, char ayirici)
     // line of the next, converted once.
     long double alt = tablo.Deger(0, 0, ayirici);
     for (int i = 0; i < kHavaSatirSayisi; ++i) {
+        // The table has 71 rows: the line after them is its end, as in a file
+        // of 71 lines, whatever the file holds there. A row 72 enclosing T
+        // would have no density or viscosity, since rows are looked up among
+        // the 71 only, and the previous calculation's would be used.
+        if (i + 1 == kHavaSatirSayisi) {
+            tablo.Oku(i + 1);
+            OndalikDonusumHatasi(std::string(1, TCSV::kEofMark));
+        }
         const long double ust = tablo.Deger(i + 1, 0, ayirici);
         if (alt <= T && T <= ust)
             return Aralik{alt, ust};

@@ -291,6 +291,9 @@ bool OnSekizRakamKarsilastir(long double x, std::string& hizli, std::string& gen
     return true;
 }
 
+// One pass over the number's grammar, each part where the text has it; split
+// up, the parts would pass the scan's whole state between them.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 long double SayiOku(const std::string& metin, char ayirici)
 {
     const std::size_t n = metin.size();

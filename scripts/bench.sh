@@ -12,7 +12,7 @@ cmake --preset default -DORVA_BENCH=ON >/dev/null
 cmake --build --preset default
 
 echo "== engine: one calculation, and orva-hesap's work per line of the golden table"
-build/bin/hesap_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+build/bench-bin/hesap_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 echo "== orva-hesap over 5,520 mixed lines (the golden table's input, 40 times)"
 satirlar=$(mktemp)
 zaman=$(mktemp)
@@ -25,5 +25,6 @@ echo "== peak memory of one calculation"
 echo '1;20;1000;;200' | (cd build/bin && /usr/bin/time -f '%M kB peak (orva-hesap, one line)' ./orva-hesap --ayirici , >/dev/null)
 echo "== calculator start-up"
 bench/baslangic/baslangic.sh "$runs"
+bench/baslangic/komutlar.sh
 echo "== catalogue first page"
 bench/katalog/katalog_bench.sh "$runs"
