@@ -494,4 +494,94 @@ QPixmap Piktogram(Parca parca)
     return QPixmap::fromImage(std::move(im));
 }
 
+// The toolbar glyphs, drawn as 16 x 16 line pictures in one colour.
+QPixmap SimgeResmi(Simge simge, const QColor& renk)
+{
+    QPixmap pm(32, 32); // drawn at twice the size, shown at 16 x 16
+    pm.setDevicePixelRatio(2.0);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen kalem(renk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(kalem);
+    p.setBrush(Qt::NoBrush);
+
+    auto buyutec = [&](bool arti) {
+        p.drawEllipse(QPointF(6.8, 6.8), 4.6, 4.6);
+        p.setPen(QPen(renk, 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10.3, 10.3), QPointF(14.2, 14.2));
+        p.setPen(kalem);
+        p.drawLine(QPointF(4.6, 6.8), QPointF(9.0, 6.8));
+        if (arti)
+            p.drawLine(QPointF(6.8, 4.6), QPointF(6.8, 9.0));
+    };
+
+    switch (simge) {
+    case Simge::Onceki: {
+        QPainterPath ok;
+        ok.moveTo(3.5, 10.5);
+        ok.lineTo(8, 5.5);
+        ok.lineTo(12.5, 10.5);
+        p.setPen(QPen(renk, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(ok);
+        break;
+    }
+    case Simge::Sonraki: {
+        QPainterPath ok;
+        ok.moveTo(3.5, 5.5);
+        ok.lineTo(8, 10.5);
+        ok.lineTo(12.5, 5.5);
+        p.setPen(QPen(renk, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(ok);
+        break;
+    }
+    case Simge::Uzaklastir: buyutec(false); break;
+    case Simge::Yakinlastir: buyutec(true); break;
+    case Simge::Genislik:
+        // Two walls and an arrow pointing at both.
+        p.drawLine(QPointF(1.5, 3), QPointF(1.5, 13));
+        p.drawLine(QPointF(14.5, 3), QPointF(14.5, 13));
+        p.drawLine(QPointF(4, 8), QPointF(12, 8));
+        p.drawPolyline(QPolygonF({QPointF(6.3, 5.7), QPointF(4, 8), QPointF(6.3, 10.3)}));
+        p.drawPolyline(QPolygonF({QPointF(9.7, 5.7), QPointF(12, 8), QPointF(9.7, 10.3)}));
+        break;
+    case Simge::TumSayfa:
+        // A page with a folded corner and lines of text.
+        p.drawPolygon(QPolygonF({QPointF(3.5, 1.5), QPointF(9.5, 1.5), QPointF(12.5, 4.5),
+                                 QPointF(12.5, 14.5), QPointF(3.5, 14.5)}));
+        p.drawPolyline(QPolygonF({QPointF(9.5, 1.5), QPointF(9.5, 4.5), QPointF(12.5, 4.5)}));
+        p.setPen(QPen(renk, 1.0));
+        for (double y : {7.0, 9.2, 11.4})
+            p.drawLine(QPointF(5.5, y), QPointF(10.5, y));
+        break;
+    case Simge::Yazdir:
+        // Paper in, the body, the printed sheet out.
+        p.drawRect(QRectF(4.5, 1.5, 7, 4));
+        p.setBrush(renk);
+        p.drawRoundedRect(QRectF(1.5, 5.5, 13, 6), 1.2, 1.2);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(renk, 1.2));
+        // The sheet covers the body: cut its place out first.
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillRect(QRectF(4, 9, 8, 6.5), Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.drawRect(QRectF(4.5, 9.5, 7, 5));
+        p.drawLine(QPointF(6, 11.5), QPointF(10, 11.5));
+        p.drawLine(QPointF(6, 13.2), QPointF(9, 13.2));
+        break;
+    }
+    p.end();
+    return pm;
+}
+
+// The glyph, faded while its button cannot be used.
+QIcon SimgeCiz(Simge simge, const QColor& renk)
+{
+    QIcon simgesi(SimgeResmi(simge, renk));
+    QColor soluk = renk;
+    soluk.setAlpha(80);
+    simgesi.addPixmap(SimgeResmi(simge, soluk), QIcon::Disabled);
+    return simgesi;
+}
+
 } // namespace cizim

@@ -5,6 +5,8 @@
 // catalogue's buttons and product-family logo. Every function returns a new
 // pixmap of the stated size; the same arguments always give the same picture.
 
+#include <QColor>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
@@ -53,5 +55,11 @@ QPixmap AileLogosu();
 // on white, each 17 x 13.
 enum class Parca { Dirsek90, Dirsek45, SParcasi, UParcasi };
 QPixmap Piktogram(Parca parca);
+
+// The document viewer's toolbar glyphs: 16 x 16 line pictures in one colour
+// (drawn at twice the size); as an icon, faded while its button cannot be used.
+enum class Simge { Onceki, Sonraki, Uzaklastir, Yakinlastir, Genislik, TumSayfa, Yazdir };
+QPixmap SimgeResmi(Simge simge, const QColor& renk);
+QIcon SimgeCiz(Simge simge, const QColor& renk);
 
 } // namespace cizim
