@@ -53,18 +53,18 @@ bool TDosNavigator::eventFilter(QObject* nesne, QEvent* olay)
     // answers it for Enter by choosing its highlighted entry, so a key that
     // moves the focus is kept from it too: it arrives as a plain key press.
     const bool kisayolDenetimi = olay->type() == QEvent::ShortcutOverride;
-    if (!Enabled || (olay->type() != QEvent::KeyPress && !kisayolDenetimi))
+    if (olay->type() != QEvent::KeyPress && !kisayolDenetimi)
         return false;
     auto* tus = static_cast<QKeyEvent*>(olay);
     const Qt::KeyboardModifiers ek = tus->modifiers() & ~Qt::KeypadModifier;
     const bool enter = tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter;
 
     bool ileri;
-    if (enter && ek == Qt::NoModifier && (Style & Enter))
+    if (enter && ek == Qt::NoModifier)
         ileri = true;
-    else if (enter && ek == Qt::ShiftModifier && (Style & ShiftEnter))
+    else if (enter && ek == Qt::ShiftModifier)
         ileri = false;
-    else if (tus->key() == Qt::Key_Down && ek == Qt::NoModifier && (Style & Down))
+    else if (tus->key() == Qt::Key_Down && ek == Qt::NoModifier)
         ileri = true;
     else
         return false;

@@ -18,14 +18,10 @@ class QWidget;
 class TDosNavigator : public QObject {
     Q_OBJECT
 public:
-    enum Tus { Enter = 1, ShiftEnter = 2, Down = 4 };
-
     explicit TDosNavigator(QWidget* form);
 
     void SiraAta(const QList<QWidget*>& sira) { sira_ = sira; }
     void AsagiKontrolleri(const QList<QWidget*>& kontroller) { asagi_ = kontroller; }
-    int Style = Enter | ShiftEnter | Down;
-    bool Enabled = true;
 
     // Focus the next (ileri) or previous control after `kontrol`.
     void Gec(QWidget* kontrol, bool ileri);
