@@ -1,13 +1,14 @@
 #include "SonucZemini.h"
 
 #include "Cizimler.h"
+#include "Marka.h"
 #include "Metinler.h"
 
 #include <QPainter>
 
 namespace {
 
-const QColor kBaslikSarisi(255, 203, 5);
+const QColor kBaslikSarisi = marka::kSari;
 const QColor kCerceveGrisi(128, 128, 128);
 
 QFont Arial(int piksel, bool kalin)

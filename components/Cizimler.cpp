@@ -1,5 +1,7 @@
 #include "Cizimler.h"
 
+#include "Marka.h"
+
 #include <algorithm>
 
 #include <QFont>
@@ -18,9 +20,9 @@ namespace {
 
 // Colours of the window: the blue-grey ground, the darker input field, and
 // the golden yellow of the table headers, used here as the accent.
-const QColor kZemin(33, 44, 53);
+const QColor kZemin = marka::kKoyu;
 const QColor kKoyuAlan(14, 18, 21);
-const QColor kSari(255, 203, 5);
+const QColor kSari = marka::kSari;
 
 constexpr double kPi = 3.14159265358979323846;
 

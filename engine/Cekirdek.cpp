@@ -51,7 +51,7 @@ long double GenelGosterildigiGibi(long double deger, char ayirici)
         return 0.0L;
     if (std::fabs(deger) < 1e15L && std::trunc(deger) == deger)
         return deger;
-    return SayiOku(GenelBicim(deger, ayirici), ayirici);
+    return GenelBicimDegeri(deger, ayirici);
 }
 
 long double Hiz(long double debi, long double cap) { return Bol(Carp(debi, 4.0L), KesitSaat(cap)); }
@@ -69,6 +69,14 @@ std::optional<Aralik> AralikBul(HavaTablosu& tablo, long double T, char ayirici)
     // line of the next, converted once.
     long double alt = tablo.Deger(0, 0, ayirici);
     for (int i = 0; i < kHavaSatirSayisi; ++i) {
+        // The table has 71 rows: the line after them is its end, as in a file
+        // of 71 lines, whatever the file holds there. A row 72 enclosing T
+        // would have no density or viscosity, since rows are looked up among
+        // the 71 only, and the previous calculation's would be used.
+        if (i + 1 == kHavaSatirSayisi) {
+            tablo.Oku(i + 1);
+            OndalikDonusumHatasi(std::string(1, TCSV::kEofMark));
+        }
         const long double ust = tablo.Deger(i + 1, 0, ayirici);
         if (alt <= T && T <= ust)
             return Aralik{alt, ust};

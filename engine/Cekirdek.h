@@ -57,8 +57,9 @@ struct HavaAraligi {
 };
 
 // The first pair of neighbouring lines whose temperatures enclose T, both
-// ends included, among lines 1..72; none when no pair does. Throws what
-// reading or converting a passed line throws.
+// ends included, among the 71 rows. Throws what reading or converting a
+// passed line throws; when no pair encloses T, the conversion error of the
+// end-of-file mark, which is what the line after the 71 rows reads as.
 struct Aralik {
     long double alt, ust;
 };

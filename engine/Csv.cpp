@@ -6,6 +6,14 @@
 #include <cerrno>
 #include <system_error>
 
+#if defined(_WIN32)
+#include <filesystem>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace orva {
 
 namespace {
@@ -27,7 +35,10 @@ namespace {
     case ENOTDIR: metin = "Path not found"; break;
     case EACCES:
     case EPERM:
-    case EISDIR: metin = "File access denied"; break;
+    case EISDIR:
+    case ENXIO: // a FIFO without a reader, opened for writing
+        metin = "File access denied";
+        break;
     case EMFILE: metin = "Too many open files"; break;
     case ENOSPC: metin = "Disk full"; break;
     default: break;
@@ -42,6 +53,16 @@ namespace {
 [[noreturn]] void DosyaAcikDegilHatasi()
 {
     throw Hata(HataTuru::GirdiCikti, "I/O error 103");
+}
+
+[[noreturn]] void DosyaDegilHatasi()
+{
+    throw Hata(HataTuru::GirdiCikti, "File access denied");
+}
+
+[[noreturn]] void SatirUzunHatasi()
+{
+    throw Hata(HataTuru::GirdiCikti, "Line too long");
 }
 
 } // namespace
@@ -98,10 +119,7 @@ void TCSV::Open()
     if (ec)
         savedDirectory_.clear();
 
-    errno = 0;
-    std::FILE* f = std::fopen(boundName_.c_str(), mode_ == csvWrite ? "wb" : "rb");
-    if (f == nullptr)
-        DosyaHatasi(errno);
+    std::FILE* f = OpenFile(mode_ == csvWrite);
     file_ = f;
 
     if (mode_ == csvWrite) {
@@ -118,9 +136,57 @@ void TCSV::Open()
             file_ = nullptr;
             throw;
         }
-        Split();
     }
     active_ = true; // only now: every failure above leaves the instance closed
+}
+
+// Opening by name must not block: a FIFO in place of the file would wait
+// for a writer for ever. So the file is opened without blocking, looked at,
+// and only a regular file is read. A writer may also have a device (such as
+// /dev/null) or a FIFO with a reader; a FIFO without one is refused at once.
+std::FILE* TCSV::OpenFile(bool write) const
+{
+    // A name with a NUL in it cannot name a file; cut short at the NUL it
+    // would name another one.
+    if (boundName_.find('\0') != std::string::npos)
+        DosyaHatasi(ENOENT);
+#if defined(_WIN32)
+    std::error_code ec;
+    const auto status = std::filesystem::status(boundName_, ec);
+    if (!write && !ec && !std::filesystem::is_regular_file(status))
+        DosyaDegilHatasi();
+    errno = 0;
+    std::FILE* f = std::fopen(boundName_.c_str(), write ? "wb" : "rb");
+    if (f == nullptr)
+        DosyaHatasi(errno);
+    return f;
+#else
+    const int flags = (write ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+    const int fd = ::open(boundName_.c_str(), flags, 0666);
+    if (fd < 0)
+        DosyaHatasi(errno);
+    struct stat st {};
+    int err = 0;
+    if (::fstat(fd, &st) != 0)
+        err = errno != 0 ? errno : EIO;
+    else if (!write && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        DosyaDegilHatasi();
+    } else if (write) {
+        // Blocking again for the writes themselves. A regular file is never
+        // waited on, so a reader can leave the flag as it is.
+        const int fl = ::fcntl(fd, F_GETFL);
+        if (fl == -1 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) == -1)
+            err = errno != 0 ? errno : EIO;
+    }
+    if (err == 0) {
+        if (std::FILE* f = ::fdopen(fd, write ? "wb" : "rb"))
+            return f;
+        err = errno != 0 ? errno : EIO;
+    }
+    ::close(fd);
+    DosyaHatasi(err);
+#endif
 }
 
 void TCSV::Close()
@@ -158,13 +224,9 @@ void TCSV::First()
         if (std::fclose(f) != 0)
             DosyaHatasi(errno);
     }
-    errno = 0;
-    file_ = std::fopen(boundName_.c_str(), "rb");
-    if (file_ == nullptr)
-        DosyaHatasi(errno);
+    file_ = OpenFile(false);
     AttachReader(file_);
     ReadLine();
-    Split();
 }
 
 void TCSV::Next()
@@ -173,7 +235,6 @@ void TCSV::Next()
         BilesenHatasi("Next on Closed File");
     if (mode_ == csvRead) {
         ReadLine();
-        Split();
         return;
     }
 
@@ -198,17 +259,22 @@ std::string TCSV::Fields(int i) const
     // A negative index has no field, just like one past the last field.
     if (i < 0 || i >= fieldCount_)
         return {};
+    // Field i runs from its start to the separator of field i + 1 (now a
+    // NUL) or, for the last field, to the end of the line.
+    const auto k = static_cast<std::size_t>(i);
     std::size_t start = 0;
-    if (i > 0) {
-        const auto k = static_cast<std::size_t>(i - 1);
-        if (k >= fieldStarts_.size())
+    if (k > 0) {
+        if (k - 1 >= fieldStarts_.size())
             return {};
-        start = static_cast<std::size_t>(fieldStarts_[k]);
-        if (start >= kBufferSize)
-            return {};
+        start = static_cast<std::size_t>(fieldStarts_[k - 1]);
     }
-    const char* begin = buffer_.data() + start;
-    return std::string(begin, std::find(begin, buffer_.data() + kBufferSize, '\0'));
+    std::size_t end = lineLength_;
+    if (i + 1 < fieldCount_ && k < fieldStarts_.size())
+        end = static_cast<std::size_t>(fieldStarts_[k]) - 1;
+    end = std::min(end, lineLength_);
+    if (start >= end)
+        return {};
+    return std::string(buffer_.data() + start, buffer_.data() + end);
 }
 
 void TCSV::ReadLine()
@@ -222,21 +288,36 @@ void TCSV::ReadLine()
         // Past the end every line is the end-of-file mark alone: callers bound
         // their loops by a row count and have no end-of-file test.
         buffer_[0] = kEofMark;
-        buffer_[1] = '\0';
+        EndLine(1);
         return;
     }
 
     // Every CR is dropped: one before LF belongs to the line end, any other
-    // is not part of the text either. The tail of an overlong line is skipped.
+    // is not part of the text either. The tail of an overlong line is skipped,
+    // unless a limit refuses the line.
     std::size_t n = 0;
+    std::size_t bytes = 0;
     while (c != EOF && c != '\n') {
+        if (lineLimit_ != 0 && ++bytes > lineLimit_) {
+            EndLine(n);
+            SatirUzunHatasi(); // the instance stays open, inside the line
+        }
         if (c != '\r' && n < kMaxLineLength)
             buffer_[n++] = static_cast<char>(c);
         c = ReadChar();
     }
-    buffer_[n] = '\0';
+    EndLine(n);
     if (c == EOF && std::ferror(file_))
         DosyaHatasi(errno); // the instance stays open with what was read
+}
+
+// The line read so far becomes the current one, split, so that the fields
+// always describe what the buffer holds, also after a failed read.
+void TCSV::EndLine(std::size_t n)
+{
+    buffer_[n] = '\0';
+    lineLength_ = n;
+    Split();
 }
 
 void TCSV::AttachReader(std::FILE* f)
@@ -259,7 +340,7 @@ int TCSV::ReadChar()
 void TCSV::Split()
 {
     std::size_t k = 0;
-    for (std::size_t p = 0; p < kBufferSize && buffer_[p] != '\0'; ++p) {
+    for (std::size_t p = 0; p < lineLength_; ++p) {
         if (buffer_[p] != ';')
             continue;
         buffer_[p] = '\0';

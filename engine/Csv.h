@@ -6,6 +6,8 @@
 //
 // Misuse (wrong state, bad argument) throws Hata with HataTuru::Bilesen; file
 // failures throw Hata with HataTuru::GirdiCikti ("File not found", ...).
+// The reader opens only regular files, and never blocks on opening: a FIFO,
+// a device or a directory in place of the file is "File access denied".
 
 #include <array>
 #include <cstdint>
@@ -51,8 +53,17 @@ public:
     // Write mode: writes the current record as one line, ending in CR LF.
     void Next();
     // Field i of the current line, counted from 0; the empty text when the
-    // line has no such field (a negative index included).
+    // line has no such field (a negative index included). A NUL byte in the
+    // file is part of its field, not the field's end.
     std::string Fields(int i) const;
+
+    // Read mode. 0, the default: a line may be of any length; the first
+    // kMaxLineLength characters are kept and the rest is skipped. n > 0: a
+    // line of more than n bytes before its LF (every CR counted) is the file
+    // error "Line too long", raised as soon as byte n + 1 is read, so that a
+    // line costs at most n bytes of reading however long the file makes it.
+    std::size_t LineLimit() const { return lineLimit_; }
+    void SetLineLimit(std::size_t n) { lineLimit_ = n; }
 
     static constexpr std::size_t kBufferSize = 16384;
     static constexpr std::size_t kMaxLineLength = kBufferSize - 1;
@@ -60,8 +71,10 @@ public:
 
 private:
     void Open();
+    std::FILE* OpenFile(bool write) const;
     void Close(); // throws only after the instance is fully closed
-    void ReadLine();
+    void ReadLine(); // and splits it
+    void EndLine(std::size_t n);
     int ReadChar();
     void AttachReader(std::FILE* f);
     void Split();
@@ -70,6 +83,10 @@ private:
     // The last byte is never anything but NUL, so every scan for the end of a
     // field stays inside the buffer whatever the file held.
     std::array<char, kBufferSize> buffer_{};
+    // Characters of the current line in the buffer: the fields end at their
+    // separators and at this, not at the first NUL.
+    std::size_t lineLength_ = 0;
+    std::size_t lineLimit_ = 0;
     bool active_ = false;
     std::FILE* file_ = nullptr;
     std::string boundName_; // the name the open used; First reopens this one

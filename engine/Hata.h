@@ -29,14 +29,29 @@ inline const char* const kSifiraBolme = "Floating point division by zero";
 inline const char* const kGecersizIslem = "Invalid floating point operation";
 inline const char* const kTasma = "Floating point overflow";
 
+// The text as an error message can hold it: a message is a C string, so a NUL
+// would end it right there and hide the rest; it shows as \0 instead.
+inline std::string NulGorunur(const std::string& metin)
+{
+    std::string s;
+    s.reserve(metin.size());
+    for (char c : metin) {
+        if (c == '\0')
+            s += "\\0";
+        else
+            s.push_back(c);
+    }
+    return s;
+}
+
 [[noreturn]] inline void OndalikDonusumHatasi(const std::string& metin)
 {
-    throw Hata(HataTuru::Donusum, "'" + metin + "' is not a valid floating point value");
+    throw Hata(HataTuru::Donusum, "'" + NulGorunur(metin) + "' is not a valid floating point value");
 }
 
 [[noreturn]] inline void TamsayiDonusumHatasi(const std::string& metin)
 {
-    throw Hata(HataTuru::Donusum, "'" + metin + "' is not a valid integer value");
+    throw Hata(HataTuru::Donusum, "'" + NulGorunur(metin) + "' is not a valid integer value");
 }
 
 // The general error display shows the text with a full stop appended when its

@@ -10,12 +10,17 @@ namespace {
 // Cell of a column by fitting.
 Hucre DonusHucresi(Sutun sutun, Donus donus) { return HucreAt(sutun, 6 + static_cast<int>(donus)); }
 
+// A row is three numbers, some thirty characters. A longer line is refused
+// rather than read through at every calculation.
+constexpr std::size_t kHavaSatirSiniri = 1024;
+
 } // namespace
 
 HesapMotoru::HesapMotoru(HesapYuvalari& yuvalar) : yuvalar_(yuvalar)
 {
     CSV1_.SetReadWrite(csvRead);
     CSV1_.SetFieldCount(3);
+    CSV1_.SetLineLimit(kHavaSatirSiniri);
 }
 
 long double HesapMotoru::Deger(const std::string& metin) const { return SayiOku(metin, Ayirici()); }

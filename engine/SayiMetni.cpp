@@ -291,6 +291,9 @@ bool OnSekizRakamKarsilastir(long double x, std::string& hizli, std::string& gen
     return true;
 }
 
+// One pass over the number's grammar, each part where the text has it; split
+// up, the parts would pass the scan's whole state between them.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 long double SayiOku(const std::string& metin, char ayirici)
 {
     const std::size_t n = metin.size();
@@ -414,6 +417,20 @@ std::string IkiOndalik(long double deger, char ayirici)
         return GenelBicim(deger, ayirici);
     Yuvarla(o, o.us + 2);
     return Sabit(o, 2, false, ayirici);
+}
+
+long double GenelBicimDegeri(long double deger, char ayirici)
+{
+    // The text's digits are the rounded digits; read them as SayiOku would
+    // read the text, without writing it, where the exact reading applies.
+    if (std::isfinite(deger) && deger != 0) {
+        Ondalik o = OnSekizRakam(deger);
+        Yuvarla(o, 15);
+        long double sonuc;
+        if (!o.rakamlar.empty() && HizliOku(o.rakamlar, o.us, o.negatif, sonuc))
+            return sonuc;
+    }
+    return SayiOku(GenelBicim(deger, ayirici), ayirici);
 }
 
 std::string GenelBicim(long double deger, char ayirici)

@@ -26,6 +26,9 @@ std::string IkiOndalik(long double deger, char ayirici);
 // zeros dropped; fixed point unless below 0.00001 or more than 15 integer
 // digits, then scientific ("1,5E20", "2,5E-6").
 std::string GenelBicim(long double deger, char ayirici);
+// The value of that text as SayiOku reads it, bit for bit, mostly without
+// writing the text.
+long double GenelBicimDegeri(long double deger, char ayirici);
 
 // For the tests: the 18 significant digits and the exponent of x > 0 by the
 // fast exact division and by the general conversion, when the fast one

@@ -1,13 +1,17 @@
 // A whole calculation over arbitrary field texts and products, against the
 // real air table or, when the first byte asks for it, a table made of the
-// input's bytes. Every run ends in results, a notice or the engine's error.
+// input's bytes. Every run ends in results, a notice or the engine's error,
+// and whatever results it shows must be those of an evaluation apart from the
+// engine (HesapDenetimi.h): a plausible wrong number fails like a crash.
 // Input: mode byte, product byte, then T, Q, V, D (and the table) separated by '\n'.
 
 #include "BellekYuvalari.h"
 #include "Hata.h"
+#include "HesapDenetimi.h"
 #include "HesapMotoru.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -52,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
         else
             parcalar[k].push_back(static_cast<char>(veri[i]));
     }
-    std::ofstream(kHavaDosyasiVirgul, std::ios::binary) << (kendiTablosu ? parcalar[4] : GercekTablo);
+    const std::string& tablo = kendiTablosu ? parcalar[4] : GercekTablo;
+    std::ofstream(kHavaDosyasiVirgul, std::ios::binary) << tablo;
 
     // One engine lives as long as a window would: state carries from run to run.
     static BellekYuvalari y{','};
@@ -63,13 +68,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
         motor.VarsayilanUrun();
         kuruldu = true;
     }
+    const std::array<std::string, 4> girdiler = {parcalar[0], parcalar[1], parcalar[2], parcalar[3]};
+    std::string hata, bildirim;
     try {
         motor.UrunSec(urun);
         motor.sil();
-        y.alanlar = {parcalar[0], parcalar[1], parcalar[2], parcalar[3]};
-        (void)motor.Hesapla();
-    } catch (const Hata&) {
+        y.alanlar = girdiler;
+        bildirim = motor.Hesapla().value_or("");
+    } catch (const Hata& h) {
         // conversion errors, arithmetic faults, file errors: shown to the user
+        hata = h.what();
+    }
+    const denetim::Gorunen gorunen{y.alanlar, y.hucreler, y.sonuc, motor.Caplar(), bildirim, hata, ','};
+    const std::string sikayet = denetim::Denetle(urun, girdiler, tablo, gorunen);
+    if (!sikayet.empty()) {
+        std::fprintf(stderr, "fuzz_hesap: wrong result: %s\n", sikayet.c_str());
+        std::abort();
     }
     return 0;
 }

@@ -12,7 +12,7 @@ cmake --preset default -DORVA_BENCH=ON >/dev/null
 cmake --build --preset default
 
 echo "== engine: one calculation, and orva-hesap's work per line of the golden table"
-build/bin/hesap_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+build/bench-bin/hesap_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 echo "== orva-hesap over 5,520 mixed lines (the golden table's input, 40 times)"
 satirlar=$(mktemp)
 zaman=$(mktemp)
@@ -20,7 +20,7 @@ trap 'rm -f "$satirlar" "$zaman"' EXIT
 for _ in $(seq 40); do grep -v -e '^#' -e '^$' tests/hesap/girdi.txt; done >"$satirlar"
 (cd build/bin && /usr/bin/time -o "$zaman" -f '%U s user + %S s system, %M kB peak' \
   ./orva-hesap --ayirici , <"$satirlar" >/dev/null 2>/dev/null || true)
-cat "$zaman"
+tail -n 1 "$zaman" # the two bad lines of the table make the status 1
 echo "== peak memory of one calculation"
 echo '1;20;1000;;200' | (cd build/bin && /usr/bin/time -f '%M kB peak (orva-hesap, one line)' ./orva-hesap --ayirici , >/dev/null)
 echo "== calculator start-up"

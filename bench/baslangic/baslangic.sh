@@ -9,7 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-15}
-bin=build/bin
+bin=build/bin               # the programs' files; the timers themselves:
+bench=$PWD/build/bench-bin
 
 if [ -z "${DISPLAY:-}" ]; then
   Xvfb :97 -screen 0 1280x1024x24 >/dev/null 2>&1 &
@@ -24,7 +25,7 @@ trap 'rm -rf "$sonuc"; [ -z "${xvfb:-}" ] || kill $xvfb' EXIT
 for _ in $(seq "$runs"); do
   for prog in ilk_kare_orva ilk_kare_bos; do
     start=$(date +%s%N)
-    read -r end mem cpu < <(cd "$bin" && "./$prog")
+    read -r end mem cpu < <(cd "$bin" && "$bench/$prog")
     echo "$(( (end - start) / 1000 )) $mem $cpu" >> "$sonuc/$prog"
   done
 done

@@ -8,7 +8,8 @@
 #   bench/baslangic/komutlar.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bin=build/bin
+bin=build/bin               # the programs' files; the timers themselves:
+bench=$PWD/build/bench-bin
 
 if [ -z "${DISPLAY:-}" ]; then
   Xvfb :98 -screen 0 1280x1024x24 >/dev/null 2>&1 &
@@ -23,7 +24,7 @@ trap 'rm -rf "$dizin"; [ -z "${xvfb:-}" ] || kill $xvfb' EXIT
 declare -A ana
 for prog in ilk_kare_orva ilk_kare_bos; do
   (cd "$bin" && valgrind -q --tool=callgrind --separate-threads=yes --child-silent-after-fork=yes \
-     --callgrind-out-file="$dizin/$prog.out" "./$prog" >/dev/null 2>&1)
+     --callgrind-out-file="$dizin/$prog.out" "$bench/$prog" >/dev/null 2>&1)
   # Thread 1 is the main thread; a process forked by Qt (dbus-launch) is left out.
   ana[$prog]=$(sed -n 's/^summary: //p' "$dizin/$prog.out-01")
   hepsi=$(cat "$dizin/$prog.out"-* | sed -n 's/^summary: //p' | awk '{s += $1} END {print s}')

@@ -26,13 +26,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-15}
-bin=build/bin
+bin=build/bin               # the programs and their files; the timers:
+bench=$PWD/build/bench-bin
 belge=pdf/zedazir.pdf
 renk=255,203,5
 esik=1500
 
-for p in ilk_sayfa_katalog pencere_izle katalog; do
-  [ -x "$bin/$p" ] || { echo "missing $bin/$p: cmake --build --preset default" >&2; exit 1; }
+for p in "$bench/ilk_sayfa_katalog" "$bench/pencere_izle" "$bin/katalog"; do
+  [ -x "$p" ] || { echo "missing $p: cmake --build --preset default" >&2; exit 1; }
 done
 [ -f "$bin/$belge" ] || { echo "missing $bin/$belge: cmake --build --preset default" >&2; exit 1; }
 
@@ -60,21 +61,21 @@ icerden() { # the catalogue timed from inside: lines "ms kB"
   for _ in $(seq "$runs"); do
     local start end mem
     start=$(date +%s%N)
-    read -r end mem _ < <(cd "$bin" && ./ilk_sayfa_katalog 2>/dev/null)
+    read -r end mem _ < <(cd "$bin" && "$bench/ilk_sayfa_katalog" 2>/dev/null)
     awk -v a="$start" -v b="$end" -v m="$mem" 'BEGIN {printf "%.1f %d\n", (b - a) / 1e6, m}'
   done
 }
 
 distan() { # program and arguments timed from outside: lines "map_ms page_ms kB"
   for _ in $(seq "$runs"); do
-    (cd "$bin" && ./pencere_izle "$renk" "$esik" -- "$@" 2>/dev/null)
+    (cd "$bin" && "$bench/pencere_izle" "$renk" "$esik" -- "$@" 2>/dev/null)
   done
 }
 
 # One warm-up run of each: file cache, font cache, the viewer's first-run set-up.
-(cd "$bin" && ./ilk_sayfa_katalog >/dev/null 2>&1) || true
-(cd "$bin" && ./pencere_izle "$renk" "$esik" -- ./katalog >/dev/null 2>&1) || true
-(cd "$bin" && ./pencere_izle "$renk" "$esik" -- qpdfview "$belge" >/dev/null 2>&1) || true
+(cd "$bin" && "$bench/ilk_sayfa_katalog" >/dev/null 2>&1) || true
+(cd "$bin" && "$bench/pencere_izle" "$renk" "$esik" -- ./katalog >/dev/null 2>&1) || true
+(cd "$bin" && "$bench/pencere_izle" "$renk" "$esik" -- qpdfview "$belge" >/dev/null 2>&1) || true
 
 ic=$(icerden)
 kd=$(distan ./katalog)

@@ -326,9 +326,9 @@ TEST(Varlik, UrunResimleriYukleniyorBuyukVeBirbirindenFarkli)
 TEST(Varlik, UreticiAyniDosyalariYaziyorVeBilinmeyenParcayiReddediyor)
 {
 #ifdef Q_OS_WIN
-    const QString program = QStringLiteral(ORVA_BIN_DIR "/orva-varlik.exe");
+    const QString program = QStringLiteral(ORVA_TOOLS_BIN_DIR "/orva-varlik.exe");
 #else
-    const QString program = QStringLiteral(ORVA_BIN_DIR "/orva-varlik");
+    const QString program = QStringLiteral(ORVA_TOOLS_BIN_DIR "/orva-varlik");
 #endif
     ASSERT_TRUE(QFile::exists(program));
     QTemporaryDir dizin;

@@ -26,7 +26,7 @@ struct Pencere {
 // Away from the offscreen pointer, which rests at (10, 10).
 const QPoint kYer(100, 80);
 
-Pencere Hesap(const Tema& tema = Tema::Varsayilan(), TSuiForm::Secenekler s = {22, false, false, {}, {}, {}, {}})
+Pencere Hesap(const Tema& tema = Tema::Varsayilan(), const TSuiForm::Secenekler& s = {22, false, false, {}, {}, {}, {}})
 {
     Pencere p;
     p.w->setFixedSize(842, 650);

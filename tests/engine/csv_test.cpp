@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +11,13 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 using orva::Hata;
@@ -227,15 +235,77 @@ TEST_F(CsvTest, LineOfSeparatorsOnlyCountsThoseThatFit)
     EXPECT_EQ(AllFields(csv), (std::vector<std::string>{"x", "y"}));
 }
 
-TEST_F(CsvTest, NulBytesEndTheSplitWithoutReadingOutOfBounds)
+TEST_F(CsvTest, NulBytesArePartOfTheirFieldAndStayInsideTheBuffer)
 {
     TCSV csv;
-    OpenOn(csv, std::string("ab\0c;d\n", 7) + std::string(16383, '\0') + "\nz;1\n");
-    EXPECT_EQ(AllFields(csv), std::vector<std::string>{"ab"});
+    OpenOn(csv, std::string("ab\0c;d\0\n", 8) + std::string(16383, '\0') + "\nz;1\n");
+    EXPECT_EQ(AllFields(csv), (std::vector<std::string>{std::string("ab\0c", 4), std::string("d\0", 2)}));
     csv.Next();
-    EXPECT_EQ(AllFields(csv), std::vector<std::string>{""});
+    EXPECT_EQ(AllFields(csv), std::vector<std::string>{std::string(16383, '\0')});
     csv.Next();
     EXPECT_EQ(AllFields(csv), (std::vector<std::string>{"z", "1"}));
+}
+
+TEST_F(CsvTest, ALineLimitRefusesALongerLineAsSoonAsItIsPassed)
+{
+    struct Case {
+        std::size_t limit;
+        std::string line;
+        bool refused;
+    };
+    const Case cases[] = {
+        {8, "12345678", false},
+        {8, "123456789", true},
+        {8, "1234567\r", false},   // the CR before the LF counts
+        {8, "12345678\r", true},
+        {8, std::string(9, '\r'), true}, // dropped CRs count too
+        {8, "", false},
+        {1024, std::string(1024, ';'), false},
+        {1024, std::string(1025, 'x'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.limit) + ": " + std::to_string(c.line.size()) + " bytes");
+        TCSV csv;
+        csv.SetLineLimit(c.limit);
+        OpenOn(csv, "a;b\n" + c.line + "\nz\n");
+        if (!c.refused) {
+            csv.Next();
+            EXPECT_EQ(csv.FieldCount(), static_cast<int>(std::count(c.line.begin(), c.line.end(), ';')) + 1);
+            csv.Next();
+            EXPECT_EQ(csv.Fields(0), "z");
+            continue;
+        }
+        ExpectHata([&] { csv.Next(); }, HataTuru::GirdiCikti, "Line too long");
+        EXPECT_TRUE(csv.Active());
+        // What was read stands as the current line, and First starts over.
+        EXPECT_EQ(csv.FieldCount(), 1);
+        EXPECT_LE(csv.Fields(0).size(), c.limit);
+        csv.First();
+        EXPECT_EQ(AllFields(csv), (std::vector<std::string>{"a", "b"}));
+    }
+}
+
+TEST_F(CsvTest, ALineLimitReadsNoMoreOfAHugeLineThanTheLimit)
+{
+    // 64 GiB without a line end, sparse on disk: reading it through would
+    // take minutes; the limit ends it after a kilobyte.
+    const std::string name = Write("huge.csv", "1;2\n");
+    std::error_code ec;
+    fs::resize_file(name, std::uintmax_t{1} << 36, ec);
+    if (ec)
+        GTEST_SKIP() << "no sparse file here: " << ec.message();
+    TCSV csv;
+    csv.SetLineLimit(1024);
+    csv.SetFilename(name);
+    csv.SetActive(true);
+    ExpectHata([&] { csv.Next(); }, HataTuru::GirdiCikti, "Line too long");
+    csv.SetActive(false);
+
+    // The first line alone is refused at the open, which leaves the reader closed.
+    fs::resize_file(name, 0);
+    fs::resize_file(name, std::uintmax_t{1} << 36);
+    ExpectHata([&] { csv.SetActive(true); }, HataTuru::GirdiCikti, "Line too long");
+    EXPECT_FALSE(csv.Active());
 }
 
 // ------------------------------------------------------- misuse is refused
@@ -323,19 +393,42 @@ TEST_F(CsvTest, FailedOpenReportsTheFileLayerAndLeavesTheInstanceClosed)
         {"no dir/missing.csv", orva::csvWrite, "File not found"},
         {"folder", orva::csvRead, "File access denied"},
         {"folder", orva::csvWrite, "File access denied"},
+        // Cut at its NUL the name would open plain.csv.
+        {std::string("plain.csv\0.bak", 14), orva::csvRead, "File not found"},
     };
 #ifndef _WIN32
     cases.push_back({"plain.csv/x.csv", orva::csvRead, "Path not found"});
+    // Not a regular file: refused at once, never waited on.
+    if (::mkfifo((dir_ / "fifo").c_str(), 0600) == 0) {
+        cases.push_back({"fifo", orva::csvRead, "File access denied"});
+        cases.push_back({"fifo", orva::csvWrite, "File access denied"}); // no reader
+    }
+    for (const char* device : {"/dev/null", "/dev/zero", "/dev/tty"})
+        if (fs::exists(device))
+            cases.push_back({device, orva::csvRead, "File access denied"});
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (dir_ / "socket").string();
+    if (sock >= 0 && socketPath.size() < sizeof address.sun_path) {
+        socketPath.copy(address.sun_path, socketPath.size());
+        if (::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            cases.push_back({"socket", orva::csvRead, "File access denied"});
+    }
 #endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TCSV csv;
         csv.SetReadWrite(c.mode);
-        csv.SetFilename((dir_ / c.name).string());
+        csv.SetFilename(c.name.starts_with("/") ? c.name : (dir_ / c.name).string());
         ExpectHata([&] { csv.SetActive(true); }, HataTuru::GirdiCikti, c.text);
         EXPECT_FALSE(csv.Active());
         ExpectHata([&] { csv.Next(); }, HataTuru::Bilesen, "Next on Closed File");
     }
+#ifndef _WIN32
+    if (sock >= 0)
+        ::close(sock);
+#endif
 }
 
 TEST_F(CsvTest, OpenSucceedsOnceAMissingFileIsThere)
@@ -361,12 +454,18 @@ TEST_F(CsvTest, FirstReopensTheFileAndKeepsTheInstanceOpenWhenThatFails)
     EXPECT_THROW(csv.Next(), Hata);
     EXPECT_TRUE(csv.Active());
 
-    // A directory in its place opens but cannot be read: a read failure.
+    // A directory or a FIFO in its place is refused at once.
     fs::create_directory(file);
     ExpectHata([&] { csv.First(); }, HataTuru::GirdiCikti, "File access denied");
     EXPECT_TRUE(csv.Active());
-
     fs::remove(file);
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    ExpectHata([&] { csv.First(); }, HataTuru::GirdiCikti, "File access denied");
+    EXPECT_TRUE(csv.Active());
+    fs::remove(file);
+#endif
+
     Write("t.csv", "new;1\nnew;2\n");
     csv.First();
     EXPECT_EQ(AllFields(csv), (std::vector<std::string>{"new", "1"}));

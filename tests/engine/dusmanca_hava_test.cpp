@@ -4,6 +4,7 @@
 
 #include "BellekYuvalari.h"
 #include "Hata.h"
+#include "HesapDenetimi.h"
 #include "HesapMotoru.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace orva;
 namespace fs = std::filesystem;
@@ -60,15 +66,26 @@ protected:
         fs::remove_all(dizin_);
     }
     void Yaz(const std::string& icerik) { std::ofstream(kHavaDosyasiVirgul, std::ios::binary) << icerik; }
+    // Also checks what the run shows against an evaluation of its own.
     std::string Hesapla(const char* T = "20")
     {
-        y.alanlar = {T, "1000", "", "200"};
+        const std::array<std::string, 4> girdiler = {T, "1000", "", "200"};
+        motor.sil();
+        y.alanlar = girdiler;
+        std::string hata, bildirim;
         try {
-            (void)motor.Hesapla();
+            bildirim = motor.Hesapla().value_or("");
         } catch (const Hata& h) {
-            return h.what();
+            hata = h.what();
         }
-        return "";
+        std::string tablo; // a FIFO would hold this reader up
+        if (fs::is_regular_file(kHavaDosyasiVirgul)) {
+            std::ifstream dosya(kHavaDosyasiVirgul, std::ios::binary);
+            tablo.assign(std::istreambuf_iterator<char>(dosya), {});
+        }
+        const denetim::Gorunen gorunen{y.alanlar, y.hucreler, y.sonuc, motor.Caplar(), bildirim, hata, ','};
+        EXPECT_EQ(denetim::Denetle(UrunTablosu[0], girdiler, tablo, gorunen), "") << T;
+        return hata;
     }
 
     BellekYuvalari y{','};
@@ -85,7 +102,32 @@ TEST_F(DusmancaHavaTest, EachBadTableGivesItsMessageAndTheNextRunWorksWhenMended
     ASSERT_EQ(satirlar.size(), 71u);
     const std::string eof = "'\x1a' is not a valid floating point value";
 
+    // A NUL byte in a number: read up to it, 1,8 passed for 1,8303E-5 and
+    // the loss shown was 328,91 Pa/m instead of 10,48, with no error.
+    std::vector<std::string> nullu = satirlar, nulluViskozite = satirlar;
+    ASSERT_EQ(nullu[13], "22;1,1961;1,8303E-5");
+    nullu[13].insert(6, 1, '\0');
+    nulluViskozite[13].insert(13, 1, '\0');
+    std::vector<std::string> nulluSicaklik = satirlar;
+    nulluSicaklik[0].insert(3, 1, '\0');
+    // A row that fits the limit exactly, and one byte more.
+    const std::string dolgu = ";" + std::string(1024 - satirlar[0].size() - 2, ' ');
+    std::vector<std::string> sinirda = satirlar, siniriAsan = satirlar;
+    sinirda[0] += dolgu;
+    siniriAsan[0] += dolgu + " ";
+
     std::vector<std::string> ters(satirlar.rbegin(), satirlar.rend());
+    // Rows past the 71st: a 72nd row never holds T, or it would stand
+    // without its density and viscosity.
+    std::vector<std::string> yetmisIki = satirlar;
+    yetmisIki.push_back("254;0,6;2,8E-5");
+    std::vector<std::string> ikiserli; // -30, -28 ... 110, then 150
+    for (int i = 0; i < 71; ++i)
+        ikiserli.push_back(std::to_string(-30 + 2 * i) + ";1,2;1,8E-5");
+    ikiserli.push_back("150;0,8;2,4E-5");
+    std::vector<std::string> yuzSicak;
+    for (int i = 0; i < 100; ++i)
+        yuzSicak.push_back(std::to_string(1000 + i) + ";0,6;2,8E-5");
     std::vector<std::string> yetmis(satirlar.begin(), satirlar.end() - 1);
     std::string karisik;
     for (std::size_t i = 0; i < satirlar.size(); ++i)
@@ -100,17 +142,32 @@ TEST_F(DusmancaHavaTest, EachBadTableGivesItsMessageAndTheNextRunWorksWhenMended
         {"empty file", "", "20", eof},
         {"header line", "Sicaklik;Yogunluk;Viskozite\r\n" + iyi, "20",
          "'Sicaklik' is not a valid floating point value"},
-        {"NUL bytes", std::string("\0\0;\0\r\n", 6) + iyi, "20", "'' is not a valid floating point value"},
+        {"NUL bytes", std::string("\0\0;\0\r\n", 6) + iyi, "20",
+         "'\\0\\0' is not a valid floating point value"},
+        {"NUL inside a density", Birlestir(nullu, "\r\n"), "20",
+         "'1,1\\0961' is not a valid floating point value"},
+        {"NUL inside a viscosity", Birlestir(nulluViskozite, "\r\n"), "20",
+         "'1,8\\0303E-5' is not a valid floating point value"},
+        {"NUL after a temperature", Birlestir(nulluSicaklik, "\r\n"), "20",
+         "'-30\\0' is not a valid floating point value"},
         {"binary bytes", "\x7f\x45\x4c\x46\x02\x01;\xff\xfe\r\n" + iyi, "20",
          "'\x7f\x45\x4c\x46\x02\x01' is not a valid floating point value"},
-        {"1 MB first line", std::string(1 << 20, '7') + "\r\n" + iyi, "20",
-         "'" + std::string(16383, '7') + "' is not a valid floating point value"},
+        {"1 MB first line", std::string(1 << 20, '7') + "\r\n" + iyi, "20", "Line too long"},
+        {"a fourth field of 8 MB on the first row", satirlar[0] + ";" + std::string(8 << 20, 'x') + "\r\n" + iyi,
+         "20", "Line too long"},
+        {"row of 1024 bytes with its CR LF", Birlestir(sinirda, "\r\n"), "20", ""},
+        {"row of 1025 bytes with its CR LF", Birlestir(siniriAsan, "\r\n"), "20", "Line too long"},
+        {"2000 CRs in a row", std::string(2000, '\r') + iyi, "20", "Line too long"},
         {"1 MB line after the rows", iyi + std::string(1 << 20, 'x') + "\r\n", "20", ""},
-        {"CR-only line ends: one long line", Birlestir(satirlar, "\r"), "20", eof},
+        {"CR-only line ends: one long line", Birlestir(satirlar, "\r"), "20", "Line too long"},
         {"mixed line ends", karisik, "20", ""},
         {"70 rows, inside them", Birlestir(yetmis, "\r\n"), "20", ""},
         {"70 rows, near the top of the range", Birlestir(yetmis, "\r\n"), "150", ""},
         {"rows in reverse order", Birlestir(ters, "\r\n"), "20", eof},
+        {"72 rows, T inside the 71", Birlestir(yetmisIki, "\r\n"), "150", ""},
+        {"72 rows, T inside the 71, synthetic", Birlestir(ikiserli, "\r\n"), "100", ""},
+        {"72 rows, T between the 71st and the 72nd", Birlestir(ikiserli, "\r\n"), "120", eof},
+        {"100 rows, none enclosing T", Birlestir(yuzSicak, "\r\n"), "20", eof},
     };
     for (const Durum& d : durumlar) {
         Yaz(d.icerik);
@@ -120,6 +177,35 @@ TEST_F(DusmancaHavaTest, EachBadTableGivesItsMessageAndTheNextRunWorksWhenMended
         EXPECT_EQ(y.HucreMetni(Hucre::Te1), d.T) << d.ad;
     }
 }
+
+#ifndef _WIN32
+TEST_F(DusmancaHavaTest, WhatIsNotARegularFileIsRefusedAtOnce)
+{
+    struct Durum {
+        const char* ad;
+        std::function<bool()> hazirla; // false: cannot be made here
+    } durumlar[] = {
+        {"FIFO", [] { return ::mkfifo(kHavaDosyasiVirgul, 0600) == 0; }},
+        {"directory", [] { return fs::create_directory(kHavaDosyasiVirgul); }},
+        {"link to /dev/zero", [] {
+             std::error_code ec;
+             fs::create_symlink("/dev/zero", kHavaDosyasiVirgul, ec);
+             return !ec;
+         }},
+    };
+    for (const Durum& d : durumlar) {
+        fs::remove(kHavaDosyasiVirgul);
+        if (!d.hazirla()) {
+            ADD_FAILURE() << d.ad << ": could not be made";
+            continue;
+        }
+        EXPECT_EQ(Hesapla(), "File access denied") << d.ad;
+        fs::remove(kHavaDosyasiVirgul);
+        Yaz(GercekTablo());
+        EXPECT_EQ(Hesapla(), "") << d.ad << ": mended";
+    }
+}
+#endif
 
 TEST_F(DusmancaHavaTest, ATableChangedOrDeletedBetweenTwoCalculationsIsSeenAtTheNext)
 {

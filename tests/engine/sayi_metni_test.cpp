@@ -240,3 +240,26 @@ TEST(SayiMetniTest, FastEighteenDigitsAgreeWithTheGeneralConversion)
             dene(x * (k + 1));
     EXPECT_GT(kabul, 300000); // the fast path took most of them
 }
+
+// Reading the general format back without the text gives the bits reading
+// the text gives: values of every magnitude and sign, and the velocities the
+// searches round this way.
+TEST(SayiMetniTest, TheGeneralFormatsValueIsTheValueOfItsText)
+{
+    std::mt19937_64 rastgele(20261214);
+    auto dene = [](long double x) {
+        for (char a : {',', '.'}) {
+            const long double metinden = SayiOku(GenelBicim(x, a), a);
+            const long double dogrudan = GenelBicimDegeri(x, a);
+            ASSERT_EQ(std::memcmp(&metinden, &dogrudan, 10), 0) << GenelBicim(x, a);
+        }
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const long double x = std::ldexp(static_cast<long double>(rastgele() | (1ULL << 63)),
+                                         static_cast<int>(rastgele() % 200) - 150);
+        dene(rastgele() % 2 ? x : -x);
+        dene(1000.0L * 4 / (std::pow(static_cast<long double>(rastgele() % 800 + 1) / 1000, 2) * 3.14159265358979323846L * 3600));
+    }
+    for (long double x : {0.0L, -0.0L, 1.0L, 1e-5L, 9.99999999999999999e-6L, 1e15L, 999999999999999.5L, 1e300L, 1e-300L})
+        dene(x);
+}

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -203,13 +205,17 @@ TEST(TopluTest, NoticesAndErrorsAreResults)
         {"dareror", {"81", "1000", "5", ""}, "81;1000;5;265,96", SicaklikMesaji(5), ""},
         {"1", {"", "1000", "5", ""}, ";1000;5;265,96", SicaklikMesaji(1), ""},
         {"1", {"20", "1000", "", ""}, "20;1000;;", mesaj::kHizVeyaCap, ""},
+        // A NUL is shown, not the end of the message.
+        {"1", {"20", std::string("10,\0" "5", 5), "", "200"}, "", "", "'10,\\05' is not a valid floating point value."},
     };
     TopluHesap hesap(',');
     for (const Durum& d : durumlar) {
         const std::string s = Hesapla(hesap, d.urun, d.girdiler);
         const auto a = Alanlar(s);
         ASSERT_EQ(a.size(), 35u) << s;
-        EXPECT_EQ(a[1] + ";" + a[2] + ";" + a[3] + ";" + a[4], d.alanlar) << s;
+        if (*d.alanlar) {
+            EXPECT_EQ(a[1] + ";" + a[2] + ";" + a[3] + ";" + a[4], d.alanlar) << s;
+        }
         EXPECT_EQ(a[32], d.bildirim) << s;
         EXPECT_EQ(a[33], d.hata) << s;
         EXPECT_TRUE(HucrelerBos(s)) << s;
@@ -237,6 +243,11 @@ TEST(TopluTest, BadLinesAreReportedAndTheRestRun)
               "x;20;1000;;200\n");
     EXPECT_EQ(t.durum, 1);
 
+    // A NUL in a bad line is shown, not sent raw.
+    const Toplu nul = Calistir(std::string("x\0y;20;1000;;200\n", 17), hesap);
+    EXPECT_EQ(nul.hatalar, "orva-hesap: line 1: unknown product \"x\\0y\" (give a code 1 to 12 or a product "
+                           "name): x\\0y;20;1000;;200\n");
+
     // Nothing bad: status 0, also with nothing to run; a byte order mark
     // in front of the first line is not part of it.
     for (const char* girdi : {"", "#\n\n", "\xEF\xBB\xBF" "1;20;1000;;200\n", "\xEF\xBB\xBF#\n"}) {
@@ -244,6 +255,119 @@ TEST(TopluTest, BadLinesAreReportedAndTheRestRun)
         const Toplu iyi = Calistir(girdi, h);
         EXPECT_EQ(iyi.durum, 0) << girdi;
         EXPECT_EQ(iyi.hatalar, "") << girdi;
+    }
+}
+
+TEST(TopluTest, AnOverlongLineIsABadLineAndTheNextRuns)
+{
+    const std::string iyi = "1;20;1000;;200";
+    const std::string uzun = "orva-hesap: line 2: longer than 65536 bytes: ";
+    struct Durum {
+        const char* ad;
+        std::string satir;
+        std::string hata; // empty: a calculation
+    } durumlar[] = {
+        {"65536 bytes", iyi + std::string(kEnUzunSatir - iyi.size(), ' '), ""},
+        {"65537 bytes", std::string(kEnUzunSatir + 1, '7'), uzun + std::string(60, '7') + "...\n"},
+        {"65536 bytes and a CR", std::string(kEnUzunSatir, ';') + "\r", uzun + std::string(60, ';') + "...\n"},
+        {"8 MB of ';' after a NUL", std::string(1, '\0') + std::string(8 << 20, ';'),
+         uzun + "\\0" + std::string(59, ';') + "...\n"},
+    };
+    for (const Durum& d : durumlar) {
+        for (const std::string& son : {"\n" + iyi + "\n", std::string()}) { // a line after it, or none
+            TopluHesap hesap(',');
+            const Toplu t = Calistir(iyi + "\n" + d.satir + son, hesap);
+            const int hesaplar = 1 + (son.empty() ? 0 : 1) + (d.hata.empty() ? 1 : 0);
+            std::string beklenen = std::string(kBaslik) + "\n";
+            for (int i = 0; i < hesaplar; ++i)
+                beklenen += std::string(kOrnekSatir) + "\n";
+            EXPECT_EQ(t.cikti, beklenen) << d.ad;
+            EXPECT_EQ(t.hatalar, d.hata) << d.ad;
+            EXPECT_EQ(t.durum, d.hata.empty() ? kDurumTamam : kDurumHataliSatir) << d.ad;
+        }
+    }
+}
+
+namespace {
+
+// Hands out its text, then fails the way a read of a directory or a broken
+// disk does.
+class BozukGirdi : public std::streambuf {
+public:
+    explicit BozukGirdi(std::string metin) : metin_(std::move(metin))
+    {
+        setg(metin_.data(), metin_.data(), metin_.data() + metin_.size());
+    }
+
+protected:
+    int_type underflow() override
+    {
+        errno = EIO;
+        throw std::ios_base::failure("read error");
+    }
+
+private:
+    std::string metin_;
+};
+
+// Takes `kalan` bytes, then refuses everything, as a full disk or a closed
+// pipe does.
+class DolanCikti : public std::streambuf {
+public:
+    explicit DolanCikti(std::size_t kalan) : kalan_(kalan) {}
+    std::string yazilan;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (kalan_ == 0 || traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::eof();
+        --kalan_;
+        yazilan.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+
+private:
+    std::size_t kalan_;
+};
+
+} // namespace
+
+TEST(TopluTest, AnInputThatCannotBeReadIsReportedAndStops)
+{
+    BozukGirdi tampon("1;20;1000;;200\n1;20;1000;;200\n");
+    std::istream girdi(&tampon);
+    std::ostringstream cikti, hatalar;
+    TopluHesap hesap(',');
+    EXPECT_EQ(Calistir(girdi, cikti, hatalar, hesap), kDurumGirdiCikti);
+    EXPECT_EQ(hatalar.str(), "orva-hesap: cannot read the input: Input/output error\n");
+    // What came before the failure stands.
+    EXPECT_EQ(cikti.str(), std::string(kBaslik) + "\n" + kOrnekSatir + "\n" + kOrnekSatir + "\n");
+}
+
+TEST(TopluTest, OutputThatCannotBeWrittenStopsTheBatchAtOnce)
+{
+    const std::string baslik = std::string(kBaslik) + "\n";
+    const std::string satir = std::string(kOrnekSatir) + "\n";
+    struct Durum {
+        std::size_t kalan;   // bytes the output takes
+        std::size_t hesaplanan; // lines the batch may have computed
+    } durumlar[] = {
+        {0, 0},
+        {baslik.size() + 10, 1},
+        {baslik.size() + satir.size() + 10, 2},
+    };
+    for (const Durum& d : durumlar) {
+        std::istringstream girdi("1;20;1000;;200\n1;20;1000;;200\n1;20;1000;;200\n1;20;1000;;200\n");
+        DolanCikti tampon(d.kalan);
+        std::ostream cikti(&tampon);
+        std::ostringstream hatalar;
+        TopluHesap hesap(',');
+        EXPECT_EQ(Calistir(girdi, cikti, hatalar, hesap), kDurumGirdiCikti) << d.kalan;
+        EXPECT_EQ(hatalar.str(), "orva-hesap: cannot write the results\n") << d.kalan;
+        // Not one line more was read than the one whose result failed.
+        std::string kalan(std::istreambuf_iterator<char>(girdi), {});
+        EXPECT_EQ(kalan.size(), (4 - d.hesaplanan) * 15) << d.kalan;
     }
 }
 

@@ -4,7 +4,7 @@
 # the program prints instead of compared; only for a table that grows.
 
 function(calistir)
-  cmake_parse_arguments(C "" "GIRDI;DURUM;CIKTI;HATA;DIZIN" "ARGUMANLAR" ${ARGN})
+  cmake_parse_arguments(C "" "GIRDI;DURUM;CIKTI;HATA;DIZIN;CIKTI_DOSYASI" "ARGUMANLAR" ${ARGN})
   if(C_DIZIN)
     set(dizin WORKING_DIRECTORY ${C_DIZIN})
   else()
@@ -15,8 +15,13 @@ function(calistir)
   else()
     set(girdi INPUT_FILE /dev/null)
   endif()
-  execute_process(COMMAND ${PROGRAM} ${C_ARGUMANLAR} ${girdi} ${dizin}
-                  RESULT_VARIABLE durum OUTPUT_VARIABLE cikti ERROR_VARIABLE hata)
+  if(C_CIKTI_DOSYASI)
+    set(cikis OUTPUT_FILE ${C_CIKTI_DOSYASI})
+  else()
+    set(cikis OUTPUT_VARIABLE cikti)
+  endif()
+  execute_process(COMMAND ${PROGRAM} ${C_ARGUMANLAR} ${girdi} ${dizin} ${cikis}
+                  RESULT_VARIABLE durum ERROR_VARIABLE hata)
   set(${C_DURUM} "${durum}" PARENT_SCOPE)
   set(${C_CIKTI} "${cikti}" PARENT_SCOPE)
   set(${C_HATA} "${hata}" PARENT_SCOPE)
@@ -79,6 +84,23 @@ calistir(ARGUMANLAR --help DURUM durum CIKTI cikti HATA hata)
 ayni("exit status of --help" "0" "${durum}")
 if(NOT cikti MATCHES "^Usage: orva-hesap" OR NOT hata STREQUAL "")
   message(FATAL_ERROR "--help:\n${cikti}\n${hata}")
+endif()
+# Every exit status the program gives is in it.
+foreach(d 0 1 2 3)
+  if(NOT cikti MATCHES "\nEXIT STATUS\n.*\n  ${d}  [a-z]")
+    message(FATAL_ERROR "--help does not state exit status ${d}:\n${cikti}")
+  endif()
+endforeach()
+
+# Input that cannot be read is no end of input, and output that cannot be
+# written ends the batch.
+calistir(ARGUMANLAR --ayirici , GIRDI ${DIZIN} DURUM durum CIKTI cikti HATA hata)
+ayni("exit status for a directory as input" "3" "${durum}")
+ayni("standard error for a directory as input" "orva-hesap: cannot read the input: Is a directory\n" "${hata}")
+if(EXISTS /dev/full)
+  calistir(ARGUMANLAR --ayirici , GIRDI ${DIZIN}/girdi.txt CIKTI_DOSYASI /dev/full DURUM durum HATA hata)
+  ayni("exit status for a full disk" "3" "${durum}")
+  ayni("standard error for a full disk" "orva-hesap: cannot write the results: No space left on device\n" "${hata}")
 endif()
 
 # The version is the project's, as the build knows it.

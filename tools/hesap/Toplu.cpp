@@ -2,8 +2,11 @@
 
 #include "Hata.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <clocale>
+#include <cstring>
 #include <exception>
 #include <istream>
 #include <ostream>
@@ -42,6 +45,53 @@ std::string Birlestir(const std::vector<std::string>& satirlar, char ara)
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
+enum class Okunan { Satir, UzunSatir, Son, Hata };
+
+// One line without its LF, at most `sinir` bytes of it kept; the rest of a
+// longer line is read past in blocks and dropped.
+Okunan SatirOku(std::istream& girdi, std::string& satir, std::size_t sinir)
+{
+    satir.clear();
+    bool uzun = false;
+    char blok[4096];
+    for (;;) {
+        girdi.getline(blok, sizeof blok);
+        if (girdi.bad())
+            return Okunan::Hata;
+        auto n = static_cast<std::size_t>(girdi.gcount());
+        const bool satirSonu = !girdi.fail() && !girdi.eof();
+        if (satirSonu)
+            --n; // the LF, counted but not stored
+        if (!uzun && satir.size() + n > sinir) {
+            satir.append(blok, sinir - satir.size());
+            uzun = true;
+        } else if (!uzun) {
+            satir.append(blok, n);
+        }
+        if (satirSonu)
+            break;
+        if (girdi.eof()) {
+            if (satir.empty() && !uzun && n == 0)
+                return Okunan::Son;
+            break; // the last line, without an LF
+        }
+        girdi.clear(); // the block was full: the line goes on
+    }
+    return uzun ? Okunan::UzunSatir : Okunan::Satir;
+}
+
+// The start of an over-long line, for its message, NULs visible.
+std::string SatirBasi(const std::string& satir)
+{
+    constexpr std::size_t kGosterilen = 60;
+    return NulGorunur(satir.substr(0, kGosterilen)) + "...";
+}
+
+std::string SistemNedeni(int err)
+{
+    return err != 0 ? std::string(": ") + std::strerror(err) : std::string();
+}
+
 } // namespace
 
 const Urun* UrunBul(std::string_view metin)
@@ -66,6 +116,12 @@ Satir SatirCoz(std::string_view satir)
     if (satir.empty() || satir.front() == '#')
         return s;
 
+    const auto ayiricilar = static_cast<std::size_t>(std::count(satir.begin(), satir.end(), ';'));
+    if (ayiricilar + 1 != kGirdiAlanSayisi) {
+        s.tur = Satir::Tur::Hatali;
+        s.hata = "expected 5 fields product;T;Q;V;D, found " + std::to_string(ayiricilar + 1);
+        return s;
+    }
     std::vector<std::string_view> alanlar;
     for (std::size_t bas = 0;;) {
         const std::size_t son = satir.find(';', bas);
@@ -74,15 +130,10 @@ Satir SatirCoz(std::string_view satir)
             break;
         bas = son + 1;
     }
-    if (alanlar.size() != kGirdiAlanSayisi) {
-        s.tur = Satir::Tur::Hatali;
-        s.hata = "expected 5 fields product;T;Q;V;D, found " + std::to_string(alanlar.size());
-        return s;
-    }
     s.urun = UrunBul(alanlar[0]);
     if (!s.urun) {
         s.tur = Satir::Tur::Hatali;
-        s.hata = "unknown product \"" + std::string(alanlar[0]) +
+        s.hata = "unknown product \"" + NulGorunur(std::string(alanlar[0])) +
                  "\" (give a code 1 to 12 or a product name)";
         return s;
     }
@@ -144,10 +195,37 @@ std::string TopluHesap::Hesapla(const Urun& urun, const Girdiler& girdiler)
 
 int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, TopluHesap& hesap)
 {
-    cikti << BaslikSatiri() << '\n';
+    // Each result goes out at once, so that a reader sees it and a failed
+    // write stops the batch before the next calculation.
+    auto yaz = [&](const std::string& satir) {
+        errno = 0;
+        cikti << satir << '\n';
+        cikti.flush();
+        if (cikti)
+            return true;
+        hatalar << kProgramAdi << ": cannot write the results" << SistemNedeni(errno) << '\n';
+        return false;
+    };
+    if (!yaz(BaslikSatiri()))
+        return kDurumGirdiCikti;
+
     bool hataliVar = false;
     std::string satir;
-    for (long no = 1; std::getline(girdi, satir); ++no) {
+    for (long no = 1;; ++no) {
+        errno = 0;
+        const Okunan okunan = SatirOku(girdi, satir, kEnUzunSatir);
+        if (okunan == Okunan::Son)
+            break;
+        if (okunan == Okunan::Hata) {
+            hatalar << kProgramAdi << ": cannot read the input" << SistemNedeni(errno) << '\n';
+            return kDurumGirdiCikti;
+        }
+        if (okunan == Okunan::UzunSatir) {
+            hataliVar = true;
+            hatalar << kProgramAdi << ": line " << no << ": longer than " << kEnUzunSatir
+                    << " bytes: " << SatirBasi(satir) << '\n';
+            continue;
+        }
         // Editors on Windows may put a byte order mark in front of the first line.
         if (no == 1 && satir.starts_with(kUtf8Bom))
             satir.erase(0, kUtf8Bom.size());
@@ -157,14 +235,15 @@ int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, To
             break;
         case Satir::Tur::Hatali:
             hataliVar = true;
-            hatalar << kProgramAdi << ": line " << no << ": " << s.hata << ": " << s.metin << '\n';
+            hatalar << kProgramAdi << ": line " << no << ": " << s.hata << ": " << NulGorunur(s.metin) << '\n';
             break;
         case Satir::Tur::Hesap:
-            cikti << hesap.Hesapla(*s.urun, s.girdiler) << '\n';
+            if (!yaz(hesap.Hesapla(*s.urun, s.girdiler)))
+                return kDurumGirdiCikti;
             break;
         }
     }
-    return hataliVar ? 1 : 0;
+    return hataliVar ? kDurumHataliSatir : kDurumTamam;
 }
 
 Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar)
@@ -286,10 +365,13 @@ folder that holds it.
 EXIT STATUS
 
   0  every line was run
-  1  some line was bad: an unknown product or not 5 fields. Each bad line is
-     reported on standard error with its line number and text, and gets no
-     output line; the other lines still run.
+  1  some line was bad: an unknown product, not 5 fields, or longer than
+     65536 bytes. Each bad line is reported on standard error with its line
+     number and text, and gets no output line; the other lines still run.
   2  wrong command line
+  3  the input could not be read or the results could not be written (a
+     directory as input, a full disk, a closed pipe). Said on standard error;
+     the batch stops there, the results written before it stand.
 
   An error or a notice of the calculation itself is a result (fields 33 and
   34), not a bad line.

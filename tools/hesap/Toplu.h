@@ -9,6 +9,7 @@
 #include "Urunler.h"
 
 #include <array>
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -23,6 +24,16 @@ inline const char* const kProgramAdi = "orva-hesap";
 constexpr int kGirdiAlanSayisi = 5;
 // Fields of a result line: code, the four inputs, the 27 cells, notice, error, memo.
 constexpr int kCiktiAlanSayisi = 5 + kHucreSayisi + 3;
+
+// An input line is five short fields; a longer one than this, LF not counted,
+// is a bad line, read no further than this so memory stays bounded.
+constexpr std::size_t kEnUzunSatir = 65536;
+
+// Exit statuses.
+constexpr int kDurumTamam = 0;       // every line was run
+constexpr int kDurumHataliSatir = 1; // some line was bad, the others were run
+constexpr int kDurumKomutSatiri = 2; // wrong command line
+constexpr int kDurumGirdiCikti = 3;  // the input could not be read or the results not written
 
 // The input texts in the order of Alan: Sicaklik, HavaDebisi, HavaHizi, KanalCapi.
 using Girdiler = std::array<std::string, 4>;
@@ -73,7 +84,8 @@ private:
 
 // The whole batch: the header, then a result line for every calculation line
 // of `girdi`. A bad line is reported on `hatalar` with its number and text and
-// the rest still run. Returns the exit status: 1 if a line was bad, else 0.
+// the rest still run. A failed read of `girdi` or write of `cikti` is
+// reported on `hatalar` and ends the batch at once. Returns the exit status.
 int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, TopluHesap& hesap);
 
 // The command line.

@@ -15,24 +15,24 @@ int main(int argc, char** argv)
     const Secenekler secenekler = SecenekleriCoz(std::vector<std::string>(argv + 1, argv + argc));
     switch (secenekler.is) {
     case Secenekler::Is::Yardim:
-        std::cout << kKullanim;
-        return 0;
+        if (std::cout << kKullanim << std::flush)
+            return kDurumTamam;
+        std::cerr << kProgramAdi << ": cannot write the help text\n";
+        return kDurumGirdiCikti;
     case Secenekler::Is::Surum:
-        std::cout << kProgramAdi << ' ' << kSurum << '\n';
-        return 0;
+        if (std::cout << kProgramAdi << ' ' << kSurum << '\n' << std::flush)
+            return kDurumTamam;
+        std::cerr << kProgramAdi << ": cannot write the version\n";
+        return kDurumGirdiCikti;
     case Secenekler::Is::Hatali:
         std::cerr << kProgramAdi << ": " << secenekler.hata << '\n' << kKisaKullanim;
-        return 2;
+        return kDurumKomutSatiri;
     case Secenekler::Is::Hesapla:
         break;
     }
 
     std::ios::sync_with_stdio(false);
     TopluHesap hesap(secenekler.ayirici ? *secenekler.ayirici : YerelAyirici());
-    const int durum = Calistir(std::cin, std::cout, std::cerr, hesap);
-    if (!std::cout.flush()) {
-        std::cerr << kProgramAdi << ": cannot write the results\n";
-        return 1;
-    }
-    return durum;
+    // Calistir writes and checks every line itself.
+    return Calistir(std::cin, std::cout, std::cerr, hesap);
 }

@@ -3,6 +3,7 @@
 #include "Cekirdek.h"
 #include "KatalogTablosu.h"
 #include "KayipGrafigi.h"
+#include "Marka.h"
 #include "UrunResimleri.h"
 #include "Urunler.h"
 
@@ -39,8 +40,8 @@ constexpr double kIcGenislik = kSayfaGenisligi - 2 * kKenar;
 
 // The family's colours: the dark blue-grey of the catalogue's button panel
 // and the yellow accent; text in near-black and grey.
-const QColor kKoyu(33, 44, 53);
-const QColor kSari(255, 203, 5);
+const QColor kKoyu = marka::kKoyu;
+const QColor kSari = marka::kSari;
 const QColor kYazi(28, 32, 36);
 const QColor kIkincil(84, 94, 104);
 const QColor kCizgi(196, 202, 208);
