@@ -4,7 +4,7 @@
 // and number text, many lines that search).
 //
 //   cmake --preset default -DORVA_BENCH=ON && cmake --build --preset default --target hesap_bench
-//   ./build/bin/hesap_bench
+//   ./build/bench-bin/hesap_bench
 
 #include "BellekYuvalari.h"
 #include "HesapMotoru.h"

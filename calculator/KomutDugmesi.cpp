@@ -11,6 +11,12 @@ KomutDugmesi::KomutDugmesi(const QPixmap& yuz, const QPixmap& basili, QWidget* e
     setCursor(Qt::PointingHandCursor);
 }
 
+KomutDugmesi::KomutDugmesi(const QPixmap& yuz, std::function<QPixmap()> basiliCiz, QWidget* ebeveyn)
+    : KomutDugmesi(yuz, QPixmap(), ebeveyn)
+{
+    basiliCiz_ = std::move(basiliCiz);
+}
+
 void KomutDugmesi::mousePressEvent(QMouseEvent* olay)
 {
     // The press has already moved the focus here; a field that may not be
@@ -26,6 +32,10 @@ void KomutDugmesi::mousePressEvent(QMouseEvent* olay)
 
 void KomutDugmesi::paintEvent(QPaintEvent*)
 {
+    if (isDown() && basiliCiz_) {
+        basili_ = basiliCiz_();
+        basiliCiz_ = nullptr;
+    }
     QPainter p(this);
     p.drawPixmap(rect(), isDown() ? basili_ : yuz_);
     if (hasFocus()) {

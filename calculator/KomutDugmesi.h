@@ -7,10 +7,21 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include <functional>
+
 class KomutDugmesi : public QAbstractButton {
     Q_OBJECT
 public:
     KomutDugmesi(const QPixmap& yuz, const QPixmap& basili, QWidget* ebeveyn);
+    // The pressed face drawn when first pressed: the first frame needs only `yuz`.
+    KomutDugmesi(const QPixmap& yuz, std::function<QPixmap()> basiliCiz, QWidget* ebeveyn);
+
+    // The face when it was not at hand at construction.
+    void YuzAta(const QPixmap& yuz)
+    {
+        yuz_ = yuz;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -18,4 +29,5 @@ protected:
 
 private:
     QPixmap yuz_, basili_;
+    std::function<QPixmap()> basiliCiz_;
 };

@@ -32,6 +32,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <vector>
+
 using namespace orva;
 
 namespace {
@@ -108,6 +110,10 @@ QImage Oku(const QString& yol)
     return resim;
 }
 
+// The command buttons in the order of suiButton1, 2, 4, 3 (HESAPLA, YENİ, YAZDIR, KATALOG).
+constexpr cizim::Komut kKomutlar[] = {cizim::Komut::Hesapla, cizim::Komut::Yeni, cizim::Komut::Yazdir,
+                                      cizim::Komut::Katalog};
+
 } // namespace
 
 TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
@@ -134,9 +140,28 @@ void TForm1::Kur(const Tema& tema)
     setWindowTitle(QString::fromUtf8(metin::kUygulamaBasligi));
     setFixedSize(kGenislik, kYukseklik);
 
+    // The faces of the product and command buttons are drawn on a thread of
+    // their own while the controls are made, and put on the buttons at the end.
+    std::future<std::vector<QImage>> yuzler = std::async(std::launch::async, [] {
+        std::vector<QImage> v;
+        for (const Urun& urun : UrunTablosu)
+            v.push_back(cizim::UrunDugmesiResmi(QString::fromUtf8(urun.Ad).trimmed(), false));
+        for (cizim::Komut k : kKomutlar)
+            v.push_back(cizim::KomutYuzuResmi(k, false));
+        return v;
+    });
+
     TSuiForm::Secenekler secenekler;
     secenekler.baslikYuksekligi = kBaslikYuksekligi;
-    secenekler.arkaplanCiz = [logo = cizim::MarkaLogosu()](QPainter& p) { cizim::ArkaplanCiz(p, logo); };
+    // The logo's lettering tries several font sizes; it is drawn on a thread
+    // of its own while the rest of the window is built, and waited for at
+    // the first paint.
+    std::shared_future<QImage> logo = std::async(std::launch::async, cizim::MarkaLogosuResmi);
+    secenekler.arkaplanCiz = [logo, resim = QPixmap()](QPainter& p) mutable {
+        if (resim.isNull())
+            resim = QPixmap::fromImage(logo.get());
+        cizim::ArkaplanCiz(p, resim);
+    };
     // The task bar shows the application title; the drawn bar the window's own caption.
     secenekler.baslik = QString::fromUtf8(metin::kPencereBasligi);
     suiForm1 = new TSuiForm(this, tema, secenekler);
@@ -174,6 +199,13 @@ void TForm1::Kur(const Tema& tema)
                                   KanalCapi, Sonuc, suiButton4, suiButton3};
     for (int i = 0; i + 1 < sira.size(); ++i)
         setTabOrder(sira[i], sira[i + 1]);
+    std::vector<QImage> yuz = yuzler.get();
+    for (std::size_t i = 0; i < UrunDugmeleri.size(); ++i)
+        UrunDugmeleri[i]->setPic(QPixmap::fromImage(std::move(yuz[i])));
+    KomutDugmesi* const komutDugmeleri[] = {suiButton1, suiButton2, suiButton4, suiButton3};
+    for (std::size_t i = 0; i < std::size(kKomutlar); ++i)
+        komutDugmeleri[i]->YuzAta(QPixmap::fromImage(std::move(yuz[UrunDugmeleri.size() + i])));
+
     DosNavigator1 = new TDosNavigator(this);
     DosNavigator1->setObjectName(QStringLiteral("DosNavigator1"));
     DosNavigator1->SiraAta(sira);
@@ -200,10 +232,7 @@ void TForm1::UrunDugmeleriKur()
         dugme->setObjectName(QString::fromLatin1(urun.Dugme));
         dugme->setGeometry(592, 124 + 21 * i, 206, 21);
         const QString ad = QString::fromUtf8(urun.Ad);
-        dugme->setPic(cizim::UrunDugmesi(ad.trimmed(), false));
-        const QPixmap uzerinde = cizim::UrunDugmesi(ad.trimmed(), true);
-        dugme->setPicUp(uzerinde);
-        dugme->setPicDown(uzerinde);
+        dugme->setPicOver([ad] { return cizim::UrunDugmesi(ad.trimmed(), true); });
         dugme->setToolTip(ad);
         dugme->setAccessibleName(ad.trimmed());
         dugme->setAccessibleDescription(QString::fromUtf8(urun.Baslik));
@@ -344,7 +373,8 @@ bool TForm1::eventFilter(QObject* nesne, QEvent* olay)
 void TForm1::KomutDugmeleri()
 {
     auto dugme = [this](cizim::Komut komut, const char* ad, QRect yer, const char* yazi) {
-        auto* d = new KomutDugmesi(cizim::KomutYuzu(komut, false), cizim::KomutYuzu(komut, true), suiForm1);
+        // The face comes at the end of Kur.
+        auto* d = new KomutDugmesi(QPixmap(), [komut] { return cizim::KomutYuzu(komut, true); }, suiForm1);
         d->setObjectName(QString::fromLatin1(ad));
         d->setGeometry(yer);
         // The word is painted on the face; a screen reader reads it here.

@@ -103,6 +103,11 @@ void BelgeYoklayici::Yokla(const QByteArray& veri, int genislik)
     surec->closeWriteChannel();
 }
 
+void BelgeYoklayici::setSureSiniri(int ms)
+{
+    saat_->setInterval(ms); // restarts a running clock
+}
+
 void BelgeYoklayici::Birak()
 {
     saat_->stop();

@@ -32,6 +32,10 @@ public:
 
     void setProgram(const QString& yol) { program_ = yol; }
     QString program() const { return program_; }
+    // The wall-clock limit (milliseconds); a check under way keeps to the new
+    // one from now. Tests on a busy machine give good sheets more time: the
+    // limits of memory and processor time still hold.
+    void setSureSiniri(int ms);
 
     // Starts checking veri, rendered genislik pixels wide; a check still
     // running is dropped first. bitti follows, never from within this call.

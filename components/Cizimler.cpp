@@ -154,7 +154,7 @@ void DuktIsareti(QPainter& p, const QPointF& m, double r)
 
 } // namespace
 
-QPixmap MarkaLogosu()
+QImage MarkaLogosuResmi()
 {
     QImage im = Tuval(124, 62, Qt::transparent);
     QPainter p(&im);
@@ -183,8 +183,10 @@ QPixmap MarkaLogosu()
     p.setPen(QColor(200, 210, 218));
     p.drawText(QRectF(56, 42, 68, 12), Qt::AlignLeft | Qt::AlignVCenter, alt);
     p.end();
-    return QPixmap::fromImage(std::move(im));
+    return im;
 }
+
+QPixmap MarkaLogosu() { return QPixmap::fromImage(MarkaLogosuResmi()); }
 
 void ArkaplanCiz(QPainter& p, const QPixmap& logo)
 {
@@ -260,7 +262,7 @@ void DugmeZemini(QPainter& p, const QRect& r, bool basili)
 
 } // namespace
 
-QPixmap KomutYuzu(Komut komut, bool basili)
+QImage KomutYuzuResmi(Komut komut, bool basili)
 {
     QString kelime;
     QSize boyut;
@@ -307,10 +309,12 @@ QPixmap KomutYuzu(Komut komut, bool basili)
                    kelime, yazi, golge);
     }
     p.end();
-    return QPixmap::fromImage(std::move(im));
+    return im;
 }
 
-QPixmap UrunDugmesi(const QString& ad, bool uzerinde)
+QPixmap KomutYuzu(Komut komut, bool basili) { return QPixmap::fromImage(KomutYuzuResmi(komut, basili)); }
+
+QImage UrunDugmesiResmi(const QString& ad, bool uzerinde)
 {
     QImage im = Tuval(206, 21, kZemin);
     QPainter p(&im);
@@ -351,8 +355,10 @@ QPixmap UrunDugmesi(const QString& ad, bool uzerinde)
                uzerinde ? QColor(255, 255, 255) : QColor(232, 237, 241),
                QColor(8, 11, 13, 190));
     p.end();
-    return QPixmap::fromImage(std::move(im));
+    return im;
 }
+
+QPixmap UrunDugmesi(const QString& ad, bool uzerinde) { return QPixmap::fromImage(UrunDugmesiResmi(ad, uzerinde)); }
 
 QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu)
 {

@@ -5,6 +5,7 @@
 // catalogue's buttons and product-family logo. Every function returns a new
 // pixmap of the stated size; the same arguments always give the same picture.
 
+#include <QImage>
 #include <QPixmap>
 
 class QPainter;
@@ -24,6 +25,8 @@ void ArkaplanCiz(QPainter& p, const QPixmap& logo);
 // The brand logo alone, 124 x 62, light marks on a transparent ground, as
 // drawn at (15, 38) on the background.
 QPixmap MarkaLogosu();
+// The same as an image, which any thread may draw.
+QImage MarkaLogosuResmi();
 
 // Command button faces: a picture with the word painted on it.
 enum class Komut { Hesapla, Yeni, Yazdir, Katalog };
@@ -31,11 +34,13 @@ enum class Komut { Hesapla, Yeni, Yazdir, Katalog };
 // pictogram), KATALOG 210 x 22. basili: the pressed look, darker, the word
 // one pixel down and right.
 QPixmap KomutYuzu(Komut komut, bool basili = false);
+QImage KomutYuzuResmi(Komut komut, bool basili = false); // the same, for any thread
 
 // A product button of the calculator, 206 x 21: the name (trailing blanks
 // ignored) in light letters on a dark bar; uzerinde: the darker mouse-over
 // (and pressed) variant.
 QPixmap UrunDugmesi(const QString& ad, bool uzerinde);
+QImage UrunDugmesiResmi(const QString& ad, bool uzerinde); // the same, for any thread
 
 // A catalogue button, 206 x 21: the label in white on a grey gradient
 // (normal) or on a dark ground (vurgulu).

@@ -65,6 +65,12 @@ void TImgBtn::setPicDown(const QPixmap& p)
     update();
 }
 
+void TImgBtn::setPicOver(std::function<QPixmap()> draw)
+{
+    drawOver_ = std::move(draw);
+    update();
+}
+
 QSize TImgBtn::sizeHint() const
 {
     return pics_[0].isNull() ? QSize(16, 16) : pics_[0].deviceIndependentSize().toSize();
@@ -92,6 +98,13 @@ void TImgBtn::leave_()
 
 void TImgBtn::paintEvent(QPaintEvent*)
 {
+    if (shown_ != 0 && pics_[shown_].isNull() && drawOver_) {
+        const QPixmap over = drawOver_();
+        drawOver_ = nullptr;
+        for (int i : {1, 2})
+            if (pics_[i].isNull())
+                pics_[i] = over;
+    }
     const QPixmap& pic = pics_[shown_].isNull() ? pics_[0] : pics_[shown_];
     if (pic.isNull())
         return;

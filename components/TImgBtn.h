@@ -20,6 +20,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 class TImgBtn : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +30,10 @@ public:
     void setPic(const QPixmap& p);
     void setPicUp(const QPixmap& p);
     void setPicDown(const QPixmap& p);
+    // PicUp and PicDown both, drawn by `draw` when first shown: the pointer
+    // reaches few buttons, and the window's first frame needs none of them.
+    // A picture set before stays; one set later replaces the drawn one.
+    void setPicOver(std::function<QPixmap()> draw);
     void setSupported(bool on) { supported_ = on; }
     bool supported() const { return supported_; }
 
@@ -55,6 +61,7 @@ private:
     void leave_();
 
     QPixmap pics_[3];
+    std::function<QPixmap()> drawOver_;
     bool supported_ = true;
     bool over_ = false;
     bool pressed_ = false;

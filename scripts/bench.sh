@@ -25,5 +25,6 @@ echo "== peak memory of one calculation"
 echo '1;20;1000;;200' | (cd build/bin && /usr/bin/time -f '%M kB peak (orva-hesap, one line)' ./orva-hesap --ayirici , >/dev/null)
 echo "== calculator start-up"
 bench/baslangic/baslangic.sh "$runs"
+bench/baslangic/komutlar.sh
 echo "== catalogue first page"
 bench/katalog/katalog_bench.sh "$runs"

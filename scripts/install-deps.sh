@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # compiler tools
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang clang-tidy libclang-rt-14-dev
   # Qt 6 widgets, print support, PDF view
   qt6-base-dev qt6-pdf-dev libqt6pdfwidgets6 libgl-dev
   # tests and benchmarks
@@ -16,8 +16,8 @@ packages=(
   xvfb xauth x11-apps x11-utils xdotool openbox imagemagick poppler-utils
   # Qt's own texts (dialogs, context menus, the print preview) in Turkish
   qt6-translations-l10n
-  # benchmarks: peak memory of a command
-  time
+  # benchmarks: peak memory of a command, instruction counts
+  time valgrind
   # the Debian package: building it, checking it as Debian does, its metadata
   dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils man-db
 )

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Time from process start to the first frame of the calculator's window, side
 # by side with an empty 842 x 650 Qt Widgets window, median of N runs each
-# (default 15), under Xvfb (started here if no display is set). Peak memory
-# (VmHWM at the first frame) beside it.
+# (default 15, the two programs taking turns), under Xvfb (started here if no
+# display is set). Beside it the processor time of all threads and the peak
+# memory (VmHWM), both at the first frame.
 #
 #   bench/baslangic/baslangic.sh [runs]
 set -euo pipefail
@@ -19,29 +20,25 @@ if [ -z "${DISPLAY:-}" ]; then
   sleep 1
 fi
 
-measure() { # program -> lines "ms kB"
-  local prog=$1
-  for _ in $(seq "$runs"); do
-    local start end mem
+sonuc=$(mktemp -d)
+trap 'rm -rf "$sonuc"; [ -z "${xvfb:-}" ] || kill $xvfb' EXIT
+for _ in $(seq "$runs"); do
+  for prog in ilk_kare_orva ilk_kare_bos; do
     start=$(date +%s%N)
-    read -r end mem < <(cd "$bin" && "$bench/$prog")
-    echo "$(( (end - start) / 1000 )) $mem"
+    read -r end mem cpu < <(cd "$bin" && "$bench/$prog")
+    echo "$(( (end - start) / 1000 )) $mem $cpu" >> "$sonuc/$prog"
   done
-}
+done
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2 ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2)}'; }
+sutun() { awk -v s="$2" '{print $s}' "$sonuc/$1" | median; }
 
-report() { # name program
-  local data
-  data=$(measure "$2")
-  local t m
-  t=$(echo "$data" | awk '{print $1}' | median)
-  m=$(echo "$data" | awk '{print $2}' | median)
-  awk -v n="$1" -v t="$t" -v m="$m" 'BEGIN {printf "%-28s %8.1f ms %8d kB\n", n, t / 1000, m}'
-  echo "$t" > "/tmp/baslangic_$2"
-}
-
-echo "median of $runs runs: process start to first frame, peak memory"
-report "orva" ilk_kare_orva
-report "empty Qt window (floor)" ilk_kare_bos
-awk -v a="$(cat /tmp/baslangic_ilk_kare_orva)" -v b="$(cat /tmp/baslangic_ilk_kare_bos)" 'BEGIN {printf "ratio %.2f\n", a / b}'
+echo "median of $runs runs: process start to first frame, processor time, peak memory"
+for p in "orva ilk_kare_orva" "empty-Qt-window(floor) ilk_kare_bos"; do
+  set -- $p
+  awk -v n="$1" -v t="$(sutun "$2" 1)" -v c="$(sutun "$2" 3)" -v m="$(sutun "$2" 2)" \
+    'BEGIN {printf "%-24s %8.1f ms %8.1f ms cpu %8d kB\n", n, t / 1000, c / 1000, m}'
+done
+awk -v a="$(sutun ilk_kare_orva 1)" -v b="$(sutun ilk_kare_bos 1)" -v c="$(sutun ilk_kare_orva 3)" \
+    -v d="$(sutun ilk_kare_bos 3)" -v e="$(sutun ilk_kare_orva 2)" -v f="$(sutun ilk_kare_bos 2)" \
+    'BEGIN {printf "ratio: wall %.2f, cpu %.2f, memory %.2f\n", a / b, c / d, e / f}'

@@ -61,7 +61,7 @@ icerden() { # the catalogue timed from inside: lines "ms kB"
   for _ in $(seq "$runs"); do
     local start end mem
     start=$(date +%s%N)
-    read -r end mem < <(cd "$bin" && "$bench/ilk_sayfa_katalog" 2>/dev/null)
+    read -r end mem _ < <(cd "$bin" && "$bench/ilk_sayfa_katalog" 2>/dev/null)
     awk -v a="$start" -v b="$end" -v m="$mem" 'BEGIN {printf "%.1f %d\n", (b - a) / 1e6, m}'
   done
 }

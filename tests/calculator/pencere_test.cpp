@@ -3,6 +3,7 @@
 
 #include "KayitciIleti.h"
 #include "Baslangic.h"
+#include "Cizimler.h"
 #include "QtYazdir.h"
 #include "Ileti.h"
 #include "Ortala.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -142,6 +144,43 @@ TEST_F(PencereTest, EveryProductButtonSelectsItsRow)
         EXPECT_EQ(kayit.bildirimler, QStringList{U(SicaklikMesaji(u.UrunKodu).c_str())}) << u.Ad;
     }
     EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join("\n").toStdString();
+}
+
+// The faces the pointer and a press bring up, drawn only then, are the
+// design's: the product button's darker bar, the command's pressed face.
+TEST_F(PencereTest, ProductAndCommandButtonsShowTheirOverAndPressedFaces)
+{
+    // The picture stretched over the button, as its paint does (the product
+    // buttons smoothly).
+    auto resim = [](QWidget* w, const QPixmap& yuz) {
+        QImage im(w->size(), QImage::Format_ARGB32_Premultiplied);
+        im.fill(Qt::transparent);
+        QPainter p(&im);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, qobject_cast<TImgBtn*>(w) != nullptr);
+        p.drawPixmap(w->rect(), yuz);
+        p.end();
+        return im;
+    };
+    auto ekran = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    for (int i : {0, 10}) {
+        TImgBtn* b = f->UrunDugmeleri[static_cast<std::size_t>(i)];
+        const QString ad = U(UrunTablosu[static_cast<std::size_t>(i)].Ad).trimmed();
+        QEnterEvent gir(QPointF(5, 5), QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(b, &gir);
+        EXPECT_EQ(ekran(b), resim(b, cizim::UrunDugmesi(ad, true))) << i;
+        QEvent cik(QEvent::Leave);
+        QCoreApplication::sendEvent(b, &cik);
+        EXPECT_EQ(ekran(b), resim(b, cizim::UrunDugmesi(ad, false))) << i;
+    }
+    const std::pair<KomutDugmesi*, cizim::Komut> komutlar[] = {
+        {f->suiButton1, cizim::Komut::Hesapla}, {f->suiButton2, cizim::Komut::Yeni},
+        {f->suiButton4, cizim::Komut::Yazdir}, {f->suiButton3, cizim::Komut::Katalog}};
+    for (const auto& [d, komut] : komutlar) {
+        EXPECT_EQ(ekran(d), resim(d, cizim::KomutYuzu(komut, false))) << d->objectName().toStdString();
+        d->setDown(true);
+        EXPECT_EQ(ekran(d), resim(d, cizim::KomutYuzu(komut, true))) << d->objectName().toStdString();
+        d->setDown(false);
+    }
 }
 
 TEST_F(PencereTest, ACalculationTypedAndRun)

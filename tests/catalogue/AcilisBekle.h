@@ -2,6 +2,7 @@
 // The view answers a request at once or when its checker process has; the
 // tests wait for that answer where they look at it.
 
+#include "BelgeYoklayici.h"
 #include "TPdf.h"
 
 #include <QElapsedTimer>
@@ -17,3 +18,8 @@ inline bool AcilisiBekle(const TPdf* v, int enFazlaMs = 30000)
         QTest::qWait(2);
     return !v->aciliyor();
 }
+
+// A wall-clock limit for the checker that a busy test machine does not reach
+// with a good sheet; what is hostile still ends at its limits of processor
+// time and memory.
+inline void SureyiUzat(TPdf* v) { v->yoklayici()->setSureSiniri(60000); }

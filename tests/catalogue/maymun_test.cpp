@@ -2,9 +2,11 @@
 // picture buttons and the toolbar, the pointer wandering in and out, presses
 // released elsewhere, keys, page numbers typed, zoom, the fitting modes,
 // resizes from the smallest to far beyond the screen, the side panel folding
-// and opening, and data sheets that are good, missing or damaged (and trade
-// places while the window is open). After every event the window has to be
-// in a state that makes sense; at the end a click on a good sheet opens it.
+// and opening, and data sheets that are good, missing, damaged, without pages
+// or a pipe (and trade places while the window is open), opened while the
+// checker of the last one still runs or after it has answered. After every
+// event the window has to be in a state that makes sense; at the end a click
+// on a good sheet opens it.
 //
 // The run is seeded: ORVA_MAYMUN_TOHUM picks the seed, ORVA_MAYMUN_OLAY the
 // number of events. A failure, a crash or an event that never ends prints
@@ -179,6 +181,7 @@ protected:
         eskiImlec_ = QCursor::pos();
         f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR));
         istekler = std::make_unique<QSignalSpy>(f->Pdf1, &TPdf::acilmasiIstendi);
+        SureyiUzat(f->Pdf1);
         for (QAbstractButton* d : f->findChildren<QAbstractButton*>())
             araclar_[d->objectName().toStdString()] = d;
         sayfaKutusu_ = f->Pdf1->findChild<QLineEdit*>(QStringLiteral("sayfaKutusu"));

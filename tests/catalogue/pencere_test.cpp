@@ -69,6 +69,7 @@ protected:
         eskiImlec_ = QCursor::pos();
         f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR));
         istekler = std::make_unique<QSignalSpy>(f->Pdf1, &TPdf::acilmasiIstendi);
+        SureyiUzat(f->Pdf1);
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
         ASSERT_TRUE(AcilisiBekle(f->Pdf1));

@@ -62,6 +62,7 @@ protected:
     void SetUp() override
     {
         v = std::make_unique<TPdf>(Tema::Varsayilan());
+        SureyiUzat(v.get());
         v->resize(592, 594);
         v->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
@@ -279,6 +280,21 @@ TEST_F(TPdfTest, HostileSheetsEndInAMessageAndTheNextSheetOpens)
         EXPECT_TRUE(Ac(bir));
         EXPECT_EQ(v->sayfaSayisi(), 1);
     }
+}
+
+// The window's own clock ends a checker that does not answer in time, and
+// the next sheet opens.
+TEST_F(TPdfTest, TheClockEndsACheckThatTakesTooLong)
+{
+    QFile agac(dizin.filePath(QStringLiteral("agac.pdf")));
+    ASSERT_TRUE(agac.open(QIODevice::WriteOnly));
+    agac.write(dusmanca::KendiniIcerenAgac());
+    agac.close();
+    ASSERT_TRUE(Ac(bir));
+    v->yoklayici()->setSureSiniri(200);
+    EXPECT_FALSE(Ac(agac.fileName()));
+    EXPECT_EQ(v->iletiMetni(), U("Belge açılamadı: %1\nbelgenin açılması çok uzun sürdü").arg(agac.fileName()));
+    EXPECT_TRUE(Ac(bir));
 }
 
 // Without its checker the view opens nothing, and says so; the checker back,

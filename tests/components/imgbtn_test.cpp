@@ -148,6 +148,45 @@ TEST(TImgBtn, PaintsTheShownPictureStretched)
     EXPECT_EQ(koseler(), QColor(Qt::red));
 }
 
+// The over picture drawn on demand: not before it is needed, once, for both
+// the over and the pressed look; a picture set by itself is kept.
+TEST(TImgBtn, OverPictureIsDrawnWhenFirstShown)
+{
+    struct Durum {
+        const char* ad;
+        bool asagiAyri; // PicDown set by itself
+        QColor gir, bas;
+    } durumlar[] = {
+        {"drawn for both", false, Qt::green, Qt::green},
+        {"PicDown kept", true, Qt::green, Qt::blue},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TImgBtn b;
+        b.setPic(Renkli(Qt::red));
+        if (d.asagiAyri)
+            b.setPicDown(Renkli(Qt::blue));
+        int cizim = 0;
+        b.setPicOver([&cizim] {
+            ++cizim;
+            return Renkli(Qt::green);
+        });
+        b.resize(10, 10);
+        EXPECT_EQ(b.grab().toImage().pixelColor(5, 5), QColor(Qt::red));
+        EXPECT_EQ(cizim, 0);
+        Surucu sur(b);
+        sur(Olay::Gir);
+        EXPECT_EQ(b.grab().toImage().pixelColor(5, 5), d.gir);
+        sur(Olay::Bas);
+        EXPECT_EQ(b.grab().toImage().pixelColor(5, 5), d.bas);
+        sur(Olay::Birak);
+        sur(Olay::Cik);
+        sur(Olay::Gir);
+        EXPECT_EQ(b.grab().toImage().pixelColor(5, 5), d.gir);
+        EXPECT_EQ(cizim, 1);
+    }
+}
+
 TEST(TImgBtn, MissingHoverPictureFallsBackToPic)
 {
     TImgBtn b;

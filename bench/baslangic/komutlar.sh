@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Machine instructions from process start to the first frame, for the
+# calculator and the empty 842 x 650 window, counted by valgrind (callgrind):
+# those of the main thread, which the first frame waits for, and those of all
+# threads. Unlike times, the counts do not move when other work shares the
+# machine, so they show what a change to the start-up saves.
+#
+#   bench/baslangic/komutlar.sh
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+bin=build/bin
+bench=$PWD/build/bench-bin   # the timers
+
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb :98 -screen 0 1280x1024x24 >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb' EXIT
+  export DISPLAY=:98
+  sleep 1
+fi
+
+dizin=$(mktemp -d)
+trap 'rm -rf "$dizin"; [ -z "${xvfb:-}" ] || kill $xvfb' EXIT
+declare -A ana
+for prog in ilk_kare_orva ilk_kare_bos; do
+  (cd "$bin" && valgrind -q --tool=callgrind --separate-threads=yes --child-silent-after-fork=yes \
+     --callgrind-out-file="$dizin/$prog.out" "$bench/$prog" >/dev/null 2>&1)
+  # Thread 1 is the main thread; a process forked by Qt (dbus-launch) is left out.
+  ana[$prog]=$(sed -n 's/^summary: //p' "$dizin/$prog.out-01")
+  hepsi=$(cat "$dizin/$prog.out"-* | sed -n 's/^summary: //p' | awk '{s += $1} END {print s}')
+  awk -v n="$prog" -v a="${ana[$prog]}" -v h="$hepsi" \
+    'BEGIN {printf "%-14s main thread %6.1f M instructions, all threads %6.1f M\n", n, a / 1e6, h / 1e6}'
+done
+awk -v a="${ana[ilk_kare_orva]}" -v b="${ana[ilk_kare_bos]}" 'BEGIN {printf "ratio (main thread) %.2f\n", a / b}'
