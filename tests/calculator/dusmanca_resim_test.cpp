@@ -288,8 +288,9 @@ TEST(OnceOkunanResim, IsTakenOnlyFromTheUnchangedFile)
         QFile::copy(kProgramKlasoru + "/havatur.csv", "havatur.csv");
         QFile::copy(kProgramKlasoru + "/havaen.csv", "havaen.csv");
         QDir().mkpath("imaj");
-        if (d.bastaVar)
+        if (d.bastaVar) {
             ASSERT_TRUE(DosyaYaz(yol, zedazir));
+        }
         KayitciIleti kayit;
         IletiGosterici* eski = ileti::GostericiAta(&kayit);
         {
