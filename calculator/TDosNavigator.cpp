@@ -59,15 +59,13 @@ bool TDosNavigator::eventFilter(QObject* nesne, QEvent* olay)
     const Qt::KeyboardModifiers ek = tus->modifiers() & ~Qt::KeypadModifier;
     const bool enter = tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter;
 
-    bool ileri;
-    if (enter && ek == Qt::NoModifier)
-        ileri = true;
-    else if (enter && ek == Qt::ShiftModifier)
-        ileri = false;
-    else if (tus->key() == Qt::Key_Down && ek == Qt::NoModifier)
-        ileri = true;
-    else
+    const bool enterIleri = enter && ek == Qt::NoModifier;
+    const bool enterGeri = enter && ek == Qt::ShiftModifier;
+    const bool asagiTusu = tus->key() == Qt::Key_Down && ek == Qt::NoModifier;
+    if (!enterIleri && !enterGeri && !asagiTusu)
         return false;
+    // Shift+Enter goes back; Enter and Down go forward.
+    const bool ileri = !enterGeri;
 
     QWidget* kontrol = Kontrol(nesne);
     if (kontrol == nullptr || kontrol->window() != form_)

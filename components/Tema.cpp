@@ -205,7 +205,7 @@ QString TemaDosyasiBul(const QString& sabitYol, const QString& programKlasoru)
     if (!sabitYol.isEmpty() && QFileInfo(sabitYol).isFile())
         return sabitYol;
     if (!programKlasoru.isEmpty()) {
-        const QString yanindaki = QDir(programKlasoru).filePath(QStringLiteral("orva.sui"));
+        QString yanindaki = QDir(programKlasoru).filePath(QStringLiteral("orva.sui"));
         if (QFileInfo(yanindaki).isFile())
             return yanindaki;
     }

@@ -8,8 +8,8 @@
 #   bench/baslangic/komutlar.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bin=build/bin
-bench=$PWD/build/bench-bin   # the timers
+bin=build/bin               # the programs' files; the timers themselves:
+bench=$PWD/build/bench-bin
 
 if [ -z "${DISPLAY:-}" ]; then
   Xvfb :98 -screen 0 1280x1024x24 >/dev/null 2>&1 &

@@ -297,7 +297,7 @@ void Cizer::disYuzey(const Malzeme& m, double sBas, double sSon, double olcek)
         }
 
         QPolygonF cokgen;
-        cokgen.reserve(2 * (kAci + 1));
+        cokgen.reserve(qsizetype{2} * (kAci + 1));
         for (int j = 0; j <= kAci; ++j) {
             const double aci = kPi * j / kAci;
             cokgen << nokta(fa + egik * aci / kPi, aci);

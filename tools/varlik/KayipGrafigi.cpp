@@ -101,6 +101,9 @@ QColor EgriRengi(int sira, int toplam)
 
 bool EgriKesikli(int sira) { return sira % 2 == 1; }
 
+// The chart in the order it is drawn (frame, band, grid, axes, curves, labels):
+// long, but a straight sequence of steps that share the same scales.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void GrafikCiz(QPainter& p, const QRectF& alan, const KayipVerisi& veri, double birim)
 {
     const double mm = birim;

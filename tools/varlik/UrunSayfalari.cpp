@@ -185,6 +185,7 @@ void GrafikSayfasi(QPainter& p, const std::vector<const orva::Urun*>& urunler, i
         for (int c : Caplar(*u))
             sahipler[c] << Adi(*u);
     std::vector<int> caplar;
+    caplar.reserve(sahipler.size());
     for (const auto& [c, s] : sahipler)
         caplar.push_back(c);
 
