@@ -28,13 +28,13 @@ inline QByteArray TepeBellek()
 
 inline void IlkKareBildir()
 {
-    const auto ns =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
     rusage kullanim{};
     getrusage(RUSAGE_SELF, &kullanim);
-    const long long islemci = (kullanim.ru_utime.tv_sec + kullanim.ru_stime.tv_sec) * 1000000LL +
-                              kullanim.ru_utime.tv_usec + kullanim.ru_stime.tv_usec;
+    const long long islemci = (kullanim.ru_utime.tv_sec + kullanim.ru_stime.tv_sec) * 1000000LL
+                              + kullanim.ru_utime.tv_usec + kullanim.ru_stime.tv_usec;
     std::printf("%lld %s %lld\n", static_cast<long long>(ns), TepeBellek().constData(), islemci);
     std::fflush(stdout);
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -58,9 +58,9 @@ void BM_TopluSatir(benchmark::State& state)
         benchmark::DoNotOptimize(toplu::Calistir(g, cikti, hatalar, hesap));
     }
     state.counters["lines"] = static_cast<double>(satirSayisi);
-    state.counters["per_line"] = benchmark::Counter(static_cast<double>(satirSayisi),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_line"] =
+        benchmark::Counter(static_cast<double>(satirSayisi),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TopluSatir)->Unit(benchmark::kMillisecond);
 

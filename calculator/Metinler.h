@@ -69,14 +69,10 @@ inline constexpr const char* kRaporGirdiBasliklari[4] = {
 // Captions of the report's results table, blanks included; the six leading
 // blanks of rows 6 to 9 leave room for the fitting pictograms.
 inline constexpr const char* kRaporSatirBasliklari[9] = {
-    " (T) Sıcaklık               (°C) ",
-    " (Q) Debi              (m³/h) ",
-    " (V) Hız                   (m/s) ",
-    " (D) Kanal Çapı       (mm)",
-    " Basınç Kaybı        (Pa/m) ",
-    "      90° Dirsek          (Pa)",
-    "      45° Dirsek          (Pa)",
-    "      S Parçası           (Pa)",
+    " (T) Sıcaklık               (°C) ", " (Q) Debi              (m³/h) ",
+    " (V) Hız                   (m/s) ", " (D) Kanal Çapı       (mm)",
+    " Basınç Kaybı        (Pa/m) ",      "      90° Dirsek          (Pa)",
+    "      45° Dirsek          (Pa)",    "      S Parçası           (Pa)",
     "      U Parçası          (Pa)",
 };
 
@@ -94,7 +90,8 @@ inline constexpr const char* kOnizlemeKapat = "Kapat";
 
 // Where the skin is looked for first.
 #if defined(_WIN32)
-inline constexpr const char* kTemaSabitYolu = "C:\\Program Files\\KORDEX\\Orva_2006\\basinc_kaybi\\ORVA tr\\orva.sui";
+inline constexpr const char* kTemaSabitYolu =
+    "C:\\Program Files\\KORDEX\\Orva_2006\\basinc_kaybi\\ORVA tr\\orva.sui";
 #else
 inline constexpr const char* kTemaSabitYolu = "/etc/orva/basinc_kaybi/orva.sui";
 #endif

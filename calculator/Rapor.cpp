@@ -53,8 +53,8 @@ const QRectF kNotKutusu(9.3, 123.6, 176.2, 32.3);
 
 const QColor kGumus(192, 192, 192);
 const QColor kNotZemini(249, 249, 249);
-constexpr double kInceCizgi = 0.2;              // frame of a cell, mm
-constexpr double kKalinCizgi = 2 * kInceCizgi;  // rule under a heading
+constexpr double kInceCizgi = 0.2;             // frame of a cell, mm
+constexpr double kKalinCizgi = 2 * kInceCizgi; // rule under a heading
 
 enum class Hiza { Sol, Sag, Orta };
 
@@ -213,7 +213,10 @@ void NotKutusu(QPainter& p, const QRectF& kutu, const QString& metin)
     p.restore();
 }
 
-QString Satir(const std::array<QString, 9>& sutun, int satir) { return sutun[static_cast<std::size_t>(satir)]; }
+QString Satir(const std::array<QString, 9>& sutun, int satir)
+{
+    return sutun[static_cast<std::size_t>(satir)];
+}
 
 } // namespace
 
@@ -248,19 +251,14 @@ QFont RaporFontu(RaporYazisi yazi)
     QFont f(QStringLiteral("Futura Lt BT"));
     int punto = 12;
     switch (yazi) {
-    case RaporYazisi::Metin:
-        break;
-    case RaporYazisi::Kalin:
-        f.setBold(true);
-        break;
+    case RaporYazisi::Metin: break;
+    case RaporYazisi::Kalin: f.setBold(true); break;
     case RaporYazisi::Baslik:
         f.setFamily(QStringLiteral("Futura Bk BT"));
         f.setBold(true);
         punto = 16;
         break;
-    case RaporYazisi::Not:
-        punto = 10;
-        break;
+    case RaporYazisi::Not: punto = 10; break;
     }
     f.setPixelSize(punto * 10);
     f.setStyleHint(QFont::SansSerif);
@@ -293,8 +291,8 @@ void RaporuCiz(QPainter& p, const RaporDegerleri& d)
     Bolum(p, kGirdilerBasligi, metin::kRaporGirdiler);
     const QString* girdiler[4] = {&d.Sicaklik, &d.Havadebisi, &d.Havahizi, &d.KanlaCapi};
     for (int i = 0; i < 4; ++i) {
-        Hucre(p, QRectF(kGirdiBaslikX, kGirdiY[i], kGirdiBaslikW, kGirdiH), U(metin::kRaporGirdiBasliklari[i]),
-              Hiza::Sol, Hepsi);
+        Hucre(p, QRectF(kGirdiBaslikX, kGirdiY[i], kGirdiBaslikW, kGirdiH),
+              U(metin::kRaporGirdiBasliklari[i]), Hiza::Sol, Hepsi);
         Hucre(p, QRectF(kGirdiDegerX, kGirdiY[i], kGirdiDegerW, kGirdiH), *girdiler[i], Hiza::Sag, Hepsi);
     }
 
@@ -310,8 +308,8 @@ void RaporuCiz(QPainter& p, const RaporDegerleri& d)
     for (int r = 0; r < 9; ++r) {
         const unsigned alt = r == 8 ? Alt : 0u;
         const QColor zemin = r + 1 == kKaybiSatiri ? kGumus : QColor(Qt::white);
-        Hucre(p, QRectF(kSatirBaslikX, kSatirY[r], kSatirBaslikW, kSatirH), U(metin::kRaporSatirBasliklari[r]),
-              Hiza::Sol, Ust | Sol | alt, zemin);
+        Hucre(p, QRectF(kSatirBaslikX, kSatirY[r], kSatirBaslikW, kSatirH),
+              U(metin::kRaporSatirBasliklari[r]), Hiza::Sol, Ust | Sol | alt, zemin);
         for (int s = 0; s < 3; ++s) {
             const double w = s == 0 && r < 2 ? kDarSutunW : kSutunW;
             const unsigned sag = s == 2 ? Sag : 0u;

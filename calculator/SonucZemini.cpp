@@ -41,8 +41,8 @@ void Yaz(QPainter& p, const QRect& kutu, int hiza, const QString& yazi)
     p.save();
     p.translate(kutu.x(), 0);
     p.scale(oran, 1.0);
-    p.drawText(QRect(0, kutu.y(), genislik, kutu.height()), (hiza & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft,
-               yazi);
+    p.drawText(QRect(0, kutu.y(), genislik, kutu.height()),
+               (hiza & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft, yazi);
     p.restore();
 }
 
@@ -75,7 +75,8 @@ void SonucZemini::paintEvent(QPaintEvent*)
         Hucre(p, b.kutu, kBaslikSarisi);
         p.setPen(Qt::black);
         const QRect yazi = b.ortali ? b.kutu.adjusted(2, 0, -2, 0) : b.kutu.adjusted(3, 0, 0, 0);
-        Yaz(p, yazi, (b.ortali ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, QString::fromUtf8(b.yazi));
+        Yaz(p, yazi, (b.ortali ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
+            QString::fromUtf8(b.yazi));
     }
 
     // Nine rows: caption cell and three value cells.

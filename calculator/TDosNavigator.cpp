@@ -6,10 +6,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-TDosNavigator::TDosNavigator(QWidget* form) : QObject(form), form_(form)
-{
-    qApp->installEventFilter(this);
-}
+TDosNavigator::TDosNavigator(QWidget* form) : QObject(form), form_(form) { qApp->installEventFilter(this); }
 
 // The control of the order that an object belongs to: the control itself,
 // a child of it (the line of the diameter list) or the open list of a

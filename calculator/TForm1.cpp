@@ -65,10 +65,8 @@ protected:
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
         case Qt::Key_Escape:
-        case Qt::Key_Delete:
-            return false; // keys, not typed characters
-        default:
-            break;
+        case Qt::Key_Delete: return false; // keys, not typed characters
+        default: break;
         }
         if (metin.size() != 1)
             return false; // navigation and editing keys carry no character
@@ -181,7 +179,8 @@ void TForm1::Kur(const Tema& tema)
     Panel1 = new QFrame(suiForm1);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(24, 124, 556, 252);
-    Panel1->setStyleSheet(QStringLiteral("QFrame#Panel1 { background: white; border: 1px solid rgb(96, 96, 96); }"));
+    Panel1->setStyleSheet(
+        QStringLiteral("QFrame#Panel1 { background: white; border: 1px solid rgb(96, 96, 96); }"));
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(1, 1, 554, 250);
@@ -195,8 +194,8 @@ void TForm1::Kur(const Tema& tema)
     KomutDugmeleri();
 
     // Tab order; the product buttons, the picture and the labels take no focus.
-    const QList<QWidget*> sira = {Sicaklik, HavaDebisi, HavaHizi, suiButton1, suiButton2,
-                                  KanalCapi, Sonuc, suiButton4, suiButton3};
+    const QList<QWidget*> sira = {Sicaklik,  HavaDebisi, HavaHizi,   suiButton1, suiButton2,
+                                  KanalCapi, Sonuc,      suiButton4, suiButton3};
     for (int i = 0; i + 1 < sira.size(); ++i)
         setTabOrder(sira[i], sira[i + 1]);
     std::vector<QImage> yuz = yuzler.get();
@@ -218,8 +217,8 @@ void TForm1::Kur(const Tema& tema)
             return;
         if (eski == Sicaklik && yeni != Sicaklik)
             Koru([this] { SicaklikExit(); });
-        else if ((eski == KanalCapi || eski == KanalCapi->lineEdit()) && yeni != KanalCapi &&
-                 yeni != KanalCapi->lineEdit())
+        else if ((eski == KanalCapi || eski == KanalCapi->lineEdit()) && yeni != KanalCapi
+                 && yeni != KanalCapi->lineEdit())
             Koru([this] { KanalCapiExit(); });
     });
 }
@@ -317,9 +316,10 @@ void TForm1::SonucBlogu()
     for (int i = 0; i < kHucreSayisi; ++i) {
         const int sutun = i / kSatirSayisi;
         const int satir = i % kSatirSayisi;
-        const char* const sutunAdlari[3] = {metin::kTeorikBasligi, metin::kUygunAltBasligi, metin::kUygunUstBasligi};
-        const QString konum = QString::fromUtf8(metin::kSatirBasliklari[satir]).simplified() + QStringLiteral(", ")
-                              + QString::fromUtf8(sutunAdlari[sutun]);
+        const char* const sutunAdlari[3] = {metin::kTeorikBasligi, metin::kUygunAltBasligi,
+                                            metin::kUygunUstBasligi};
+        const QString konum = QString::fromUtf8(metin::kSatirBasliklari[satir]).simplified()
+                              + QStringLiteral(", ") + QString::fromUtf8(sutunAdlari[sutun]);
         auto* h = new SonucHucresi(QString::fromLatin1(metin::kHucreYerTutucu), konum, suiForm1);
         h->setObjectName(QString::fromLatin1(kHucreAdlari[static_cast<std::size_t>(i)]));
         h->setGeometry(sutunX[sutun] + 6, SonucZemini::kSatirUstleri[satir] + 1, 90, 16);
@@ -339,8 +339,8 @@ void TForm1::SonucBlogu()
     Sonuc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sonuc->setTabChangesFocus(true);
     Sonuc->setAccessibleName(QString::fromUtf8(metin::kDegerlendirmeBasligi));
-    Sonuc->setStyleSheet(QStringLiteral(
-        "QPlainTextEdit { background: white; color: black; border: 1px solid black; }"));
+    Sonuc->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: white; color: black; border: 1px solid black; }"));
     // Enter moves on; Ctrl+Enter is the memo's line break.
     Sonuc->installEventFilter(this);
 }
@@ -374,7 +374,8 @@ void TForm1::KomutDugmeleri()
 {
     auto dugme = [this](cizim::Komut komut, const char* ad, QRect yer, const char* yazi) {
         // The face comes at the end of Kur.
-        auto* d = new KomutDugmesi(QPixmap(), [komut] { return cizim::KomutYuzu(komut, true); }, suiForm1);
+        auto* d = new KomutDugmesi(
+            QPixmap(), [komut] { return cizim::KomutYuzu(komut, true); }, suiForm1);
         d->setObjectName(QString::fromLatin1(ad));
         d->setGeometry(yer);
         // The word is painted on the face; a screen reader reads it here.
@@ -391,10 +392,7 @@ void TForm1::KomutDugmeleri()
     connect(suiButton4, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton4Click(); }); });
 }
 
-void TForm1::FormCreate()
-{
-    motor_.Baslat(OndalikAyirici());
-}
+void TForm1::FormCreate() { motor_.Baslat(OndalikAyirici()); }
 
 void TForm1::FormShow()
 {
@@ -444,8 +442,8 @@ void TForm1::ResimYukle(const char* dosya)
         // Decoded ahead from this very file, unchanged since: the same picture
         // a read now would give. Anything else reads as usual.
         const DosyaDurumu durum = Durum(onOkuma_.yol);
-        if (!resim.isNull() && onOkuma_.yol == platform::YerelYol(ad) && durum.boyut == onOkuma_.boyut &&
-            durum.degisme == onOkuma_.degisme) {
+        if (!resim.isNull() && onOkuma_.yol == platform::YerelYol(ad) && durum.boyut == onOkuma_.boyut
+            && durum.degisme == onOkuma_.degisme) {
             Image1->setPixmap(QPixmap::fromImage(std::move(resim)));
             return;
         }
@@ -457,7 +455,7 @@ void TForm1::ResimYukle(const char* dosya)
         // picture of the one before (YAZDIR prints what the box shows).
         Image1->clear();
         const QString neden = QFile::exists(platform::YerelYol(ad)) ? QStringLiteral("Not a valid picture")
-                                                                   : QStringLiteral("File not found");
+                                                                    : QStringLiteral("File not found");
         throw Hata(HataTuru::GirdiCikti, S(QStringLiteral("Cannot open file \"%1\". %2").arg(ad, neden)));
     }
     Image1->setPixmap(QPixmap::fromImage(std::move(resim)));

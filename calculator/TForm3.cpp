@@ -85,7 +85,8 @@ private:
         const QRegularExpressionMatch eslesme = qtBicimi.match(metin);
         if (!eslesme.hasMatch())
             return;
-        kutu_->lineEdit()->setText(QStringLiteral("%") + QString::number(std::lround(eslesme.captured(1).toDouble())));
+        kutu_->lineEdit()->setText(QStringLiteral("%")
+                                   + QString::number(std::lround(eslesme.captured(1).toDouble())));
     }
 
     QComboBox* kutu_;
@@ -121,7 +122,8 @@ void EkranaSigdir(QWidget& onizleme, const QScreen& ekran)
     const QRect alan = ekran.availableGeometry();
     const QRect dis = onizleme.frameGeometry();
     const QRect ic = onizleme.geometry();
-    QMargins cerceve(ic.left() - dis.left(), ic.top() - dis.top(), dis.right() - ic.right(), dis.bottom() - ic.bottom());
+    QMargins cerceve(ic.left() - dis.left(), ic.top() - dis.top(), dis.right() - ic.right(),
+                     dis.bottom() - ic.bottom());
     if (cerceve.isNull() && !onizleme.isVisible())
         cerceve = QMargins(6, 32, 6, 6); // not framed yet: room for a usual title bar and border
     const QSize enFazla(std::max(200, alan.width() - cerceve.left() - cerceve.right()),
@@ -129,7 +131,8 @@ void EkranaSigdir(QWidget& onizleme, const QScreen& ekran)
     QSize boyut(std::max(760, alan.width() * 3 / 5), alan.height() * 9 / 10);
     boyut = boyut.boundedTo(enFazla).expandedTo(onizleme.minimumSize());
     onizleme.resize(boyut);
-    const QSize disi(boyut.width() + cerceve.left() + cerceve.right(), boyut.height() + cerceve.top() + cerceve.bottom());
+    const QSize disi(boyut.width() + cerceve.left() + cerceve.right(),
+                     boyut.height() + cerceve.top() + cerceve.bottom());
     const QPoint kose = OrtaKose(alan, disi);
     onizleme.move(kose.x() + cerceve.left(), kose.y() + cerceve.top());
 }
@@ -200,8 +203,8 @@ void TForm3::OnizlemeAc(QWidget* sahip)
         kaydet->setObjectName(QStringLiteral("PdfKaydet"));
         kaydet->setToolTip(U(metin::kPdfKaydetIpucu));
         connect(kaydet, &QAction::triggered, this, [this] { Koru([this] { PdfOlarakKaydet(); }); });
-        auto* kapat =
-            new QAction(style()->standardIcon(QStyle::SP_DialogCloseButton), U(metin::kOnizlemeKapat), onizleme_);
+        auto* kapat = new QAction(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                  U(metin::kOnizlemeKapat), onizleme_);
         kapat->setObjectName(QStringLiteral("Kapat"));
         connect(kapat, &QAction::triggered, onizleme_, &QDialog::reject);
         // Beside the preview's own print button; a bar of our own should a
@@ -243,9 +246,9 @@ void TForm3::PdfOlarakKaydet()
     QString klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (klasor.isEmpty())
         klasor = QDir::homePath();
-    QString yol = QFileDialog::getSaveFileName(onizleme_, U(metin::kPdfKaydet),
-                                               QDir(klasor).filePath(U(metin::kPdfDosyaAdi)),
-                                               U(metin::kPdfSuzgeci));
+    QString yol =
+        QFileDialog::getSaveFileName(onizleme_, U(metin::kPdfKaydet),
+                                     QDir(klasor).filePath(U(metin::kPdfDosyaAdi)), U(metin::kPdfSuzgeci));
     if (yol.isEmpty())
         return;
     if (QFileInfo(yol).suffix().isEmpty())

@@ -121,7 +121,4 @@ void BelgeYoklayici::Bitti(Sonuc sonuc)
     emit bitti(sonuc);
 }
 
-bool BelgeYoklayici::Kalici(Sonuc sonuc)
-{
-    return sonuc != Sonuc::CokUzun && sonuc != Sonuc::Baslatilamadi;
-}
+bool BelgeYoklayici::Kalici(Sonuc sonuc) { return sonuc != Sonuc::CokUzun && sonuc != Sonuc::Baslatilamadi; }

@@ -123,8 +123,8 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     // The smallest size at which nothing overlaps: the open side panel beside
     // the viewer's whole toolbar; the buttons and the logo above the status bar.
     const QSize gorunum = Pdf1->minimumSizeHint();
-    const int yan = kBaslikYuksekligi + TSuiSideChannel::kSeritYuksekligi + kLogoAlani.bottom() + 1 + kPanelAlt
-                    + kDurumCubuguYuksekligi;
+    const int yan = kBaslikYuksekligi + TSuiSideChannel::kSeritYuksekligi + kLogoAlani.bottom() + 1
+                    + kPanelAlt + kDurumCubuguYuksekligi;
     setMinimumSize(TSuiSideChannel::kGenislik + gorunum.width() + 1,
                    std::max(yan, kBaslikYuksekligi + gorunum.height() + kDurumCubuguYuksekligi));
 

@@ -40,8 +40,8 @@ namespace metin = katalog::metin;
 QString U(const char* s) { return QString::fromUtf8(s); }
 
 // The zoom steps that zooming in and out walk, as scales.
-constexpr std::array<double, 15> kOlcekler = {0.25, 0.33, 0.5, 0.67, 0.75, 0.9, 1.0, 1.1,
-                                              1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+constexpr std::array<double, 15> kOlcekler = {0.25, 0.33, 0.5,  0.67, 0.75, 0.9, 1.0, 1.1,
+                                              1.25, 1.5,  1.75, 2.0,  2.5,  3.0, 4.0};
 
 // Pages are rendered for print at most this fine; the printer scales up.
 constexpr int kEnFazlaBaskiDpi = 300;
@@ -192,10 +192,9 @@ void TPdf::AracCubuguKur()
             "QLabel { color: %7; background: transparent; }"
             "QLineEdit { background: %8; color: %9; border: 1px solid %10; padding: 0px 2px; }"
             "QLineEdit:disabled { background: %11; color: %12; }")
-            .arg(Renk(zemin.lighter(135)), Renk(zemin), Renk(tema_.cerceve),
-                 Renk(tema_.baslikDugmeVurgu), Renk(tema_.baslikDugmeVurgu.lighter(130)),
-                 Renk(tema_.baslikDugmeVurgu.darker(140)), Renk(tema_.durumCubuguYazi),
-                 Renk(tema_.kutuZemin), Renk(tema_.kutuYazi))
+            .arg(Renk(zemin.lighter(135)), Renk(zemin), Renk(tema_.cerceve), Renk(tema_.baslikDugmeVurgu),
+                 Renk(tema_.baslikDugmeVurgu.lighter(130)), Renk(tema_.baslikDugmeVurgu.darker(140)),
+                 Renk(tema_.durumCubuguYazi), Renk(tema_.kutuZemin), Renk(tema_.kutuYazi))
             .arg(Renk(tema_.kutuCerceve), Renk(tema_.kutuPasifZemin), Renk(tema_.kutuPasifYazi)));
 
     auto dugme = [this](const char* ad, Simge simge, const char* ipucu, void (TPdf::*islem)()) {
@@ -243,7 +242,8 @@ void TPdf::AracCubuguKur()
     olcekYazisi_->setFixedWidth(42);
     olcekYazisi_->setAlignment(Qt::AlignCenter);
     yakinlastirDugmesi_ = dugme("yakinlastir", Simge::Yakinlastir, metin::kYakinlastir, &TPdf::Yakinlastir);
-    genislikDugmesi_ = dugme("genisligeSigdir", Simge::Genislik, metin::kSayfaGenisligi, &TPdf::GenisligeSigdir);
+    genislikDugmesi_ =
+        dugme("genisligeSigdir", Simge::Genislik, metin::kSayfaGenisligi, &TPdf::GenisligeSigdir);
     tumSayfaDugmesi_ = dugme("sayfayaSigdir", Simge::TumSayfa, metin::kTumSayfa, &TPdf::SayfayaSigdir);
     genislikDugmesi_->setCheckable(true);
     tumSayfaDugmesi_->setCheckable(true);
@@ -365,7 +365,8 @@ bool TPdf::Reddet(const char* neden)
     belge_->close();
     const QString ilk = U(metin::kBelgeAcilamadi).arg(sonIstenen_);
     ileti_ = ilk + QLatin1Char('\n') + U(neden);
-    iletiKutusu_->setText(QStringLiteral("<b>%1</b><br>%2").arg(ilk.toHtmlEscaped(), U(neden).toHtmlEscaped()));
+    iletiKutusu_->setText(
+        QStringLiteral("<b>%1</b><br>%2").arg(ilk.toHtmlEscaped(), U(neden).toHtmlEscaped()));
     iletiKutusu_->show();
     yigin_->setCurrentIndex(1);
     Guncelle();
@@ -553,8 +554,8 @@ bool TPdf::Bas(QPrinter& yazici)
         if (nokta.isEmpty())
             continue;
         const QSizeF hedef = nokta.scaled(QSizeF(alan.size()), Qt::KeepAspectRatio);
-        const QRectF yer(alan.x() + (alan.width() - hedef.width()) / 2, alan.y() + (alan.height() - hedef.height()) / 2,
-                         hedef.width(), hedef.height());
+        const QRectF yer(alan.x() + (alan.width() - hedef.width()) / 2,
+                         alan.y() + (alan.height() - hedef.height()) / 2, hedef.width(), hedef.height());
         // Rendered at the printer's resolution up to the cap, never above the target size.
         QSize goruntu = (nokta * (dpi / 72.0)).toSize();
         goruntu = goruntu.boundedTo(hedef.toSize()).expandedTo(QSize(1, 1));
@@ -586,7 +587,8 @@ void TPdf::Guncelle()
     genislikDugmesi_->setChecked(gorunum_->zoomMode() == QPdfView::ZoomMode::FitToWidth);
     tumSayfaDugmesi_->setChecked(gorunum_->zoomMode() == QPdfView::ZoomMode::FitInView);
     // Turkish writes the percent sign first.
-    olcekYazisi_->setText(var ? QStringLiteral("%") + QString::number(std::lround(olcek() * 100)) : QString());
+    olcekYazisi_->setText(var ? QStringLiteral("%") + QString::number(std::lround(olcek() * 100))
+                              : QString());
 }
 
 bool TPdf::eventFilter(QObject* nesne, QEvent* olay)

@@ -16,8 +16,9 @@ bool QtCevirileriniYukle(const QLocale& yerel)
 {
     QtCevirileriniKaldir();
     auto* ceviri = new QTranslator(QCoreApplication::instance());
-    const QStringList klasorler = {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")),
-                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    const QStringList klasorler = {
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     for (const QString& klasor : klasorler) {
         if (ceviri->load(yerel, QStringLiteral("qtbase"), QStringLiteral("_"), klasor)) {
             QCoreApplication::installTranslator(ceviri);

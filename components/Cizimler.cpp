@@ -41,22 +41,21 @@ QFont Yazi(const QStringList& aileler, double px, bool kalin)
 
 QFont Sans(double px, bool kalin = true)
 {
-    return Yazi({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                 QStringLiteral("Arial"), QStringLiteral("Tahoma")},
+    return Yazi({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                 QStringLiteral("Tahoma")},
                 px, kalin);
 }
 
 // Narrower letters, for faces where the word has to fit tightly.
 QFont DarSans(double px, bool kalin = true)
 {
-    return Yazi({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                 QStringLiteral("DejaVu Sans"), QStringLiteral("Tahoma")},
+    return Yazi({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"),
+                 QStringLiteral("Tahoma")},
                 px, kalin);
 }
 
 // The largest size from enBuyuk down to 7 px at which the text fits in genislik.
-template <typename YaziFn>
-QFont Sigdir(YaziFn yazi, const QString& metin, int enBuyuk, double genislik)
+template <typename YaziFn> QFont Sigdir(YaziFn yazi, const QString& metin, int enBuyuk, double genislik)
 {
     // Text width grows about linearly with the pixel size: start from the
     // size that the largest one's width suggests, then step down while it is
@@ -87,16 +86,15 @@ QImage Tuval(int w, int h, const QColor& dolgu)
 
 QColor Karistir(const QColor& a, const QColor& b, double t)
 {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 // Text with a one-pixel shadow below it, so that light letters stay legible
 // on a light part of a gradient.
-void GolgeliYaz(QPainter& p, const QRectF& kutu, int hiza, const QString& metin,
-                const QColor& renk, const QColor& golge)
+void GolgeliYaz(QPainter& p, const QRectF& kutu, int hiza, const QString& metin, const QColor& renk,
+                const QColor& golge)
 {
     p.setPen(golge);
     p.drawText(kutu.translated(0, 1), hiza, metin);
@@ -142,8 +140,8 @@ void DuktIsareti(QPainter& p, const QPointF& m, double r)
     // The air leaving the duct: a yellow swoosh across the lower right.
     QPainterPath hava;
     hava.moveTo(m.x() - r * 0.15, m.y() + r * 1.02);
-    hava.cubicTo(m.x() + r * 0.65, m.y() + r * 1.0, m.x() + r * 1.05, m.y() + r * 0.45,
-                 m.x() + r * 1.02, m.y() - r * 0.2);
+    hava.cubicTo(m.x() + r * 0.65, m.y() + r * 1.0, m.x() + r * 1.05, m.y() + r * 0.45, m.x() + r * 1.02,
+                 m.y() - r * 0.2);
     p.setPen(QPen(kSari, r * 0.12, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(hava);
     p.setBrush(kSari);
@@ -305,8 +303,8 @@ QImage KomutYuzuResmi(Komut komut, bool basili)
         GolgeliYaz(p, QRectF(x0 + 20, kayma, yaziGenisligi + 2, boyut.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, kelime, yazi, golge);
     } else {
-        GolgeliYaz(p, QRectF(kayma, kayma, boyut.width(), boyut.height()), Qt::AlignCenter,
-                   kelime, yazi, golge);
+        GolgeliYaz(p, QRectF(kayma, kayma, boyut.width(), boyut.height()), Qt::AlignCenter, kelime, yazi,
+                   golge);
     }
     p.end();
     return im;
@@ -352,13 +350,15 @@ QImage UrunDugmesiResmi(const QString& ad, bool uzerinde)
     const QString metin = ad.trimmed();
     p.setFont(Sigdir(Sans, metin, 10, 206 - 22 - 6));
     GolgeliYaz(p, QRectF(22, 0, 206 - 22, 21), Qt::AlignLeft | Qt::AlignVCenter, metin,
-               uzerinde ? QColor(255, 255, 255) : QColor(232, 237, 241),
-               QColor(8, 11, 13, 190));
+               uzerinde ? QColor(255, 255, 255) : QColor(232, 237, 241), QColor(8, 11, 13, 190));
     p.end();
     return im;
 }
 
-QPixmap UrunDugmesi(const QString& ad, bool uzerinde) { return QPixmap::fromImage(UrunDugmesiResmi(ad, uzerinde)); }
+QPixmap UrunDugmesi(const QString& ad, bool uzerinde)
+{
+    return QPixmap::fromImage(UrunDugmesiResmi(ad, uzerinde));
+}
 
 QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu)
 {
@@ -381,8 +381,7 @@ QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu)
     const QString metin = etiket.trimmed();
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(Sigdir(Sans, metin, 10, 206 - 12 - 6));
-    GolgeliYaz(p, QRectF(12, 0, 206 - 12, 21), Qt::AlignLeft | Qt::AlignVCenter, metin,
-               QColor(255, 255, 255),
+    GolgeliYaz(p, QRectF(12, 0, 206 - 12, 21), Qt::AlignLeft | Qt::AlignVCenter, metin, QColor(255, 255, 255),
                vurgulu ? QColor(0, 0, 0, 160) : QColor(40, 45, 50, 200));
     p.end();
     return QPixmap::fromImage(std::move(im));

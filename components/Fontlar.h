@@ -24,4 +24,4 @@ public:
 private:
     std::thread is_;
 };
-}
+} // namespace fontlar

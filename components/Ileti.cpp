@@ -12,10 +12,7 @@ namespace {
 class KutuGosterici : public IletiGosterici {
 public:
     void Bildirim(const QString& metin) override { Goster(QMessageBox::NoIcon, metin); }
-    void Hata(const QString& metin) override
-    {
-        Goster(QMessageBox::Critical, ileti::GenelHataMetni(metin));
-    }
+    void Hata(const QString& metin) override { Goster(QMessageBox::Critical, ileti::GenelHataMetni(metin)); }
 
 private:
     static void Goster(QMessageBox::Icon simge, const QString& metin)
@@ -40,10 +37,7 @@ IletiGosterici* gecerli = nullptr;
 
 namespace ileti {
 
-IletiGosterici& Gosterici()
-{
-    return gecerli ? *gecerli : Kutular();
-}
+IletiGosterici& Gosterici() { return gecerli ? *gecerli : Kutular(); }
 
 IletiGosterici* GostericiAta(IletiGosterici* yeni)
 {
@@ -52,15 +46,9 @@ IletiGosterici* GostericiAta(IletiGosterici* yeni)
     return onceki;
 }
 
-void Bildir(const QString& metin)
-{
-    Gosterici().Bildirim(metin);
-}
+void Bildir(const QString& metin) { Gosterici().Bildirim(metin); }
 
-void HataGoster(const QString& metin)
-{
-    Gosterici().Hata(metin);
-}
+void HataGoster(const QString& metin) { Gosterici().Hata(metin); }
 
 QString GenelHataMetni(const QString& metin)
 {

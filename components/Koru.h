@@ -9,8 +9,7 @@
 #include <exception>
 #include <new>
 
-template <typename F>
-bool Koru(F&& isleyici)
+template <typename F> bool Koru(F&& isleyici)
 {
     try {
         isleyici();

@@ -35,8 +35,8 @@ public:
         const bool yatay = kenarlar & (Qt::LeftEdge | Qt::RightEdge);
         const bool dikey = kenarlar & (Qt::TopEdge | Qt::BottomEdge);
         if (yatay && dikey) {
-            const bool anaKosegen = kenarlar == (Qt::TopEdge | Qt::LeftEdge)
-                                    || kenarlar == (Qt::BottomEdge | Qt::RightEdge);
+            const bool anaKosegen =
+                kenarlar == (Qt::TopEdge | Qt::LeftEdge) || kenarlar == (Qt::BottomEdge | Qt::RightEdge);
             setCursor(anaKosegen ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
         } else {
             setCursor(yatay ? Qt::SizeHorCursor : Qt::SizeVerCursor);
@@ -126,9 +126,10 @@ TSuiForm::TSuiForm(QWidget* pencere, const Tema& tema, const Secenekler& secenek
     connect(sistemMenusu_, &QMenu::aboutToShow, this, &TSuiForm::DurumGuncelle);
 
     if (secenekler_.buyutDugmesi) {
-        for (Qt::Edges kenar : {Qt::Edges(Qt::LeftEdge), Qt::Edges(Qt::RightEdge), Qt::Edges(Qt::TopEdge),
-                                Qt::Edges(Qt::BottomEdge), Qt::TopEdge | Qt::LeftEdge, Qt::TopEdge | Qt::RightEdge,
-                                Qt::BottomEdge | Qt::LeftEdge, Qt::BottomEdge | Qt::RightEdge})
+        for (Qt::Edges kenar :
+             {Qt::Edges(Qt::LeftEdge), Qt::Edges(Qt::RightEdge), Qt::Edges(Qt::TopEdge),
+              Qt::Edges(Qt::BottomEdge), Qt::TopEdge | Qt::LeftEdge, Qt::TopEdge | Qt::RightEdge,
+              Qt::BottomEdge | Qt::LeftEdge, Qt::BottomEdge | Qt::RightEdge})
             tutamaklar_ << new KenarTutamagi(kenar, pencere_, this);
     }
 
@@ -146,10 +147,7 @@ void TSuiForm::UsteAl()
         tutamak->raise();
 }
 
-bool TSuiForm::buyuk() const
-{
-    return pencere_->isMaximized() || pencere_->isFullScreen();
-}
+bool TSuiForm::buyuk() const { return pencere_->isMaximized() || pencere_->isFullScreen(); }
 
 void TSuiForm::Yerlestir()
 {
@@ -176,8 +174,12 @@ void TSuiForm::Yerlestir()
     const int k = kTutamakKosesi;
     for (QWidget* tutamak : tutamaklar_) {
         const Qt::Edges e = static_cast<KenarTutamagi*>(tutamak)->kenarlar();
-        const int gx = (e & Qt::LeftEdge) ? 0 : (e & Qt::RightEdge) ? w - ((e & (Qt::TopEdge | Qt::BottomEdge)) ? k : t) : k;
-        const int gy = (e & Qt::TopEdge) ? 0 : (e & Qt::BottomEdge) ? h - ((e & (Qt::LeftEdge | Qt::RightEdge)) ? k : t) : k;
+        const int gx = (e & Qt::LeftEdge)    ? 0
+                       : (e & Qt::RightEdge) ? w - ((e & (Qt::TopEdge | Qt::BottomEdge)) ? k : t)
+                                             : k;
+        const int gy = (e & Qt::TopEdge)      ? 0
+                       : (e & Qt::BottomEdge) ? h - ((e & (Qt::LeftEdge | Qt::RightEdge)) ? k : t)
+                                              : k;
         const bool kose = (e & (Qt::LeftEdge | Qt::RightEdge)) && (e & (Qt::TopEdge | Qt::BottomEdge));
         int gw;
         int gh;
@@ -226,10 +228,7 @@ void TSuiForm::EkraniKaplaDegistir()
         pencere_->showMaximized();
 }
 
-void TSuiForm::SistemMenusuAc(const QPoint& global)
-{
-    sistemMenusu_->popup(global);
-}
+void TSuiForm::SistemMenusuAc(const QPoint& global) { sistemMenusu_->popup(global); }
 
 void TSuiForm::SurukleBasla(const QPoint& global)
 {
@@ -375,20 +374,11 @@ bool TSuiForm::eventFilter(QObject* nesne, QEvent* olay)
 {
     if (nesne == pencere_) {
         switch (olay->type()) {
-        case QEvent::Resize:
-            setGeometry(pencere_->rect());
-            break;
-        case QEvent::WindowTitleChange:
-            baslik_->update();
-            break;
-        case QEvent::WindowStateChange:
-            DurumGuncelle();
-            break;
-        case QEvent::WindowDeactivate:
-            TasimaBitir(false);
-            break;
-        default:
-            break;
+        case QEvent::Resize: setGeometry(pencere_->rect()); break;
+        case QEvent::WindowTitleChange: baslik_->update(); break;
+        case QEvent::WindowStateChange: DurumGuncelle(); break;
+        case QEvent::WindowDeactivate: TasimaBitir(false); break;
+        default: break;
         }
     }
     return QWidget::eventFilter(nesne, olay);

@@ -32,12 +32,12 @@ class TSuiForm : public QWidget {
     Q_OBJECT
 public:
     struct Secenekler {
-        int baslikYuksekligi = 31;   // overridden by the theme's height when that is set
-        bool buyutDugmesi = false;   // maximise button (catalogue); also makes the window resizable
+        int baslikYuksekligi = 31; // overridden by the theme's height when that is set
+        bool buyutDugmesi = false; // maximise button (catalogue); also makes the window resizable
         bool yuvarlakUstKose = false;
-        QColor zemin;                // fill under the content; invalid: theme's window background
-        QPixmap arkaplan;            // drawn at the window's top-left over the fill; the title bar covers its top
-        QString baslik;              // caption drawn in the title bar; empty: the window's title
+        QColor zemin;     // fill under the content; invalid: theme's window background
+        QPixmap arkaplan; // drawn at the window's top-left over the fill; the title bar covers its top
+        QString baslik;   // caption drawn in the title bar; empty: the window's title
         // Paints the background, after arkaplan, at every paint. Cheaper in
         // memory than a window-sized arkaplan for a picture that is mostly fill.
         std::function<void(QPainter&)> arkaplanCiz;

@@ -113,15 +113,9 @@ void TImgBtn::paintEvent(QPaintEvent*)
     painter.drawPixmap(rect(), pic);
 }
 
-void TImgBtn::enterEvent(QEnterEvent*)
-{
-    enter_();
-}
+void TImgBtn::enterEvent(QEnterEvent*) { enter_(); }
 
-void TImgBtn::leaveEvent(QEvent*)
-{
-    leave_();
-}
+void TImgBtn::leaveEvent(QEvent*) { leave_(); }
 
 void TImgBtn::mousePressEvent(QMouseEvent* event)
 {

@@ -99,10 +99,7 @@ void SatirIsle(QStringView satir, Tema& tema)
         YukseklikOku(deger, tema.baslikYuksekligi);
 }
 
-QString Renk(const QColor& c)
-{
-    return c.name(QColor::HexRgb);
-}
+QString Renk(const QColor& c) { return c.name(QColor::HexRgb); }
 
 } // namespace
 
@@ -170,19 +167,17 @@ QString Tema::StilSayfasi() const
     // Edits, the drop-down list and the memo: the calculator's fields are black
     // on white with a 1-pixel black frame.
     QString s;
-    s += QStringLiteral(
-             "QLineEdit, QComboBox, QPlainTextEdit, QTextEdit {"
-             " background-color: %1; color: %2; border: 1px solid %3;"
-             " selection-background-color: %4; selection-color: %5; }\n")
+    s += QStringLiteral("QLineEdit, QComboBox, QPlainTextEdit, QTextEdit {"
+                        " background-color: %1; color: %2; border: 1px solid %3;"
+                        " selection-background-color: %4; selection-color: %5; }\n")
              .arg(Renk(kutuZemin), Renk(kutuYazi), Renk(kutuCerceve), Renk(secimZemin), Renk(secimYazi));
-    s += QStringLiteral(
-             "QLineEdit:disabled, QComboBox:disabled, QPlainTextEdit:disabled, QTextEdit:disabled {"
-             " background-color: %1; color: %2; }\n")
-             .arg(Renk(kutuPasifZemin), Renk(kutuPasifYazi));
+    s +=
+        QStringLiteral("QLineEdit:disabled, QComboBox:disabled, QPlainTextEdit:disabled, QTextEdit:disabled {"
+                       " background-color: %1; color: %2; }\n")
+            .arg(Renk(kutuPasifZemin), Renk(kutuPasifYazi));
     // The drop-down button is left to the style: styling it would lose its arrow.
-    s += QStringLiteral(
-             "QComboBox QAbstractItemView { background-color: %1; color: %2; border: 1px solid %3;"
-             " selection-background-color: %4; selection-color: %5; }\n")
+    s += QStringLiteral("QComboBox QAbstractItemView { background-color: %1; color: %2; border: 1px solid %3;"
+                        " selection-background-color: %4; selection-color: %5; }\n")
              .arg(Renk(kutuZemin), Renk(kutuYazi), Renk(kutuCerceve), Renk(secimZemin), Renk(secimYazi));
     s += QStringLiteral(
              "QPushButton { background-color: %1; color: %2; border: 1px solid %3; padding: 2px 8px; }\n"
@@ -191,9 +186,8 @@ QString Tema::StilSayfasi() const
              "QPushButton:disabled { background-color: %6; color: %7; }\n")
              .arg(Renk(dugmeZemin), Renk(dugmeYazi), Renk(cerceve), Renk(dugmeZemin.lighter(125)),
                   Renk(dugmeZemin.darker(130)), Renk(kutuPasifZemin), Renk(kutuPasifYazi));
-    s += QStringLiteral(
-             "QStatusBar { background-color: %1; color: %2; }\n"
-             "QStatusBar QLabel { color: %2; }\n")
+    s += QStringLiteral("QStatusBar { background-color: %1; color: %2; }\n"
+                        "QStatusBar QLabel { color: %2; }\n")
              .arg(Renk(durumCubuguZemin), Renk(durumCubuguYazi));
     return s;
 }

@@ -24,12 +24,12 @@ struct Tema {
     QColor pencereZemin;     // window background where nothing else is drawn
     QColor dugmeZemin;       // push button face (where no picture face is used)
     QColor dugmeYazi;
-    QColor kutuZemin;        // edits, drop-down list, memo
+    QColor kutuZemin; // edits, drop-down list, memo
     QColor kutuYazi;
     QColor kutuCerceve;
-    QColor kutuPasifZemin;   // disabled edit / list
+    QColor kutuPasifZemin; // disabled edit / list
     QColor kutuPasifYazi;
-    QColor secimZemin;       // selection highlight
+    QColor secimZemin; // selection highlight
     QColor secimYazi;
     QColor yanPanelZemin;    // catalogue side panel
     QColor durumCubuguZemin; // status bar

@@ -14,10 +14,7 @@ public:
     explicit BellekYuvalari(char ayirici = ',') : ayirici(ayirici) {}
 
     std::string Metin(Alan alan) const override { return alanlar[static_cast<int>(alan)]; }
-    void MetinYaz(Alan alan, const std::string& metin) override
-    {
-        alanlar[static_cast<int>(alan)] = metin;
-    }
+    void MetinYaz(Alan alan, const std::string& metin) override { alanlar[static_cast<int>(alan)] = metin; }
     void KanalCapiEtkin(bool etkin) override { kanalCapiEtkin = etkin; }
 
     std::string HucreMetni(Hucre hucre) const override { return hucreler[static_cast<int>(hucre)]; }

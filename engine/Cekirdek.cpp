@@ -141,8 +141,8 @@ long double UygunDonusKaybi(Donus donus, long double cap, long double kayip)
 bool Bantta(long double kayip) { return kayip >= kBantAlt && kayip <= kBantUst; }
 
 std::optional<UygunCap> UygunCapAra(const HavaAraligi& hava, long double T, long double debi,
-                                    const std::vector<long double>& seri, bool yukaridan,
-                                    long double katsayi, char ayirici, SonAday* son)
+                                    const std::vector<long double>& seri, bool yukaridan, long double katsayi,
+                                    char ayirici, SonAday* son)
 {
     const std::size_t n = seri.size();
     for (std::size_t adim = 0; adim < n; ++adim) {

@@ -85,8 +85,7 @@ struct KayipZinciri {
 };
 // Loss per metre at T (deg C), V (m/s) and D (mm) for the air interval and the
 // product's loss multiplier. Throws the arithmetic fault it meets.
-KayipZinciri Kayip(const HavaAraligi& hava, long double T, long double V, long double D,
-                          long double katsayi);
+KayipZinciri Kayip(const HavaAraligi& hava, long double T, long double V, long double D, long double katsayi);
 
 // Loss of a fitting in the theoretical column: (D / 300) x m x loss.
 long double DonusKaybi(Donus donus, long double cap, long double kayip);
@@ -115,7 +114,7 @@ struct SonAday {
 // diameter, itself taken as that velocity's general-format text.
 // `son`, when given, receives the last candidate evaluated.
 std::optional<UygunCap> UygunCapAra(const HavaAraligi& hava, long double T, long double debi,
-                                    const std::vector<long double>& seri, bool yukaridan,
-                                    long double katsayi, char ayirici, SonAday* son = nullptr);
+                                    const std::vector<long double>& seri, bool yukaridan, long double katsayi,
+                                    char ayirici, SonAday* son = nullptr);
 
 } // namespace orva

@@ -18,10 +18,7 @@ namespace orva {
 
 namespace {
 
-[[noreturn]] void BilesenHatasi(const char* metin)
-{
-    throw Hata(HataTuru::Bilesen, metin);
-}
+[[noreturn]] void BilesenHatasi(const char* metin) { throw Hata(HataTuru::Bilesen, metin); }
 
 // Words the errors of the file layer the way the user has always read them;
 // anything without a text of its own shows as its number.
@@ -50,20 +47,11 @@ namespace {
 
 // Only reachable when First could not reopen the file: the instance is still
 // open but has no file behind it until the next successful First.
-[[noreturn]] void DosyaAcikDegilHatasi()
-{
-    throw Hata(HataTuru::GirdiCikti, "I/O error 103");
-}
+[[noreturn]] void DosyaAcikDegilHatasi() { throw Hata(HataTuru::GirdiCikti, "I/O error 103"); }
 
-[[noreturn]] void DosyaDegilHatasi()
-{
-    throw Hata(HataTuru::GirdiCikti, "File access denied");
-}
+[[noreturn]] void DosyaDegilHatasi() { throw Hata(HataTuru::GirdiCikti, "File access denied"); }
 
-[[noreturn]] void SatirUzunHatasi()
-{
-    throw Hata(HataTuru::GirdiCikti, "Line too long");
-}
+[[noreturn]] void SatirUzunHatasi() { throw Hata(HataTuru::GirdiCikti, "Line too long"); }
 
 } // namespace
 
@@ -243,8 +231,7 @@ void TCSV::Next()
     const auto end = std::find(buffer_.begin(), buffer_.end(), '\0');
     const auto length = static_cast<std::size_t>(end - buffer_.begin());
     errno = 0;
-    if (std::fwrite(buffer_.data(), 1, length, file_) != length
-        || std::fwrite("\r\n", 1, 2, file_) != 2)
+    if (std::fwrite(buffer_.data(), 1, length, file_) != length || std::fwrite("\r\n", 1, 2, file_) != 2)
         DosyaHatasi(errno);
     SetUpEmptyRecord();
 }

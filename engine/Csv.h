@@ -72,7 +72,7 @@ public:
 private:
     void Open();
     std::FILE* OpenFile(bool write) const;
-    void Close(); // throws only after the instance is fully closed
+    void Close();    // throws only after the instance is fully closed
     void ReadLine(); // and splits it
     void EndLine(std::size_t n);
     int ReadChar();

@@ -17,9 +17,10 @@ void HavaTablosu::Bak()
     Doldur();
     ad_ = ad;
     // A copy that met a read error is not kept: the error may pass.
-    kimlik_ = kimlik && !okumaHatasi_ && simdi - kimlik->durum > kDamgaPayi && simdi - kimlik->degisme > kDamgaPayi
-                  ? kimlik
-                  : std::nullopt;
+    kimlik_ =
+        kimlik && !okumaHatasi_ && simdi - kimlik->durum > kDamgaPayi && simdi - kimlik->degisme > kDamgaPayi
+            ? kimlik
+            : std::nullopt;
 }
 
 void HavaTablosu::Doldur()
@@ -77,12 +78,9 @@ long double HavaTablosu::Deger(int satir, int alan, char ayirici)
     Satir& s = satirlar_[static_cast<std::size_t>(satir)];
     Sayi& sayi = s.sayi[static_cast<std::size_t>(alan)];
     switch (sayi.durum) {
-    case Sayi::Durum::Deger:
-        return sayi.deger;
-    case Sayi::Durum::Hata:
-        std::rethrow_exception(sayi.hata);
-    case Sayi::Durum::Cevrilmedi:
-        break;
+    case Sayi::Durum::Deger: return sayi.deger;
+    case Sayi::Durum::Hata: std::rethrow_exception(sayi.hata);
+    case Sayi::Durum::Cevrilmedi: break;
     }
     try {
         sayi.deger = SayiOku(s.metin[static_cast<std::size_t>(alan)], ayirici);

@@ -79,10 +79,10 @@ private:
     // Identity of the file the lines came from, when it may be trusted.
     std::optional<DosyaKimligi> kimlik_;
     std::string ad_;
-    std::vector<Satir> satirlar_;     // the lines read, from the first
-    std::exception_ptr okumaHatasi_;  // what reading line satirlar_.size() threw
+    std::vector<Satir> satirlar_;      // the lines read, from the first
+    std::exception_ptr okumaHatasi_;   // what reading line satirlar_.size() threw
     std::exception_ptr kapanisHatasi_; // closing the file after reading
-    char ayirici_ = 0;                // of the numbers converted so far
+    char ayirici_ = 0;                 // of the numbers converted so far
     long okumaSayisi_ = 0;
     KimlikIslevi kimlikIslevi_ = &DosyaKimligiAl;
 };

@@ -297,7 +297,8 @@ std::optional<std::string> HesapMotoru::Hesapla()
     y.HucreYaz(Hucre::Te4, IkiOndalik(D, a));
     y.HucreYaz(Hucre::Te5, IkiOndalik(Kayit_.BasincKaybi, a));
     for (Donus donus : kDonuslar)
-        y.HucreYaz(DonusHucresi(Sutun::Teorik, donus), IkiOndalik(DonusKaybi(donus, D, Kayit_.BasincKaybi), a));
+        y.HucreYaz(DonusHucresi(Sutun::Teorik, donus),
+                   IkiOndalik(DonusKaybi(donus, D, Kayit_.BasincKaybi), a));
 
     const std::optional<UygunCap> alt = UygunAra(Sutun::UygunAlt, false);
     const std::optional<UygunCap> ust = UygunAra(Sutun::UygunUst, true);

@@ -117,12 +117,12 @@ bool HizliOnSekizRakam(long double x, Ondalik& o)
     std::memcpy(&m, &x, sizeof m);
     std::memcpy(&ust, reinterpret_cast<const char*>(&x) + sizeof m, sizeof ust);
     if ((m >> 63) == 0)
-        return false; // denormal (or not a normal number at all)
+        return false;                      // denormal (or not a normal number at all)
     const int e2 = (ust & 0x7FFF) - 16382; // x = m / 2^64 * 2^e2
     const int s = 64 - e2;                 // x = m / 2^s
     if (s <= 0 || s >= 127)
         return false;
-    constexpr std::uint64_t kAlt = 100000000000000000ULL; // 1e17
+    constexpr std::uint64_t kAlt = 100000000000000000ULL;  // 1e17
     constexpr std::uint64_t kUst = 1000000000000000000ULL; // 1e18
     // p from the binary exponent, then corrected by the quotient's size.
     int p = 17 - static_cast<int>(std::floor((e2 - 1) * 0.30102999566398119521L));
@@ -175,8 +175,8 @@ Ondalik GenelOnSekizRakam(long double x)
         return o;
     // to_chars ignores the process locale, whatever a window library set.
     char tampon[64];
-    const auto sonuc = std::to_chars(tampon, tampon + sizeof tampon - 1, std::fabs(x),
-                                     std::chars_format::scientific, 17);
+    const auto sonuc =
+        std::to_chars(tampon, tampon + sizeof tampon - 1, std::fabs(x), std::chars_format::scientific, 17);
     *sonuc.ptr = '\0';
     // "d.ddddddddddddddddde[+-]xx"
     o.rakamlar.push_back(tampon[0]);
@@ -227,10 +227,7 @@ void Yuvarla(Ondalik& o, int adet)
         o.us = 0;
 }
 
-char RakamAt(const std::string& r, int i)
-{
-    return i >= 0 && i < static_cast<int>(r.size()) ? r[i] : '0';
-}
+char RakamAt(const std::string& r, int i) { return i >= 0 && i < static_cast<int>(r.size()) ? r[i] : '0'; }
 
 std::string Sabit(const Ondalik& o, int ondalikSayisi, bool sifirlariAt, char ayirici)
 {

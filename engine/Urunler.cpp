@@ -1,23 +1,22 @@
 #include "Urunler.h"
 
-
 namespace orva {
 
 const std::array<Urun, kUrunSayisi> UrunTablosu = {{
-    {"a1", "ZEDAZIR", 1, 1.0L, "3", -30, 150,
-     "ZEDAZIR İZOLESİZ ALÜMİNYUM FLEXIBLE HAVA KANALI", "imaj\\zedazir.jpg"},
-    {"a4", "VAZORAD-ARU", 2, 1.0L, "1", -30, 150,
-     "VAZORAD-ARU İZOLELİ ALÜMİNYUM FLEXIBLE HAVA KANALI", "imaj\\isoorvaalu.jpg"},
+    {"a1", "ZEDAZIR", 1, 1.0L, "3", -30, 150, "ZEDAZIR İZOLESİZ ALÜMİNYUM FLEXIBLE HAVA KANALI",
+     "imaj\\zedazir.jpg"},
+    {"a4", "VAZORAD-ARU", 2, 1.0L, "1", -30, 150, "VAZORAD-ARU İZOLELİ ALÜMİNYUM FLEXIBLE HAVA KANALI",
+     "imaj\\isoorvaalu.jpg"},
     {"a6", "DEZOZURE-VOR", 3, 1.0L, "1", -30, 150,
      "DEZOZURE-VOR SES ve ISI İZOLELİ ALÜMİNYUM FLEXIBLE HAVA KANALI", "imaj\\sonoorvaalu.jpg"},
-    {"a7", "DODORUVO", 4, 1.014L, "1", -30, 120,
-     "DODORUVO İZOLESİZ POLYESTER FLEXIBLE HAVA KANALI", "imaj\\polyorvaalu.jpg"},
-    {"a9", "ZIROVIZ-EZOV", 10, 1.014L, "1", -30, 120,
-     "ZIROVIZ-EZOV İZOLELİ POLYESTER FLEXIBLE HAVA KANALI", "imaj\\isoorvapoly.jpg"},
+    {"a7", "DODORUVO", 4, 1.014L, "1", -30, 120, "DODORUVO İZOLESİZ POLYESTER FLEXIBLE HAVA KANALI",
+     "imaj\\polyorvaalu.jpg"},
+    {"a9", "ZIROVIZ-EZOV", 10, 1.014L, "1", -30, 120, "ZIROVIZ-EZOV İZOLELİ POLYESTER FLEXIBLE HAVA KANALI",
+     "imaj\\isoorvapoly.jpg"},
     {"a13", "DAVUVURAZ", 6, 1.0L, "3", -30, 150,
      "DAVUVURAZ ALÜMİNYUM ve PVC KOMBİNASYONLU FLEXIBLE HAVA KANALI", "imaj\\davuvuraz.jpg"},
-    {"a11", "DAREROR ", 5, 1.074L, "3", -30, 80,
-     "DAREROR TAKVİYELİ PVC ENDÜSTRİYEL FLEXIBLE HAVA KANALI", "imaj\\dareror.jpg"},
+    {"a11", "DAREROR ", 5, 1.074L, "3", -30, 80, "DAREROR TAKVİYELİ PVC ENDÜSTRİYEL FLEXIBLE HAVA KANALI",
+     "imaj\\dareror.jpg"},
     {"a12", "VADURUZ-EVO", 11, 1.074L, "1", -30, 80,
      "VADURUZ-EVO İZOLELİ TAKVİYELİ PVC ENDÜSTRİYEL FLEXIBLE HAVA KANALI", "imaj\\isoorvapvc.jpg"},
     {"a2", "RIZODAVAD-EZERI", 7, 1.074L, "4", -30, 250,
@@ -27,8 +26,8 @@ const std::array<Urun, kUrunSayisi> UrunTablosu = {{
     {"ImgBtn1", "DOVAVUVAV-ERIDADIVORA", 9, 1.074L, "1", -30, 250,
      "DOVAVUVAV-ERIDADIVORA AĞIR HİZMET PVC ENDÜSTRİYEL FLEXIBLE HAVA KANALLARI",
      "imaj\\vinylorvatransparent.jpg"},
-    {"a14", "VOVOREZI", 12, 1.04L, "2", -25, 250,
-     "VOVOREZI ALÜMİNYUM YARI ESNEK HAVA KANALI", "imaj\\vovorezi.jpg"},
+    {"a14", "VOVOREZI", 12, 1.04L, "2", -25, 250, "VOVOREZI ALÜMİNYUM YARI ESNEK HAVA KANALI",
+     "imaj\\vovorezi.jpg"},
 }};
 
 const char* const kBaslangicBasligi = "ZEDAZIR.70 İZOLESİZ ALÜMİNYUM FLEXIBLE HAVA KANALI";
@@ -38,8 +37,8 @@ std::string SicaklikMesaji(int urunKodu)
     const Urun* urun = UrunByKod(urunKodu);
     if (urun == nullptr)
         urun = &UrunTablosu[0];
-    return "Sıcaklık değeri uygun değil.Sıcaklık değeri " + std::to_string(urun->EnDusukSicaklik) +
-           " ° ile +" + std::to_string(urun->EnYuksekSicaklik) + " ° arasında olmalıdır.";
+    return "Sıcaklık değeri uygun değil.Sıcaklık değeri " + std::to_string(urun->EnDusukSicaklik) + " ° ile +"
+           + std::to_string(urun->EnYuksekSicaklik) + " ° arasında olmalıdır.";
 }
 
 const Urun* UrunByKod(int urunKodu)
@@ -80,15 +79,14 @@ const Urun* UrunByAd(std::string_view ad)
 std::vector<std::string> CapSerisi(const std::string& capGrubu)
 {
     if (capGrubu == "1")
-        return {"82", "102", "112", "127", "133", "140", "152", "160", "185", "203", "229",
+        return {"82",  "102", "112", "127", "133", "140", "152", "160", "185", "203", "229",
                 "254", "280", "305", "315", "356", "406", "457", "508", "560", "710", "800"};
     if (capGrubu == "2")
-        return {"80", "100", "110", "120", "127", "130", "133", "140", "150", "160", "170",
+        return {"80",  "100", "110", "120", "127", "130", "133", "140", "150", "160", "170",
                 "180", "190", "200", "250", "300", "350", "400", "500", "600", "700", "800"};
     if (capGrubu == "3")
-        return {"52", "68", "76", "82", "102", "112", "127", "133", "140", "152", "160", "185",
-                "203", "229", "254", "280", "305", "315", "356", "406", "457", "508", "560",
-                "710", "800"};
+        return {"52",  "68",  "76",  "82",  "102", "112", "127", "133", "140", "152", "160", "185", "203",
+                "229", "254", "280", "305", "315", "356", "406", "457", "508", "560", "710", "800"};
     return {"82", "102", "112", "127", "133", "140", "152", "160", "185", "203"};
 }
 

@@ -10,15 +10,15 @@
 namespace orva {
 
 struct Urun {
-    const char* Dugme;       // picture button (and its click handler's prefix)
-    const char* Ad;          // product name, the button's tooltip
-    int UrunKodu;            // selects the temperature range
+    const char* Dugme;         // picture button (and its click handler's prefix)
+    const char* Ad;            // product name, the button's tooltip
+    int UrunKodu;              // selects the temperature range
     long double UrunKatsayisi; // loss multiplier
-    const char* CapGrubu;    // diameter series, see kanalcaplari
-    int EnDusukSicaklik;     // accepted temperatures in deg C, both included
+    const char* CapGrubu;      // diameter series, see kanalcaplari
+    int EnDusukSicaklik;       // accepted temperatures in deg C, both included
     int EnYuksekSicaklik;
-    const char* Baslik;      // caption above the picture
-    const char* Resim;       // picture file, relative to the working directory
+    const char* Baslik; // caption above the picture
+    const char* Resim;  // picture file, relative to the working directory
 };
 
 constexpr int kUrunSayisi = 12;

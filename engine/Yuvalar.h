@@ -16,9 +16,33 @@ enum class Alan { Sicaklik, HavaDebisi, HavaHizi, KanalCapi };
 // suitable upper; rows T, Q, V, D, loss per metre, 90 deg elbow, 45 deg
 // elbow, S piece, U piece.
 enum class Hucre : int {
-    Te1, Te2, Te3, Te4, Te5, Te6, Te7, Te8, te9,
-    Ua1, Ua2, Ua3, Ua4, Ua5, Ua6, Ua7, Ua8, ua9,
-    Uu1, Uu2, Uu3, Uu4, Uu5, Uu6, Uu7, Uu8, Uu9,
+    Te1,
+    Te2,
+    Te3,
+    Te4,
+    Te5,
+    Te6,
+    Te7,
+    Te8,
+    te9,
+    Ua1,
+    Ua2,
+    Ua3,
+    Ua4,
+    Ua5,
+    Ua6,
+    Ua7,
+    Ua8,
+    ua9,
+    Uu1,
+    Uu2,
+    Uu3,
+    Uu4,
+    Uu5,
+    Uu6,
+    Uu7,
+    Uu8,
+    Uu9,
 };
 constexpr int kHucreSayisi = 27;
 constexpr int kSatirSayisi = 9;
@@ -32,9 +56,8 @@ constexpr Hucre HucreAt(Sutun s, int satir)
 }
 
 inline constexpr std::array<const char*, kHucreSayisi> kHucreAdlari = {
-    "Te1", "Te2", "Te3", "Te4", "Te5", "Te6", "Te7", "Te8", "te9",
-    "Ua1", "Ua2", "Ua3", "Ua4", "Ua5", "Ua6", "Ua7", "Ua8", "ua9",
-    "Uu1", "Uu2", "Uu3", "Uu4", "Uu5", "Uu6", "Uu7", "Uu8", "Uu9",
+    "Te1", "Te2", "Te3", "Te4", "Te5", "Te6", "Te7", "Te8", "te9", "Ua1", "Ua2", "Ua3", "Ua4", "Ua5",
+    "Ua6", "Ua7", "Ua8", "ua9", "Uu1", "Uu2", "Uu3", "Uu4", "Uu5", "Uu6", "Uu7", "Uu8", "Uu9",
 };
 
 class HesapYuvalari {

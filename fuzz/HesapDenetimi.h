@@ -24,12 +24,12 @@ namespace orva::denetim {
 
 // What a run left to be seen.
 struct Gorunen {
-    std::array<std::string, 4> alanlar;           // T, Q, V, D after the run
+    std::array<std::string, 4> alanlar; // T, Q, V, D after the run
     std::array<std::string, kHucreSayisi> hucreler;
-    std::vector<std::string> sonuc;                // the assessment lines
-    std::vector<std::string> caplar;               // the product's diameter series
-    std::string bildirim;                          // the notice, or empty
-    std::string hata;                              // the error that ended the run, or empty
+    std::vector<std::string> sonuc;  // the assessment lines
+    std::vector<std::string> caplar; // the product's diameter series
+    std::string bildirim;            // the notice, or empty
+    std::string hata;                // the error that ended the run, or empty
     char ayirici = ',';
 };
 
@@ -233,22 +233,23 @@ inline std::string Denetle(const Urun& urun, const std::array<std::string, 4>& g
         return "the completed velocity is not Q / the section";
     if (girdiler[1].empty() && (!Vg || !Dg || !Yakin(alan(Alan::HavaDebisi), *Vg * Kesit(*Dg) / 4, 0, a)))
         return "the completed airflow is not V x the section";
-    if (!Yakin(alan(Alan::KanalCapi), std::sqrt(*Q * 4 / (*V * std::numbers::pi_v<long double> * 3600)) * 1000,
-               0.005L, a))
+    if (!Yakin(alan(Alan::KanalCapi),
+               std::sqrt(*Q * 4 / (*V * std::numbers::pi_v<long double> * 3600)) * 1000, 0.005L, a))
         return "the diameter is not the one of Q and V";
 
     const Tablo tablo(tabloBaytlari);
     const auto hava = HavaBul(tablo, *T, a);
     if (!hava)
         return "results although the air table gives no density and viscosity at " + t;
-    if (hucre(Hucre::Te1) != t || !Yakin(hucre(Hucre::Te2), *Q, 0.005L, a) || !Yakin(hucre(Hucre::Te3), *V, 0.005L, a) ||
-        !Yakin(hucre(Hucre::Te4), *D, 0.005L, a))
+    if (hucre(Hucre::Te1) != t || !Yakin(hucre(Hucre::Te2), *Q, 0.005L, a)
+        || !Yakin(hucre(Hucre::Te3), *V, 0.005L, a) || !Yakin(hucre(Hucre::Te4), *D, 0.005L, a))
         return "the theoretical column does not show the fields";
     const long double kayip = Kayip(*hava, *V, *D, urun.UrunKatsayisi);
     if (!std::isfinite(kayip))
         return {}; // beyond what this evaluation can tell
     if (!Yakin(hucre(Hucre::Te5), kayip, 0.005L, a))
-        return "Te5 " + hucre(Hucre::Te5) + " is not the loss of the table's air, " + std::to_string(static_cast<double>(kayip));
+        return "Te5 " + hucre(Hucre::Te5) + " is not the loss of the table's air, "
+               + std::to_string(static_cast<double>(kayip));
     const long double carpanlar[] = {3, 1.5L, 4.5L, 7.5L};
     for (int i = 0; i < 4; ++i)
         if (!Yakin(hucre(HucreAt(Sutun::Teorik, 6 + i)), *D / 300 * carpanlar[i] * kayip, 0.005L, a))
@@ -275,7 +276,8 @@ inline std::string Denetle(const Urun& urun, const std::array<std::string, 4>& g
         if (it == y.caplar.end())
             return "a suitable diameter that is not in the series: " + bulunan;
         const auto k = capKaybi(bulunan);
-        if (!k || !Yakin(hucre(HucreAt(s, 5)), *k, 0.005L, a) || *k < 0.6L * (1 - 1e-6L) || *k > 2.0L * (1 + 1e-6L))
+        if (!k || !Yakin(hucre(HucreAt(s, 5)), *k, 0.005L, a) || *k < 0.6L * (1 - 1e-6L)
+            || *k > 2.0L * (1 + 1e-6L))
             return "the suitable diameter " + bulunan + " is not in band";
         const int sira = static_cast<int>(it - y.caplar.begin());
         for (int adim = 0; adim < n; ++adim) {

@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
     std::size_t uzunluk = (static_cast<std::size_t>(veri[0]) << 8 | veri[1]);
     if (uzunluk > boyut - 2)
         uzunluk = boyut - 2;
-    std::ofstream("girdi.csv", std::ios::binary).write(reinterpret_cast<const char*>(veri + 2),
-                                                       static_cast<std::streamsize>(uzunluk));
+    std::ofstream("girdi.csv", std::ios::binary)
+        .write(reinterpret_cast<const char*>(veri + 2), static_cast<std::streamsize>(uzunluk));
     std::size_t i = 2 + uzunluk;
 
     const char* const adlar[] = {"girdi.csv", "", "yok.csv", "cikti.csv", "."};
@@ -57,7 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
             case 5: csv.SetFieldCount(static_cast<std::int32_t>(b / 9) - 3); break;
             case 6: csv.SetReadWrite((b / 9) & 1 ? csvWrite : csvRead); break;
             case 7: csv.SetFilename(adlar[(b / 9) % 5]); break;
-            case 8: (void)csv.FieldCount(); (void)csv.Active(); break;
+            case 8:
+                (void)csv.FieldCount();
+                (void)csv.Active();
+                break;
             }
         } catch (const Hata& h) {
             if (h.tur() != HataTuru::Bilesen && h.tur() != HataTuru::GirdiCikti)

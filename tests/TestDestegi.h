@@ -15,7 +15,10 @@ namespace testdestegi {
 
 inline QString U(const char* s) { return QString::fromUtf8(s); }
 
-inline void Tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+inline void Tikla(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+}
 
 inline QString Odak()
 {
@@ -30,7 +33,10 @@ class CalismaKlasoru {
 public:
     // Only remembers the folder, for a test that moves about itself.
     CalismaKlasoru() : eski_(QDir::currentPath()), tamam_(true) {}
-    explicit CalismaKlasoru(const QString& klasor) : eski_(QDir::currentPath()), tamam_(QDir::setCurrent(klasor)) {}
+    explicit CalismaKlasoru(const QString& klasor)
+        : eski_(QDir::currentPath()), tamam_(QDir::setCurrent(klasor))
+    {
+    }
     ~CalismaKlasoru() { QDir::setCurrent(eski_); }
     CalismaKlasoru(const CalismaKlasoru&) = delete;
     CalismaKlasoru& operator=(const CalismaKlasoru&) = delete;

@@ -50,7 +50,8 @@ long PencerePid(Display* x, Window w)
     unsigned long adet = 0, kalan = 0;
     unsigned char* veri = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(x, w, pidAtom, 0, 1, False, XA_CARDINAL, &tur, &bicim, &adet, &kalan, &veri) == Success
+    if (XGetWindowProperty(x, w, pidAtom, 0, 1, False, XA_CARDINAL, &tur, &bicim, &adet, &kalan, &veri)
+            == Success
         && veri && adet == 1 && bicim == 32)
         pid = static_cast<long>(*reinterpret_cast<unsigned long*>(veri));
     if (veri)

@@ -17,14 +17,14 @@ inline constexpr const char* kProgram = "katalog-yokla";
 
 // Exit statuses.
 inline constexpr int kTamam = 0;
-inline constexpr int kBozuk = 10;          // not a PDF, or damaged beyond use
-inline constexpr int kParola = 11;         // protected by a password
-inline constexpr int kGuvenlik = 12;       // a security scheme the library does not know
-inline constexpr int kSayfaYok = 13;       // no pages
-inline constexpr int kCokBuyuk = 14;       // too many pages, a page too large, or out of memory
-inline constexpr int kOkunamadi = 15;      // standard input could not be read
-inline constexpr int kCizilemedi = 16;     // a page could not be rendered
-inline constexpr int kCokUzun = 17;        // a page takes too long to render
+inline constexpr int kBozuk = 10;      // not a PDF, or damaged beyond use
+inline constexpr int kParola = 11;     // protected by a password
+inline constexpr int kGuvenlik = 12;   // a security scheme the library does not know
+inline constexpr int kSayfaYok = 13;   // no pages
+inline constexpr int kCokBuyuk = 14;   // too many pages, a page too large, or out of memory
+inline constexpr int kOkunamadi = 15;  // standard input could not be read
+inline constexpr int kCizilemedi = 16; // a page could not be rendered
+inline constexpr int kCokUzun = 17;    // a page takes too long to render
 
 // A document larger than this is refused before anyone parses it; the
 // catalogue's data sheets are a few hundred kilobytes.

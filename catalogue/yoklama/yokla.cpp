@@ -94,7 +94,8 @@ int main(int argc, char** argv)
     for (int s = 0; s < sayfalar; ++s) {
         const QSizeF nokta = belge.pagePointSize(s);
         if (!(nokta.width() >= 1 && nokta.height() >= 1 && nokta.width() <= yoklama::kEnBuyukKenar
-              && nokta.height() <= yoklama::kEnBuyukKenar && nokta.height() <= nokta.width() * yoklama::kEnFazlaOran
+              && nokta.height() <= yoklama::kEnBuyukKenar
+              && nokta.height() <= nokta.width() * yoklama::kEnFazlaOran
               && nokta.width() <= nokta.height() * yoklama::kEnFazlaOran))
             Bitir(yoklama::kCokBuyuk);
     }

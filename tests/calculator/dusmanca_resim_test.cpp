@@ -98,8 +98,9 @@ protected:
 
     Girdiler Simdi() const
     {
-        Girdiler g{f->Sicaklik->text(), f->HavaDebisi->text(), f->HavaHizi->text(),
-                   f->KanalCapi->currentText(), f->Sonuc->toPlainText(), {}, f->Image1->pixmap().cacheKey()};
+        Girdiler g{f->Sicaklik->text(),           f->HavaDebisi->text(),   f->HavaHizi->text(),
+                   f->KanalCapi->currentText(),   f->Sonuc->toPlainText(), {},
+                   f->Image1->pixmap().cacheKey()};
         for (QLabel* h : f->Hucreler)
             g.hucreler << h->text();
         return g;
@@ -119,23 +120,29 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         {"an empty file", [](const QString& y, const QByteArray&) { Icerik(y, {}); }, kResimDegil},
         {"a text", [](const QString& y, const QByteArray&) { Icerik(y, "Bu bir resim de\xc4\x9fil.\n"); },
          kResimDegil},
-        {"a PDF", [](const QString& y, const QByteArray&) {
+        {"a PDF",
+         [](const QString& y, const QByteArray&) {
              Icerik(y, "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
-         }, kResimDegil},
+         },
+         kResimDegil},
         // The JPEG start marker passes the format check; the decoder finds no image.
-        {"a JPEG start marker and noise", [](const QString& y, const QByteArray&) {
+        {"a JPEG start marker and noise",
+         [](const QString& y, const QByteArray&) {
              QByteArray b("\xff\xd8\xff\xe0", 4);
              for (int i = 0; i < 4096; ++i)
                  b += char((i * 131 + 7) % 251);
              Icerik(y, b);
-         }, kResimDegil},
+         },
+         kResimDegil},
         // Cut inside the Huffman tables, before the frame is complete: no image at all.
         {"the first 200 bytes of the picture",
          [](const QString& y, const QByteArray& g) { Icerik(y, g.left(200)); }, kResimDegil},
-        {"a folder of that name", [](const QString& y, const QByteArray&) {
+        {"a folder of that name",
+         [](const QString& y, const QByteArray&) {
              ASSERT_TRUE(QDir().mkpath(y));
              DosyaYaz(y + "/icinde.jpg", "x");
-         }, kResimDegil},
+         },
+         kResimDegil},
     };
 
     int sira = 0;
@@ -153,7 +160,8 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         f->HavaDebisi->setText("1000");
         f->KanalCapi->setEditText("200");
         Tikla(f->suiButton1);
-        ASSERT_TRUE(kayit.hatalar.isEmpty() && kayit.bildirimler.isEmpty()) << kayit.hatalar.join('\n').toStdString();
+        ASSERT_TRUE(kayit.hatalar.isEmpty() && kayit.bildirimler.isEmpty())
+            << kayit.hatalar.join('\n').toStdString();
         const Girdiler once = Simdi();
         ASSERT_FALSE(once.V.isEmpty());
 
@@ -164,7 +172,8 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         TImgBtn* dugme = f->UrunDugmeleri[static_cast<std::size_t>(sira % kUrunSayisi)];
 
         Tikla(dugme);
-        EXPECT_EQ(kayit.hatalar, QStringList{QStringLiteral("Cannot open file \"%1\". %2").arg(U(urun.Resim), U(d.neden))});
+        EXPECT_EQ(kayit.hatalar,
+                  QStringList{QStringLiteral("Cannot open file \"%1\". %2").arg(U(urun.Resim), U(d.neden))});
         EXPECT_TRUE(kayit.bildirimler.isEmpty());
         EXPECT_TRUE(f->isVisible());
         // The steps before the picture are done ...
@@ -278,8 +287,7 @@ TEST(OnceOkunanResim, IsTakenOnlyFromTheUnchangedFile)
             QApplication::processEvents();
             if (d.hata) {
                 ASSERT_EQ(kayit.hatalar.size(), 1);
-                EXPECT_TRUE(kayit.hatalar[0].contains(U(d.hata)))
-                    << kayit.hatalar[0].toStdString();
+                EXPECT_TRUE(kayit.hatalar[0].contains(U(d.hata))) << kayit.hatalar[0].toStdString();
                 EXPECT_TRUE(orva.Form1->Image1->pixmap().isNull());
             } else {
                 EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();

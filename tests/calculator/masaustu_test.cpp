@@ -150,8 +150,10 @@ TEST_F(MasaustuTest, EveryControlHasAnAccessibleNameAndRole)
         EXPECT_EQ(a->text(QAccessible::Name), U(u.Ad).trimmed());
         EXPECT_EQ(a->text(QAccessible::Description), U(u.Baslik));
     }
-    const std::pair<QWidget*, const char*> komutlar[] = {
-        {f->suiButton1, "HESAPLA"}, {f->suiButton2, "YENİ"}, {f->suiButton4, "YAZDIR"}, {f->suiButton3, "KATALOG"}};
+    const std::pair<QWidget*, const char*> komutlar[] = {{f->suiButton1, "HESAPLA"},
+                                                         {f->suiButton2, "YENİ"},
+                                                         {f->suiButton4, "YAZDIR"},
+                                                         {f->suiButton3, "KATALOG"}};
     for (const auto& [dugme, ad] : komutlar) {
         QAccessibleInterface* a = Erisim(dugme);
         ASSERT_NE(a, nullptr);
@@ -184,18 +186,19 @@ TEST_F(MasaustuTest, EveryControlHasAnAccessibleNameAndRole)
     QAccessibleInterface* d = Erisim(f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::UygunUst, 9))]);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->text(QAccessible::Name), U("U PARÇASI (Pa), UYGUN ÜST DEĞER"));
-    EXPECT_EQ(d->text(QAccessible::Value), f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::UygunUst, 9))]->text());
+    EXPECT_EQ(d->text(QAccessible::Value),
+              f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::UygunUst, 9))]->text());
 
     // Nothing in the window that a user can reach is left nameless.
     for (QWidget* w : f->findChildren<QWidget*>()) {
-        const bool kontrol = w->focusPolicy() != Qt::NoFocus || qobject_cast<TImgBtn*>(w)
-                             || qobject_cast<QAbstractButton*>(w);
+        const bool kontrol =
+            w->focusPolicy() != Qt::NoFocus || qobject_cast<TImgBtn*>(w) || qobject_cast<QAbstractButton*>(w);
         if (!kontrol || !w->isVisible() || w->window() != f)
             continue;
         QAccessibleInterface* a = Erisim(w);
         ASSERT_NE(a, nullptr) << w->objectName().toStdString();
-        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->metaObject()->className() << " "
-                                                            << w->objectName().toStdString();
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
+            << w->metaObject()->className() << " " << w->objectName().toStdString();
         EXPECT_NE(a->role(), QAccessible::Client) << w->objectName().toStdString();
     }
 

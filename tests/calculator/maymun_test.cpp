@@ -80,8 +80,8 @@ bool BeklenenHata(const QString& m, const QStringList& alanlar)
     static const QRegularExpression donusum(
         QStringLiteral("\\A'.*' is not a valid (floating point|integer) value\\z"),
         QRegularExpression::DotMatchesEverythingOption);
-    if (m == "Floating point overflow" || m == "Invalid floating point operation" ||
-        m == "Floating point division by zero")
+    if (m == "Floating point overflow" || m == "Invalid floating point operation"
+        || m == "Floating point division by zero")
         return true;
     if (donusum.match(m).hasMatch())
         return true;
@@ -122,8 +122,10 @@ protected:
     }
 
     int Zar(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-    template <typename T, std::size_t N>
-    const T& Sec(const T (&dizi)[N]) { return dizi[Zar(static_cast<int>(N))]; }
+    template <typename T, std::size_t N> const T& Sec(const T (&dizi)[N])
+    {
+        return dizi[Zar(static_cast<int>(N))];
+    }
 
     void Kaydet(const QString& olay)
     {
@@ -166,7 +168,8 @@ protected:
     // window system would. While the list is open, a click elsewhere only closes it.
     void Tikla(QWidget* w, QPoint p, bool cift = false)
     {
-        if (QApplication::activePopupWidget() != nullptr && w->window() != QApplication::activePopupWidget()) {
+        if (QApplication::activePopupWidget() != nullptr
+            && w->window() != QApplication::activePopupWidget()) {
             QApplication::activePopupWidget()->close();
             return;
         }
@@ -357,9 +360,11 @@ protected:
             Tikla(h);
         } else if (z < 960 || z >= 990) {
             // Anywhere below the drawn title bar (its buttons close and move the window).
-            const QPoint p(Zar(f->width()), TForm1::kBaslikYuksekligi + Zar(f->height() - TForm1::kBaslikYuksekligi));
+            const QPoint p(Zar(f->width()),
+                           TForm1::kBaslikYuksekligi + Zar(f->height() - TForm1::kBaslikYuksekligi));
             const bool cift = z >= 990;
-            Kaydet(QStringLiteral("%1 at %2,%3").arg(cift ? "double-clicks" : "clicks").arg(p.x()).arg(p.y()));
+            Kaydet(
+                QStringLiteral("%1 at %2,%3").arg(cift ? "double-clicks" : "clicks").arg(p.x()).arg(p.y()));
             Tikla(f, p, cift);
         } else if (z < 975) {
             Kaydet("closes the preview");
@@ -387,7 +392,8 @@ protected:
         }
         if (!gozcu_.acilanlar.isEmpty()) {
             ADD_FAILURE() << "a modal window or menu opened: " << gozcu_.acilanlar.join(", ").toStdString()
-                          << "\nlast events:\n" << Gecmis();
+                          << "\nlast events:\n"
+                          << Gecmis();
             gozcu_.acilanlar.clear();
         }
         if (kayit.hatalar.size() > 1000) {
@@ -409,7 +415,8 @@ protected:
         HatalariDenetle();
 
         QTest::mouseClick(f->suiButton2, Qt::LeftButton);
-        EXPECT_FALSE(f->Motor().HizGirildi() || f->Motor().DebiGirildi() || f->Motor().CapGirildi()) << Gecmis();
+        EXPECT_FALSE(f->Motor().HizGirildi() || f->Motor().DebiGirildi() || f->Motor().CapGirildi())
+            << Gecmis();
         f->HavaDebisi->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), "1000");
         f->KanalCapi->setFocus();

@@ -136,7 +136,9 @@ TEST_F(PencereTest, ProductAndCommandButtonsShowTheirOverAndPressedFaces)
         p.end();
         return im;
     };
-    auto ekran = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    auto ekran = [](QWidget* w) {
+        return w->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
     for (int i : {0, 10}) {
         TImgBtn* b = f->UrunDugmeleri[static_cast<std::size_t>(i)];
         const QString ad = U(UrunTablosu[static_cast<std::size_t>(i)].Ad).trimmed();
@@ -147,9 +149,10 @@ TEST_F(PencereTest, ProductAndCommandButtonsShowTheirOverAndPressedFaces)
         QCoreApplication::sendEvent(b, &cik);
         EXPECT_EQ(ekran(b), resim(b, cizim::UrunDugmesi(ad, false))) << i;
     }
-    const std::pair<KomutDugmesi*, cizim::Komut> komutlar[] = {
-        {f->suiButton1, cizim::Komut::Hesapla}, {f->suiButton2, cizim::Komut::Yeni},
-        {f->suiButton4, cizim::Komut::Yazdir}, {f->suiButton3, cizim::Komut::Katalog}};
+    const std::pair<KomutDugmesi*, cizim::Komut> komutlar[] = {{f->suiButton1, cizim::Komut::Hesapla},
+                                                               {f->suiButton2, cizim::Komut::Yeni},
+                                                               {f->suiButton4, cizim::Komut::Yazdir},
+                                                               {f->suiButton3, cizim::Komut::Katalog}};
     for (const auto& [d, komut] : komutlar) {
         EXPECT_EQ(ekran(d), resim(d, cizim::KomutYuzu(komut, false))) << d->objectName().toStdString();
         d->setDown(true);
@@ -196,12 +199,9 @@ TEST_F(PencereTest, ValidationNoticesThroughTheWindow)
         const char *Q, *V, *D;
         const char* bildirim;
     } durumlar[] = {
-        {"", "", "", mesaj::kEnAzIkiDeger},
-        {"1000", "", "", mesaj::kHizVeyaCap},
-        {"", "5", "", mesaj::kDebiVeyaCap},
-        {"", "", "200", mesaj::kDebiVeyaHiz},
-        {"", "", "0", mesaj::kSifirdanBuyuk},
-        {"1000", "-5", "", mesaj::kSifirdanBuyuk},
+        {"", "", "", mesaj::kEnAzIkiDeger},   {"1000", "", "", mesaj::kHizVeyaCap},
+        {"", "5", "", mesaj::kDebiVeyaCap},   {"", "", "200", mesaj::kDebiVeyaHiz},
+        {"", "", "0", mesaj::kSifirdanBuyuk}, {"1000", "-5", "", mesaj::kSifirdanBuyuk},
     };
     for (const Durum& d : durumlar) {
         f->HavaDebisi->setText(d.Q);
@@ -469,11 +469,8 @@ TEST(PencereYeriTest, CentredButNeverOffTheTopOrLeft)
         QSize ekran;
         QPoint kose;
     } durumlar[] = {
-        {{1280, 1024}, {219, 187}},
-        {{1281, 1025}, {219, 187}}, // halves round toward zero
-        {{800, 600}, {0, 0}},
-        {{1024, 600}, {91, 0}},
-        {{640, 900}, {0, 125}},
+        {{1280, 1024}, {219, 187}}, {{1281, 1025}, {219, 187}}, // halves round toward zero
+        {{800, 600}, {0, 0}},       {{1024, 600}, {91, 0}},     {{640, 900}, {0, 125}},
     };
     for (const Durum& d : durumlar)
         EXPECT_EQ(OrtaKose(QRect(QPoint(0, 0), d.ekran), pencere), d.kose)

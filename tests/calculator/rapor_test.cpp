@@ -46,10 +46,10 @@ using namespace testdestegi;
 namespace {
 
 constexpr double kPtMm = 25.4 / 72.0;
-constexpr double kKenar = 10.0;     // the band's corner on the paper
-constexpr double kDolgu = 0.5;      // a text's distance from its cell's edge
-constexpr double kNotDolgu = 1.0;   // the assessment text's distance from its box's edge
-constexpr double kTolerans = 0.5;   // mm
+constexpr double kKenar = 10.0;   // the band's corner on the paper
+constexpr double kDolgu = 0.5;    // a text's distance from its cell's edge
+constexpr double kNotDolgu = 1.0; // the assessment text's distance from its box's edge
+constexpr double kTolerans = 0.5; // mm
 
 QString Calistir(const QString& program, const QStringList& argumanlar)
 {
@@ -95,9 +95,11 @@ Pdf PdfOku(const QString& yol)
         EXPECT_EQ(a, altlar.value(0));
     const double ustOran = ustler.value(0, 800) / (ustler.value(0, 800) - altlar.value(0, -200));
 
-    const QString html = Calistir(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), yol, QStringLiteral("-")});
+    const QString html =
+        Calistir(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), yol, QStringLiteral("-")});
     EXPECT_FALSE(html.isEmpty()) << "pdftotext (poppler-utils) could not read " << yol.toStdString();
-    const auto sayfa = QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"")).match(html);
+    const auto sayfa =
+        QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"")).match(html);
     pdf.sayfa = QSizeF(sayfa.captured(1).toDouble(), sayfa.captured(2).toDouble());
     const QRegularExpression kelime(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">(.*?)</word>"));
@@ -153,7 +155,8 @@ double Uzunluk(RaporYazisi yazi, const QString& metin)
 }
 
 // Every text of the page, given the values in the inputs and results cells.
-QList<Yazi> Sayfa(const std::array<QString, 4>& girdiler, const std::array<std::array<QString, 9>, 3>& sutunlar)
+QList<Yazi> Sayfa(const std::array<QString, 4>& girdiler,
+                  const std::array<std::array<QString, 9>, 3>& sutunlar)
 {
     using Y = RaporYazisi;
     QList<Yazi> t = {
@@ -174,17 +177,14 @@ QList<Yazi> Sayfa(const std::array<QString, 4>& girdiler, const std::array<std::
     const double girdiY[4] = {19.6, 25.7, 31.8, 37.8};
     for (int i = 0; i < 4; ++i) {
         t.append(Yazi{U(girdiBasliklari[i]), {9.3, girdiY[i], 56.9, 6.6}, Y::Metin, Hiza::Sol});
-        t.append(Yazi{girdiler[static_cast<std::size_t>(i)], {65.6, girdiY[i], 39.4, 6.6}, Y::Metin, Hiza::Sag});
+        t.append(
+            Yazi{girdiler[static_cast<std::size_t>(i)], {65.6, girdiY[i], 39.4, 6.6}, Y::Metin, Hiza::Sag});
     }
     const char* satirBasliklari[9] = {
-        " (T) Sıcaklık               (°C) ",
-        " (Q) Debi              (m³/h) ",
-        " (V) Hız                   (m/s) ",
-        " (D) Kanal Çapı       (mm)",
-        " Basınç Kaybı        (Pa/m) ",
-        "      90° Dirsek          (Pa)",
-        "      45° Dirsek          (Pa)",
-        "      S Parçası           (Pa)",
+        " (T) Sıcaklık               (°C) ", " (Q) Debi              (m³/h) ",
+        " (V) Hız                   (m/s) ", " (D) Kanal Çapı       (mm)",
+        " Basınç Kaybı        (Pa/m) ",      "      90° Dirsek          (Pa)",
+        "      45° Dirsek          (Pa)",    "      S Parçası           (Pa)",
         "      U Parçası          (Pa)",
     };
     const double satirY[9] = {60.3, 66.1, 72.0, 77.8, 83.6, 89.4, 95.2, 101.1, 106.9};
@@ -193,7 +193,9 @@ QList<Yazi> Sayfa(const std::array<QString, 4>& girdiler, const std::array<std::
         t.append(Yazi{U(satirBasliklari[r]), {9.3, satirY[r], 56.9, 5.8}, Y::Metin, Hiza::Sol});
         for (int s = 0; s < 3; ++s)
             t.append(Yazi{sutunlar[static_cast<std::size_t>(s)][static_cast<std::size_t>(r)],
-                      {sutunX[s], satirY[r], s == 0 && r < 2 ? 39.4 : 39.7, 5.8}, Y::Metin, Hiza::Sag});
+                          {sutunX[s], satirY[r], s == 0 && r < 2 ? 39.4 : 39.7, 5.8},
+                          Y::Metin,
+                          Hiza::Sag});
     }
     return t;
 }
@@ -241,15 +243,16 @@ void SayfayiDenetle(const Pdf& pdf, const QList<Yazi>& tablo)
             EXPECT_NEAR(k.kutu.left(), x, kTolerans)
                 << k.metin.toStdString() << " of \"" << y.metin.toStdString() << "\"";
             EXPECT_NEAR(k.kutu.right(), sonX, kTolerans) << k.metin.toStdString();
-            EXPECT_NEAR(k.taban - tepe / 2, y.kutu.center().y(), kTolerans) << k.metin.toStdString() << " not centred";
+            EXPECT_NEAR(k.taban - tepe / 2, y.kutu.center().y(), kTolerans)
+                << k.metin.toStdString() << " not centred";
             konum += k.metin.size();
         }
     }
     for (int i = 0; i < pdf.kelimeler.size(); ++i) {
         if (!sahipli[i]) {
             EXPECT_TRUE(kNotKutusu.contains(pdf.kelimeler[i].kutu.center()))
-                << "stray word " << pdf.kelimeler[i].metin.toStdString() << " at " << pdf.kelimeler[i].kutu.x()
-                << ", " << pdf.kelimeler[i].kutu.y();
+                << "stray word " << pdf.kelimeler[i].metin.toStdString() << " at "
+                << pdf.kelimeler[i].kutu.x() << ", " << pdf.kelimeler[i].kutu.y();
         }
     }
 }
@@ -275,8 +278,7 @@ QList<QList<Kelime>> NotSatirlari(const Pdf& pdf)
 
 // Runs `is` when a modal dialog of type T is open; gives up after a while,
 // or when `bekci` goes.
-template <typename T>
-void ModalGelince(QObject* bekci, std::function<void(T*)> is)
+template <typename T> void ModalGelince(QObject* bekci, std::function<void(T*)> is)
 {
     auto* sayac = new QTimer(bekci);
     auto kalan = std::make_shared<int>(250);
@@ -351,7 +353,9 @@ const std::array<QString, 9> kBosSutun = {" ", " ", " ", " ", " ", " ", " ", " "
 TEST_F(RaporTest, YazdirCopiesTheInputsByTheFlagsAndTheCellsByTheirColumns)
 {
     const char sep = f->OndalikAyirici();
-    auto ayirici = [sep](QString s) { return sep == ',' ? s : s.replace(QLatin1Char(','), QLatin1Char('.')); };
+    auto ayirici = [sep](QString s) {
+        return sep == ',' ? s : s.replace(QLatin1Char(','), QLatin1Char('.'));
+    };
     struct Durum {
         const char* ad;
         std::function<void()> hazirla;
@@ -359,8 +363,10 @@ TEST_F(RaporTest, YazdirCopiesTheInputsByTheFlagsAndTheCellsByTheirColumns)
         bool uygunAltDolu, uygunUstDolu;
     } durumlar[] = {
         {"after start-up", [] {}, "20 ", "? ", "? ", "? ", false, false},
-        {"Q and D typed", [&] { Hesapla("1000", "", "200"); }, "20 ", "1000 ", "? ", ayirici("200,00 "), true, true},
-        {"Q and V typed, D computed", [&] { Hesapla("1000", "5", ""); }, "20 ", "1000 ", "5 ", "? ", true, true},
+        {"Q and D typed", [&] { Hesapla("1000", "", "200"); }, "20 ", "1000 ", "? ", ayirici("200,00 "), true,
+         true},
+        {"Q and V typed, D computed", [&] { Hesapla("1000", "5", ""); }, "20 ", "1000 ", "5 ", "? ", true,
+         true},
         {"... and the diameter field visited since",
          [&] {
              f->KanalCapi->setFocus();
@@ -379,10 +385,13 @@ TEST_F(RaporTest, YazdirCopiesTheInputsByTheFlagsAndTheCellsByTheirColumns)
              Hesapla("10", "", "52");
          },
          "20 ", "10 ", "? ", ayirici("52,00 "), true, false},
-        {"no suitable diameter", [&] { Hesapla("5", "", "52"); }, "20 ", "5 ", "? ", ayirici("52,00 "), false, false},
+        {"no suitable diameter", [&] { Hesapla("5", "", "52"); }, "20 ", "5 ", "? ", ayirici("52,00 "), false,
+         false},
         {"another product after the run: the flags stay, the fields are empty",
-         [&] { QTest::mouseClick(f->UrunDugmeleri[6], Qt::LeftButton); }, "20 ", " ", "? ", " ", false, false},
-        {"YENİ", [&] { QTest::mouseClick(f->suiButton2, Qt::LeftButton); }, "20 ", "? ", "? ", "? ", false, false},
+         [&] { QTest::mouseClick(f->UrunDugmeleri[6], Qt::LeftButton); }, "20 ", " ", "? ", " ", false,
+         false},
+        {"YENİ", [&] { QTest::mouseClick(f->suiButton2, Qt::LeftButton); }, "20 ", "? ", "? ", "? ", false,
+         false},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -459,7 +468,8 @@ TEST_F(RaporTest, EveryTextStandsInItsPlaceOnOneA4Page)
         for (const Kelime& k : satir)
             okunan << k.metin;
     }
-    EXPECT_EQ(okunan, f->Sonuc->toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
+    EXPECT_EQ(okunan,
+              f->Sonuc->toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
 
     // Every letter comes from the report's face: no other font was needed.
     const QString aile = QFontInfo(RaporFontu(RaporYazisi::Metin)).family();
@@ -593,12 +603,16 @@ TEST_F(RaporTest, FillsFramesRulesPictogramsAndThePicture)
         double x, y;
         QColor renk;
     } noktalar[] = {
-        {64.0, 84.3, QColor(192, 192, 192)},  {67.5, 84.3, QColor(192, 192, 192)},
-        {107.0, 84.3, QColor(192, 192, 192)}, {147.0, 84.3, QColor(192, 192, 192)},
-        {64.0, 79.0, QColor(Qt::white)},      {147.0, 90.1, QColor(Qt::white)},
+        {64.0, 84.3, QColor(192, 192, 192)},
+        {67.5, 84.3, QColor(192, 192, 192)},
+        {107.0, 84.3, QColor(192, 192, 192)},
+        {147.0, 84.3, QColor(192, 192, 192)},
+        {64.0, 79.0, QColor(Qt::white)},
+        {147.0, 90.1, QColor(Qt::white)},
         {184.0, 125.0, QColor(249, 249, 249)},
         // Between the input rows there is one line, not two.
-        {40.0, 26.2, QColor(Qt::white)},      {66.2, 22.0, QColor(Qt::white)},
+        {40.0, 26.2, QColor(Qt::white)},
+        {66.2, 22.0, QColor(Qt::white)},
     };
     for (const Nokta& n : noktalar)
         EXPECT_EQ(g.pixelColor(px(n.x), px(n.y)), n.renk) << n.x << ", " << n.y;
@@ -618,15 +632,25 @@ TEST_F(RaporTest, FillsFramesRulesPictogramsAndThePicture)
         int enAz, enCok;
     } cizgiler[] = {
         // Black rules under the three headings.
-        {100.0, 17.7, true, 0, 40}, {100.0, 55.0, true, 0, 40}, {100.0, 122.5, true, 0, 40},
+        {100.0, 17.7, true, 0, 40},
+        {100.0, 55.0, true, 0, 40},
+        {100.0, 122.5, true, 0, 40},
         // The silver grid of the results: top, left, the last column's right, row 9's bottom.
-        {30.0, 60.3, true, 170, 200}, {9.3, 63.0, false, 170, 200}, {105.8, 100.0, false, 170, 200},
-        {185.2, 70.0, false, 170, 200}, {120.0, 112.7, true, 170, 200}, {30.0, 112.7, true, 170, 200},
+        {30.0, 60.3, true, 170, 200},
+        {9.3, 63.0, false, 170, 200},
+        {105.8, 100.0, false, 170, 200},
+        {185.2, 70.0, false, 170, 200},
+        {120.0, 112.7, true, 170, 200},
+        {30.0, 112.7, true, 170, 200},
         // The inputs framed all round.
-        {9.3, 22.0, false, 170, 200}, {105.0, 40.0, false, 170, 200}, {30.0, 44.4, true, 170, 200},
+        {9.3, 22.0, false, 170, 200},
+        {105.0, 40.0, false, 170, 200},
+        {30.0, 44.4, true, 170, 200},
         {80.0, 19.6, true, 170, 200},
         // No frame around the headings or the column headings.
-        {100.0, 11.6, true, 250, 255}, {66.1, 57.5, false, 250, 255}, {9.3, 119.5, false, 250, 255},
+        {100.0, 11.6, true, 250, 255},
+        {66.1, 57.5, false, 250, 255},
+        {9.3, 119.5, false, 250, 255},
     };
     for (const Cizgi& c : cizgiler) {
         const int v = enKoyu(c.x, c.y, c.yatay);
@@ -708,7 +732,8 @@ TEST_F(RaporTest, ThePreviewIsAWindowOfItsOwnAndASecondYazdirRefreshesIt)
     ASSERT_TRUE(QFile::exists(ad + ".pdf"));
     const Pdf kaydedilen = PdfOku(ad + ".pdf");
     EXPECT_EQ(kaydedilen.sayfaSayisi, 1);
-    SayfayiDenetle(kaydedilen, Sayfa({"20 ", "1000 ", "? ", f->KanalCapi->currentText() + ' '}, PencereSutunlari()));
+    SayfayiDenetle(kaydedilen,
+                   Sayfa({"20 ", "1000 ", "? ", f->KanalCapi->currentText() + ' '}, PencereSutunlari()));
     EXPECT_TRUE(kayit.hatalar.isEmpty());
 
     kapat->trigger();
@@ -752,7 +777,8 @@ TEST_F(RaporTest, WithNoPrinterThePrintCommandPrintsToAPdfFile)
         d->accept();
     });
     yazdir->trigger();
-    EXPECT_TRUE(yazicilar.contains(QStringLiteral("Print to File (PDF)"))) << yazicilar.join(", ").toStdString();
+    EXPECT_TRUE(yazicilar.contains(QStringLiteral("Print to File (PDF)")))
+        << yazicilar.join(", ").toStdString();
     ASSERT_TRUE(QFile::exists(yol));
     EXPECT_FALSE(o->isVisible()) << "printing closes the preview";
 

@@ -83,16 +83,15 @@ inline QByteArray KendiniIcerenAgac()
 // A form that draws itself twice, at half size, into itself.
 inline QByteArray KendiniCizenForm()
 {
-    return Pdf({kKatalog, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-                Sayfa("[0 0 595 842]", "<< /XObject << /F 5 0 R >> >>"), Akis("/F Do"),
-                Akis("q .5 0 0 .5 0 0 cm /F Do Q q .5 0 0 .5 297 421 cm /F Do Q",
-                     "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /Resources << /XObject << /F 5 0 R >> >> ")});
+    return Pdf(
+        {kKatalog, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+         Sayfa("[0 0 595 842]", "<< /XObject << /F 5 0 R >> >>"), Akis("/F Do"),
+         Akis(
+             "q .5 0 0 .5 0 0 cm /F Do Q q .5 0 0 .5 297 421 cm /F Do Q",
+             "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /Resources << /XObject << /F 5 0 R >> >> ")});
 }
 
-inline QByteArray SayfasizBelge()
-{
-    return Pdf({kKatalog, "<< /Type /Pages /Kids [] /Count 0 >>"});
-}
+inline QByteArray SayfasizBelge() { return Pdf({kKatalog, "<< /Type /Pages /Kids [] /Count 0 >>"}); }
 
 // A page whose content stream inflates from about 1 MB to 1 GiB.
 inline QByteArray IcerikBombasi()
@@ -106,8 +105,9 @@ inline QByteArray ResimBombasi()
 {
     return Pdf({kKatalog, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
                 Sayfa("[0 0 595 842]", "<< /XObject << /I 5 0 R >> >>"), Akis("q 595 0 0 842 0 0 cm /I Do Q"),
-                Akis(SifirAkisi(qint64(1) << 30), "/Type /XObject /Subtype /Image /Width 32768 /Height 32768"
-                                                  " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode ")});
+                Akis(SifirAkisi(qint64(1) << 30),
+                     "/Type /XObject /Subtype /Image /Width 32768 /Height 32768"
+                     " /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /FlateDecode ")});
 }
 
 // n pages, all alike.
@@ -117,7 +117,8 @@ inline QByteArray CokSayfali(int n)
     cocuklar.reserve(n * 10);
     for (int i = 0; i < n; ++i)
         cocuklar += QByteArray::number(i + 3) + " 0 R ";
-    QList<QByteArray> nesneler{kKatalog, "<< /Type /Pages /Kids [" + cocuklar + "] /Count " + QByteArray::number(n) + " >>"};
+    QList<QByteArray> nesneler{kKatalog, "<< /Type /Pages /Kids [" + cocuklar + "] /Count "
+                                             + QByteArray::number(n) + " >>"};
     const QByteArray sayfa = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>";
     for (int i = 0; i < n; ++i)
         nesneler << sayfa;

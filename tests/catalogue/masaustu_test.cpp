@@ -90,7 +90,8 @@ TEST_F(KatalogMasaustuTest, EveryControlHasAnAccessibleNameAndRole)
         QAccessibleInterface* a = testdestegi::Erisim(f->Dugmeler[static_cast<std::size_t>(i)]);
         ASSERT_NE(a, nullptr) << satir.Dugme;
         EXPECT_EQ(a->role(), QAccessible::Button) << satir.Dugme;
-        const QString beklenen = satir.Ipucu ? QString::fromUtf8(satir.Ipucu).trimmed() : QString::fromUtf8(satir.Etiket);
+        const QString beklenen =
+            satir.Ipucu ? QString::fromUtf8(satir.Ipucu).trimmed() : QString::fromUtf8(satir.Etiket);
         EXPECT_EQ(a->text(QAccessible::Name), beklenen);
     }
     // Pressed through the screen reader, a button asks for its document.
@@ -108,8 +109,8 @@ TEST_F(KatalogMasaustuTest, EveryControlHasAnAccessibleNameAndRole)
             continue;
         QAccessibleInterface* a = testdestegi::Erisim(w);
         ASSERT_NE(a, nullptr) << w->objectName().toStdString();
-        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->metaObject()->className() << " "
-                                                            << w->objectName().toStdString();
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
+            << w->metaObject()->className() << " " << w->objectName().toStdString();
         EXPECT_NE(a->role(), QAccessible::Client) << w->objectName().toStdString();
         if (qobject_cast<QToolButton*>(w))
             ++dugmeler;

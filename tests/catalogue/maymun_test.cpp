@@ -75,10 +75,7 @@ using testdestegi::U;
 // sanitizer. Written before every event.
 char gIz[256] = "maymun: no event yet\n";
 
-void IzYaz()
-{
-    [[maybe_unused]] const auto yazilan = ::write(STDERR_FILENO, gIz, std::strlen(gIz));
-}
+void IzYaz() { [[maybe_unused]] const auto yazilan = ::write(STDERR_FILENO, gIz, std::strlen(gIz)); }
 
 extern "C" void SinyaldeIzYaz(int sinyal)
 {
@@ -114,8 +111,9 @@ public:
         // they call back before they end the program.
         if (__sanitizer_set_death_callback)
             __sanitizer_set_death_callback(IzYaz);
-        sinyaller_ = __sanitizer_set_death_callback ? std::vector<int>{SIGABRT}
-                                                    : std::vector<int>{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+        sinyaller_ = __sanitizer_set_death_callback
+                         ? std::vector<int>{SIGABRT}
+                         : std::vector<int>{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
         for (int s : sinyaller_)
             eskiSinyaller_.push_back(std::signal(s, SinyaldeIzYaz));
         eskiAlarm_ = std::signal(SIGALRM, TakilincaIzYaz);
@@ -188,9 +186,8 @@ protected:
         sayfaKutusu_ = f->Pdf1->findChild<QLineEdit*>(QStringLiteral("sayfaKutusu"));
         olcekYazisi_ = f->Pdf1->findChild<QLabel*>(QStringLiteral("olcek"));
         ASSERT_TRUE(sayfaKutusu_ && olcekYazisi_);
-        QObject::connect(f->suiSideChannel1, &TSuiSideChannel::genislikDegisti, f.get(), [this] {
-            ++(f->suiSideChannel1->acik() ? acilma : katlanma);
-        });
+        QObject::connect(f->suiSideChannel1, &TSuiSideChannel::genislikDegisti, f.get(),
+                         [this] { ++(f->suiSideChannel1->acik() ? acilma : katlanma); });
         // Folding follows the pointer within a few events, not a second.
         f->suiSideChannel1->setDenetimAraligi(2);
         f->show();
@@ -229,7 +226,8 @@ protected:
             QByteArray icerik;
             switch (d.tur) {
             case Tur::Iyi:
-                ASSERT_TRUE(QFile::copy(QStringLiteral(ORVA_BIN_DIR "/") + QLatin1String(d.yol), yol)) << d.yol;
+                ASSERT_TRUE(QFile::copy(QStringLiteral(ORVA_BIN_DIR "/") + QLatin1String(d.yol), yol))
+                    << d.yol;
                 continue;
             case Tur::Yok: continue;
             case Tur::Klasor: ASSERT_TRUE(QDir().mkpath(yol)); continue;
@@ -266,8 +264,7 @@ protected:
 
     // The print dialog runs its own loop; a zero timer running through the
     // whole event closes it as soon as that loop turns.
-    template <typename F>
-    void YazdirmaSirasinda(F&& olay)
+    template <typename F> void YazdirmaSirasinda(F&& olay)
     {
         QTimer kapatici;
         kapatici.setInterval(0);
@@ -357,8 +354,9 @@ private:
 
 void Iz(uint tohum, int i, const char* ne)
 {
-    std::snprintf(gIz, sizeof gIz, "\nmaymun: event %d (%s); replay: ORVA_MAYMUN_TOHUM=%u ORVA_MAYMUN_OLAY=%d\n", i, ne,
-                  tohum, i + 1);
+    std::snprintf(gIz, sizeof gIz,
+                  "\nmaymun: event %d (%s); replay: ORVA_MAYMUN_TOHUM=%u ORVA_MAYMUN_OLAY=%d\n", i, ne, tohum,
+                  i + 1);
 }
 
 void MaymunTest::Olay(int i)
@@ -441,8 +439,9 @@ void MaymunTest::Olay(int i)
         }
     } else if (secim < 60) {
         // The page number box: typed, pasted or set, then Enter, Tab or a click away.
-        static const char* const kMetinler[] = {"1", "2", "3", "0", "-1", "-", "12", "99999999999999999999",
-                                                "2147483648", "abc", "1e3", " 2", "", "٣", "1,5"};
+        static const char* const kMetinler[] = {
+            "1",          "2",   "3",   "0",  "-1", "-", "12", "99999999999999999999",
+            "2147483648", "abc", "1e3", " 2", "",   "٣", "1,5"};
         const QString metin = QString::fromUtf8(kMetinler[Zar(int(std::size(kMetinler)))]);
         Iz(tohum, i, "page number box");
         QLineEdit* kutu = SayfaKutusu();
@@ -470,8 +469,8 @@ void MaymunTest::Olay(int i)
         }
     } else if (secim < 74) {
         // Print is one button in twenty: its dialog is slow to build.
-        static const char* const kAraclar[] = {"oncekiSayfa", "sonrakiSayfa", "uzaklastir", "yakinlastir",
-                                               "genisligeSigdir", "sayfayaSigdir"};
+        static const char* const kAraclar[] = {"oncekiSayfa", "sonrakiSayfa",    "uzaklastir",
+                                               "yakinlastir", "genisligeSigdir", "sayfayaSigdir"};
         const int a = Zar(20);
         if (a < 19) {
             const char* ad = kAraclar[a % std::size(kAraclar)];
@@ -492,7 +491,8 @@ void MaymunTest::Olay(int i)
         QApplication::sendEvent(alan, &tekerlek);
     } else if (secim < 82) {
         Iz(tohum, i, "resize");
-        static const QSize kBoyutlar[] = {{1, 1}, {480, 360}, {836, 644}, {640, 2000}, {2000, 400}, {2600, 1900}};
+        static const QSize kBoyutlar[] = {{1, 1},      {480, 360},  {836, 644},
+                                          {640, 2000}, {2000, 400}, {2600, 1900}};
         const int b = Zar(int(std::size(kBoyutlar)) + 3);
         if (f->isMaximized())
             f->showNormal(); // the frame's grips only resize a window that is not maximised
@@ -550,7 +550,8 @@ QString MaymunTest::Tutarsizlik() const
     // The layout: the side panel open or folded, the view beside it.
     const TSuiSideChannel* yan = f->suiSideChannel1;
     const int genislik = yan->acik() ? TSuiSideChannel::kGenislik : TSuiSideChannel::kCubukGenisligi;
-    if (yan->width() != genislik || f->Pdf1->x() != genislik || f->Pdf1->width() != std::max(0, f->width() - genislik))
+    if (yan->width() != genislik || f->Pdf1->x() != genislik
+        || f->Pdf1->width() != std::max(0, f->width() - genislik))
         return QStringLiteral("layout: side panel %1 wide, view at x %2, %3 wide, window %4")
             .arg(yan->width())
             .arg(f->Pdf1->x())
@@ -652,10 +653,11 @@ TEST_F(MaymunTest, RandomUseLeavesTheWindowWorking)
     QTest::qWait(50);
     EXPECT_TRUE(f->isVisible());
 
-    std::printf("maymun: %d events in %lld ms; %lld requests, panel folded %d and opened %d times, %d trades, "
-                "%d print attempts, %lld modal windows and %d menus closed\n",
-                olaySayisi, static_cast<long long>(olaylar), static_cast<long long>(istekler->count()), katlanma,
-                acilma, takas, yazdirma, static_cast<long long>(kapatilanlar.size()), menuler);
+    std::printf(
+        "maymun: %d events in %lld ms; %lld requests, panel folded %d and opened %d times, %d trades, "
+        "%d print attempts, %lld modal windows and %d menus closed\n",
+        olaySayisi, static_cast<long long>(olaylar), static_cast<long long>(istekler->count()), katlanma,
+        acilma, takas, yazdirma, static_cast<long long>(kapatilanlar.size()), menuler);
     // A full run reaches everything it is meant to shake.
     if (olaySayisi >= kVarsayilanOlay) {
         EXPECT_GT(istekler->count(), olaySayisi / 20);

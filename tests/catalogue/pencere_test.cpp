@@ -49,10 +49,7 @@ namespace {
 using testdestegi::U;
 
 // Where the window is, relative to the window (not to its parent).
-QRect Yer(const QWidget* w)
-{
-    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
-}
+QRect Yer(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
 bool AcikPencereVar()
 {
@@ -189,8 +186,8 @@ TEST_F(PencereTest, ASecondClickAsksAgain)
     QStringList yollar;
     for (const QList<QVariant>& istek : *istekler)
         yollar << istek.at(0).toString();
-    EXPECT_EQ(yollar, QStringList({"pdf/zedazir.pdf", "pdf/zedazir.pdf", "pdf/zedazir.pdf", "pdf/dodoruvo.pdf",
-                                   "pdf/dodoruvo.pdf"}));
+    EXPECT_EQ(yollar, QStringList({"pdf/zedazir.pdf", "pdf/zedazir.pdf", "pdf/zedazir.pdf",
+                                   "pdf/dodoruvo.pdf", "pdf/dodoruvo.pdf"}));
 }
 
 // From another working folder the paths stay as written and resolve there; a
@@ -200,7 +197,8 @@ TEST_F(PencereTest, MissingOrDamagedDocumentShowsNoMessageAndTheNextClickOpens)
 {
     QTemporaryDir dizin;
     ASSERT_TRUE(QDir(dizin.path()).mkpath(QStringLiteral("pdf")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVA_BIN_DIR "/pdf/zedazir.pdf"), dizin.filePath("pdf/zedazir.pdf")));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(ORVA_BIN_DIR "/pdf/zedazir.pdf"), dizin.filePath("pdf/zedazir.pdf")));
     {
         QFile bozuk(dizin.filePath(QStringLiteral("pdf/white.pdf")));
         ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
@@ -235,8 +233,8 @@ TEST_F(PencereTest, UnreadableDocumentShowsNoMessageAndTheNextClickOpens)
     QTemporaryDir dizin;
     ASSERT_TRUE(QDir(dizin.path()).mkpath(QStringLiteral("pdf")));
     for (const char* ad : {"pdf/zedazir.pdf", "pdf/dodoruvo.pdf"})
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(ORVA_BIN_DIR "/") + QLatin1String(ad), dizin.filePath(QLatin1String(ad))));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVA_BIN_DIR "/") + QLatin1String(ad),
+                                dizin.filePath(QLatin1String(ad))));
     ASSERT_TRUE(QFile::setPermissions(dizin.filePath(QStringLiteral("pdf/dodoruvo.pdf")), {}));
     ASSERT_TRUE(QDir::setCurrent(dizin.path()));
 
@@ -318,12 +316,9 @@ TEST_F(PencereTest, OpeningLayout)
         QRect yer;
     };
     const Beklenen kutular[] = {
-        {f->suiForm1, {0, 0, 836, 644}},
-        {f->suiSideChannel1, {0, 31, 244, 594}},
-        {f->suiImagePanel1, {13, 62, 228, 560}},
-        {f->suiImagePanel2, {13 + 27, 62 + 363, 163, 70}},
-        {f->Pdf1, {244, 31, 592, 594}},
-        {f->suiStatusBar1, {0, 625, 836, 19}},
+        {f->suiForm1, {0, 0, 836, 644}},         {f->suiSideChannel1, {0, 31, 244, 594}},
+        {f->suiImagePanel1, {13, 62, 228, 560}}, {f->suiImagePanel2, {13 + 27, 62 + 363, 163, 70}},
+        {f->Pdf1, {244, 31, 592, 594}},          {f->suiStatusBar1, {0, 625, 836, 19}},
     };
     for (const Beklenen& b : kutular)
         EXPECT_EQ(Yer(b.w), b.yer) << b.w->objectName().toStdString();

@@ -16,7 +16,4 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:QPdfDocumentPrivate::tryLoadDocument\n";
 }
 
-extern "C" const char* __asan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }

@@ -182,8 +182,8 @@ TEST_F(TPdfTest, SaysWhyADocumentCannotBeOpenedAndOpensTheNext)
             EXPECT_FALSE(v->gorunum()->isVisible());
             EXPECT_EQ(v->sayfaSayisi(), 0);
             EXPECT_EQ(v->sayfa(), -1);
-            for (const char* ad : {"oncekiSayfa", "sonrakiSayfa", "yakinlastir", "uzaklastir", "genisligeSigdir",
-                                   "sayfayaSigdir", "yazdir"})
+            for (const char* ad : {"oncekiSayfa", "sonrakiSayfa", "yakinlastir", "uzaklastir",
+                                   "genisligeSigdir", "sayfayaSigdir", "yazdir"})
                 EXPECT_FALSE(Dugme(ad)->isEnabled()) << ad;
             EXPECT_FALSE(v->findChild<QLineEdit*>(QStringLiteral("sayfaKutusu"))->isEnabled());
             // The words are on the screen.
@@ -219,22 +219,31 @@ TEST_F(TPdfTest, HostileSheetsEndInAMessageAndTheNextSheetOpens)
         const char* ad;
         QString yol;
         QList<const char*> nedenler;
-        bool hemen = false;             // refused without a checker
-        bool sayfalarOlabilir = false;  // may pass the checker and show its pages
+        bool hemen = false;            // refused without a checker
+        bool sayfalarOlabilir = false; // may pass the checker and show its pages
     };
     QList<Durum> durumlar = {
         {"page tree containing itself", yaz("agac.pdf", dusmanca::KendiniIcerenAgac()), {metin::kCokUzun}},
-        {"form drawing itself twice", yaz("form.pdf", dusmanca::KendiniCizenForm()),
+        {"form drawing itself twice",
+         yaz("form.pdf", dusmanca::KendiniCizenForm()),
          {metin::kCokBuyuk, metin::kCokUzun}},
         {"no pages", yaz("sayfasiz.pdf", dusmanca::SayfasizBelge()), {metin::kSayfaYok}},
-        {"content stream 1 MB to 1 GB", yaz("icerik.pdf", dusmanca::IcerikBombasi()),
+        {"content stream 1 MB to 1 GB",
+         yaz("icerik.pdf", dusmanca::IcerikBombasi()),
          {metin::kCokBuyuk, metin::kCokUzun}},
-        {"picture 1 MB to 1 GB", yaz("resim.pdf", dusmanca::ResimBombasi()), {metin::kCokBuyuk, metin::kCokUzun},
-         false, true},
-        {"100000 pages", yaz("yuzbin.pdf", dusmanca::CokSayfali(100000)), {metin::kCokBuyuk, metin::kCokUzun}},
-        {"a page 20000 points square", yaz("kocaman.pdf", dusmanca::BosSayfa("[0 0 20000 20000]")),
+        {"picture 1 MB to 1 GB",
+         yaz("resim.pdf", dusmanca::ResimBombasi()),
+         {metin::kCokBuyuk, metin::kCokUzun},
+         false,
+         true},
+        {"100000 pages",
+         yaz("yuzbin.pdf", dusmanca::CokSayfali(100000)),
+         {metin::kCokBuyuk, metin::kCokUzun}},
+        {"a page 20000 points square",
+         yaz("kocaman.pdf", dusmanca::BosSayfa("[0 0 20000 20000]")),
          {metin::kCokBuyuk}},
-        {"a page 50 times taller than wide", yaz("serit.pdf", dusmanca::BosSayfa("[0 0 100 5000]")),
+        {"a page 50 times taller than wide",
+         yaz("serit.pdf", dusmanca::BosSayfa("[0 0 100 5000]")),
          {metin::kCokBuyuk}},
     };
     {
@@ -295,7 +304,8 @@ TEST_F(TPdfTest, TheClockEndsACheckThatTakesTooLong)
     ASSERT_TRUE(Ac(bir));
     v->yoklayici()->setSureSiniri(200);
     EXPECT_FALSE(Ac(agac.fileName()));
-    EXPECT_EQ(v->iletiMetni(), U("Belge açılamadı: %1\nbelgenin açılması çok uzun sürdü").arg(agac.fileName()));
+    EXPECT_EQ(v->iletiMetni(),
+              U("Belge açılamadı: %1\nbelgenin açılması çok uzun sürdü").arg(agac.fileName()));
     EXPECT_TRUE(Ac(bir));
 }
 
@@ -439,8 +449,8 @@ TEST_F(TPdfTest, ZoomStepsAndFittingModes)
 
     // Ctrl and the wheel zoom; the wheel alone scrolls.
     const QPointF orta = QRectF(v->gorunum()->viewport()->rect()).center();
-    QWheelEvent ileri(orta, v->gorunum()->viewport()->mapToGlobal(orta), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QWheelEvent ileri(orta, v->gorunum()->viewport()->mapToGlobal(orta), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(v->gorunum()->viewport(), &ileri);
     EXPECT_GT(v->olcek(), genislik);
 }
@@ -480,7 +490,8 @@ TEST_F(TPdfTest, FittedViewsSettleAtEveryHeight)
             for (int i = 0; i < 3; ++i)
                 QCoreApplication::processEvents();
             // Once at most across the threshold, and back if the layout needs it.
-            ASSERT_LE(sayac.degisim, 2) << "the scroll bar kept coming and going at " << kGenislik << " x " << h;
+            ASSERT_LE(sayac.degisim, 2)
+                << "the scroll bar kept coming and going at " << kGenislik << " x " << h;
         }
     }
 }

@@ -106,12 +106,11 @@ TEST(Cizim, ArkaplanZeminiVeKoyuAlaninKenarlari)
         QRgb renk;
     };
     const Nokta noktalar[] = {
-        {24, 392, kKoyuAlan}, {816, 392, kKoyuAlan}, {24, 621, kKoyuAlan},
-        {816, 621, kKoyuAlan}, {420, 500, kKoyuAlan},
-        {23, 392, kZemin},    {24, 391, kZemin},    {817, 392, kZemin},
-        {816, 391, kZemin},   {23, 621, kZemin},    {24, 622, kZemin},
-        {817, 621, kZemin},   {816, 622, kZemin},   {0, 0, kZemin},
-        {841, 649, kZemin},   {700, 200, kZemin},   {420, 640, kZemin},
+        {24, 392, kKoyuAlan},  {816, 392, kKoyuAlan}, {24, 621, kKoyuAlan}, {816, 621, kKoyuAlan},
+        {420, 500, kKoyuAlan}, {23, 392, kZemin},     {24, 391, kZemin},    {817, 392, kZemin},
+        {816, 391, kZemin},    {23, 621, kZemin},     {24, 622, kZemin},    {817, 621, kZemin},
+        {816, 622, kZemin},    {0, 0, kZemin},        {841, 649, kZemin},   {700, 200, kZemin},
+        {420, 640, kZemin},
     };
     for (const Nokta& n : noktalar) {
         SCOPED_TRACE(testing::Message() << n.x << "," << n.y);
@@ -122,15 +121,14 @@ TEST(Cizim, ArkaplanZeminiVeKoyuAlaninKenarlari)
     // clear of the title bar's strip at the top.
     QImage ust = im.copy(0, 0, 842, 392);
     const QRect logo = Kutusu(ust, [](QRgb c) { return (c & 0xffffff) != (kZemin & 0xffffff); });
-    EXPECT_TRUE(QRect(15, 38, 124, 62).contains(logo)) << logo.x() << "," << logo.y() << " "
-                                                       << logo.width() << "x" << logo.height();
+    EXPECT_TRUE(QRect(15, 38, 124, 62).contains(logo))
+        << logo.x() << "," << logo.y() << " " << logo.width() << "x" << logo.height();
     EXPECT_GE(logo.width(), 100);
     EXPECT_GE(logo.height(), 40);
     QImage alt = im.copy(0, 622, 842, 28);
     EXPECT_EQ(Say(alt, [](QRgb c) { return (c & 0xffffff) != (kZemin & 0xffffff); }), 0);
     for (const QRect& yan : {QRect(0, 392, 24, 230), QRect(817, 392, 25, 230)})
-        EXPECT_EQ(Say(im.copy(yan), [](QRgb c) { return (c & 0xffffff) != (kZemin & 0xffffff); }),
-                  0);
+        EXPECT_EQ(Say(im.copy(yan), [](QRgb c) { return (c & 0xffffff) != (kZemin & 0xffffff); }), 0);
     // A logo is light marks on the dark ground, not a smudge.
     const QImage logoResmi = im.copy(15, 38, 124, 62);
     EXPECT_GT(Say(logoResmi, [](QRgb c) { return Parlaklik(c) > 180; }), 300);
@@ -199,8 +197,8 @@ TEST(Cizim, UrunVeKatalogDugmelerindeEtiketCiziliVeVaryantlarFarkli)
         std::function<QPixmap(const QString&, bool)> ciz;
     };
     const Dugme dugmeler[] = {{"UrunDugmesi", &UrunDugmesi}, {"KatalogDugmesi", &KatalogDugmesi}};
-    const QString etiketler[] = {"ZEDAZIR", "DAREROR ", "DOVAVUVAV-ERIDADIVORA",
-                                 "MONTAJ ELEMANLARI", "ORVACONNECTOR"};
+    const QString etiketler[] = {"ZEDAZIR", "DAREROR ", "DOVAVUVAV-ERIDADIVORA", "MONTAJ ELEMANLARI",
+                                 "ORVACONNECTOR"};
     for (const Dugme& d : dugmeler) {
         for (bool vurgu : {false, true}) {
             const QImage bos = Resim(d.ciz(QString(), vurgu));
@@ -236,8 +234,7 @@ TEST(Cizim, AileLogosuVePiktogramlar)
     const QImage logo = Resim(AileLogosu());
     EXPECT_GT(Say(logo, [](QRgb c) { return Parlaklik(c) > 200; }), 400);
 
-    const Parca parcalar[] = {Parca::Dirsek90, Parca::Dirsek45, Parca::SParcasi,
-                              Parca::UParcasi};
+    const Parca parcalar[] = {Parca::Dirsek90, Parca::Dirsek45, Parca::SParcasi, Parca::UParcasi};
     std::vector<QImage> resimler;
     for (Parca p : parcalar) {
         SCOPED_TRACE(int(p));
@@ -247,8 +244,7 @@ TEST(Cizim, AileLogosuVePiktogramlar)
         const int beyaz = Say(im, [](QRgb c) { return Parlaklik(c) > 240; });
         EXPECT_GT(siyah, 15);
         EXPECT_GT(beyaz, im.width() * im.height() / 3);
-        EXPECT_EQ(Say(im, [](QRgb c) { return qRed(c) != qGreen(c) || qGreen(c) != qBlue(c); }),
-                  0);
+        EXPECT_EQ(Say(im, [](QRgb c) { return qRed(c) != qGreen(c) || qGreen(c) != qBlue(c); }), 0);
         resimler.push_back(im);
     }
     for (size_t i = 0; i < resimler.size(); ++i)

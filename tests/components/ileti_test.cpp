@@ -91,7 +91,8 @@ TEST(GenelHataMetni, AgreesWithTheEngineForEveryLastCharacter)
             << "last character " << c;
     }
     for (const char* turkce : {"Sıcaklık", "ğ", "Ş", "ÇIKIŞ ü", "Çap?"}) {
-        EXPECT_EQ(ileti::GenelHataMetni(QString::fromUtf8(turkce)).toStdString(), orva::GenelHataMetni(turkce))
+        EXPECT_EQ(ileti::GenelHataMetni(QString::fromUtf8(turkce)).toStdString(),
+                  orva::GenelHataMetni(turkce))
             << turkce;
     }
 }
@@ -152,7 +153,8 @@ TEST(Ileti, ErrorDisplayHasTheErrorIconAndTheFullStop)
 // the screen: the box shows its beginning and end, the sink the whole text.
 TEST(Ileti, LongLinesAreShortenedInTheMiddleForTheBoxOnly)
 {
-    const QString uzun = QStringLiteral("'") + QString(5000, u'7') + QStringLiteral("' is not a valid floating point value");
+    const QString uzun =
+        QStringLiteral("'") + QString(5000, u'7') + QStringLiteral("' is not a valid floating point value");
     const QString kisa = ileti::KutuMetni(uzun);
     EXPECT_EQ(kisa.size(), ileti::kEnUzunSatir);
     EXPECT_TRUE(kisa.startsWith(QStringLiteral("'777")));
@@ -160,8 +162,8 @@ TEST(Ileti, LongLinesAreShortenedInTheMiddleForTheBoxOnly)
     EXPECT_EQ(kisa.count(QChar(0x2026)), 1);
 
     const QString tamSinir(ileti::kEnUzunSatir, u'x');
-    for (const QString& ayni : {QString(), QStringLiteral("File not found."), tamSinir,
-                               QStringLiteral("bir\niki\n") + tamSinir})
+    for (const QString& ayni :
+         {QString(), QStringLiteral("File not found."), tamSinir, QStringLiteral("bir\niki\n") + tamSinir})
         EXPECT_EQ(ileti::KutuMetni(ayni), ayni);
     // Letters beyond the first plane are kept whole or left out, never halved.
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");

@@ -26,7 +26,8 @@ struct Pencere {
 // Away from the offscreen pointer, which rests at (10, 10).
 const QPoint kYer(100, 80);
 
-Pencere Hesap(const Tema& tema = Tema::Varsayilan(), const TSuiForm::Secenekler& s = {22, false, false, {}, {}, {}, {}})
+Pencere Hesap(const Tema& tema = Tema::Varsayilan(),
+              const TSuiForm::Secenekler& s = {22, false, false, {}, {}, {}, {}})
 {
     Pencere p;
     p.w->setFixedSize(842, 650);
@@ -118,7 +119,8 @@ TEST(TSuiForm, MakesTheWindowFramelessAndPlacesTheTitleBarButtons)
         } else {
             EXPECT_LT(yeri(kucult).right(), yeri(kapat).left());
         }
-        EXPECT_EQ(p.f->icerik()->geometry(), QRect(1, d.baslik, p.w->width() - 2, p.w->height() - d.baslik - 1));
+        EXPECT_EQ(p.f->icerik()->geometry(),
+                  QRect(1, d.baslik, p.w->width() - 2, p.w->height() - d.baslik - 1));
     }
 }
 
@@ -235,7 +237,9 @@ TEST(TSuiForm, TitleButtonsLightUpUnderThePointer)
         const QColor vurgu = QByteArray(ad) == "kapatDugmesi" ? t.kapatVurgu : t.baslikDugmeVurgu;
         const QPoint nokta(3, 3);
         // Through the window: the button's face is see-through where it is not lit.
-        auto renk = [&] { return p.w->grab(QRect(b->mapTo(p.w.get(), nokta), QSize(1, 1))).toImage().pixelColor(0, 0); };
+        auto renk = [&] {
+            return p.w->grab(QRect(b->mapTo(p.w.get(), nokta), QSize(1, 1))).toImage().pixelColor(0, 0);
+        };
         EXPECT_EQ(renk(), t.baslikZemin);
         const QPointF yer(nokta);
         QEnterEvent gir(yer, yer, b->mapToGlobal(yer));
@@ -256,7 +260,10 @@ TEST(TSuiForm, TitleButtonsLightUpUnderThePointer)
 struct Zemin : QWidget {
     TSuiForm* cerceve;
     explicit Zemin(TSuiForm* f) : QWidget(f), cerceve(f) {}
-    void mousePressEvent(QMouseEvent* olay) override { cerceve->SurukleBasla(olay->globalPosition().toPoint()); }
+    void mousePressEvent(QMouseEvent* olay) override
+    {
+        cerceve->SurukleBasla(olay->globalPosition().toPoint());
+    }
     void mouseMoveEvent(QMouseEvent*) override {}
 };
 
@@ -364,7 +371,8 @@ TEST(TSuiForm, RoundedTopCornersComeFromTheWindowMask)
     QRegion mask = p.w->mask();
     for (QPoint disari : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(1, 0), QPoint(0, 1)})
         EXPECT_FALSE(mask.contains(disari)) << disari.x() << "," << disari.y();
-    for (QPoint iceri : {QPoint(w / 2, 0), QPoint(0, 6), QPoint(w - 1, 6), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+    for (QPoint iceri :
+         {QPoint(w / 2, 0), QPoint(0, 6), QPoint(w - 1, 6), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
         EXPECT_TRUE(mask.contains(iceri)) << iceri.x() << "," << iceri.y();
 
     p.w->resize(900, 700);

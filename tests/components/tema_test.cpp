@@ -61,7 +61,8 @@ TEST(Tema, ProjectFileIsTheBuiltInLookAndNamesEveryKey)
     const QString dosya = DosyaMetni(yol);
     const QString belge = DosyaMetni(QStringLiteral(ORVA_DATA_DIR "/../docs/tema.md"));
     for (const QString& anahtar : tema::Anahtarlar()) {
-        EXPECT_TRUE(dosya.contains(QRegularExpression("^" + anahtar + "\\s*=", QRegularExpression::MultilineOption)))
+        EXPECT_TRUE(
+            dosya.contains(QRegularExpression("^" + anahtar + "\\s*=", QRegularExpression::MultilineOption)))
             << "orva.sui lacks " << anahtar.toStdString();
         EXPECT_TRUE(belge.contains("`" + anahtar + "`")) << "tema.md lacks " << anahtar.toStdString();
     }
@@ -78,11 +79,11 @@ TEST(Tema, BuiltInLookIsCompleteWithTheCalculatorsFields)
             hepsi += anahtar.toUtf8() + " = #123456\n";
     const Tema mor = DosyadanOku(hepsi);
     const QColor Tema::*alanlar[] = {
-        &Tema::baslikZemin, &Tema::baslikZemin2, &Tema::baslikYazi, &Tema::baslikDugme,
-        &Tema::baslikDugmeVurgu, &Tema::kapatVurgu, &Tema::cerceve, &Tema::pencereZemin,
-        &Tema::dugmeZemin, &Tema::dugmeYazi, &Tema::kutuZemin, &Tema::kutuYazi,
-        &Tema::kutuCerceve, &Tema::kutuPasifZemin, &Tema::kutuPasifYazi, &Tema::secimZemin,
-        &Tema::secimYazi, &Tema::yanPanelZemin, &Tema::durumCubuguZemin, &Tema::durumCubuguYazi,
+        &Tema::baslikZemin,      &Tema::baslikZemin2,   &Tema::baslikYazi,       &Tema::baslikDugme,
+        &Tema::baslikDugmeVurgu, &Tema::kapatVurgu,     &Tema::cerceve,          &Tema::pencereZemin,
+        &Tema::dugmeZemin,       &Tema::dugmeYazi,      &Tema::kutuZemin,        &Tema::kutuYazi,
+        &Tema::kutuCerceve,      &Tema::kutuPasifZemin, &Tema::kutuPasifYazi,    &Tema::secimZemin,
+        &Tema::secimYazi,        &Tema::yanPanelZemin,  &Tema::durumCubuguZemin, &Tema::durumCubuguYazi,
     };
     EXPECT_EQ(std::size(alanlar) + 1, size_t(tema::Anahtarlar().size()));
     for (auto alan : alanlar) {
@@ -258,14 +259,18 @@ TEST(Tema, StyleSheetPaintsTheControlsInTheThemesColours)
              e->setEnabled(false);
              return e;
          },
-         {40, 10}, &Tema::kutuPasifZemin, "kutuPasifZemin"},
+         {40, 10},
+         &Tema::kutuPasifZemin,
+         "kutuPasifZemin"},
         {"editable list",
          [] {
              auto* c = new QComboBox;
              c->setEditable(true);
              return c;
          },
-         {20, 10}, &Tema::kutuZemin, "kutuZemin"},
+         {20, 10},
+         &Tema::kutuZemin,
+         "kutuZemin"},
         {"memo", [] { return new QPlainTextEdit; }, {40, 10}, &Tema::kutuZemin, "kutuZemin"},
         {"push button", [] { return new QPushButton; }, {40, 10}, &Tema::dugmeZemin, "dugmeZemin"},
         {"status bar", [] { return new QStatusBar; }, {40, 10}, &Tema::durumCubuguZemin, "durumCubuguZemin"},

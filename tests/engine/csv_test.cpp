@@ -28,8 +28,7 @@ namespace {
 
 const std::string kEof(1, '\x1A');
 
-template <class F>
-void ExpectHata(F&& f, HataTuru tur, const std::string& metin)
+template <class F> void ExpectHata(F&& f, HataTuru tur, const std::string& metin)
 {
     try {
         f();
@@ -256,7 +255,7 @@ TEST_F(CsvTest, ALineLimitRefusesALongerLineAsSoonAsItIsPassed)
     const Case cases[] = {
         {8, "12345678", false},
         {8, "123456789", true},
-        {8, "1234567\r", false},   // the CR before the LF counts
+        {8, "1234567\r", false}, // the CR before the LF counts
         {8, "12345678\r", true},
         {8, std::string(9, '\r'), true}, // dropped CRs count too
         {8, "", false},
@@ -322,12 +321,26 @@ TEST_F(CsvTest, MisuseIsRefusedWithItsTextAndChangesNothing)
         {"Fieldcount changed while active", orva::csvRead, true, [](TCSV& c) { c.SetFieldCount(2); }},
         {"Fieldcount changed while active", orva::csvWrite, true, [](TCSV& c) { c.SetFieldCount(-1); }},
         {"Fieldcount out of range", orva::csvRead, false, [](TCSV& c) { c.SetFieldCount(-1); }},
-        {"File mode changed while active", orva::csvRead, true, [](TCSV& c) { c.SetReadWrite(orva::csvWrite); }},
-        {"File mode changed while active", orva::csvWrite, true, [](TCSV& c) { c.SetReadWrite(orva::csvWrite); }},
+        {"File mode changed while active", orva::csvRead, true,
+         [](TCSV& c) { c.SetReadWrite(orva::csvWrite); }},
+        {"File mode changed while active", orva::csvWrite, true,
+         [](TCSV& c) { c.SetReadWrite(orva::csvWrite); }},
         {"File already open", orva::csvRead, true, [](TCSV& c) { c.SetActive(true); }},
-        {"File already open", orva::csvWrite, true, [](TCSV& c) { c.SetFilename(""); c.SetActive(true); }},
-        {"Empty filename", orva::csvRead, false, [](TCSV& c) { c.SetFilename(""); c.SetActive(true); }},
-        {"Empty filename", orva::csvWrite, false, [](TCSV& c) { c.SetFilename(""); c.SetActive(true); }},
+        {"File already open", orva::csvWrite, true,
+         [](TCSV& c) {
+             c.SetFilename("");
+             c.SetActive(true);
+         }},
+        {"Empty filename", orva::csvRead, false,
+         [](TCSV& c) {
+             c.SetFilename("");
+             c.SetActive(true);
+         }},
+        {"Empty filename", orva::csvWrite, false,
+         [](TCSV& c) {
+             c.SetFilename("");
+             c.SetActive(true);
+         }},
         {"Next on Closed File", orva::csvRead, false, [](TCSV& c) { c.Next(); }},
         {"Next on Closed File", orva::csvWrite, false, [](TCSV& c) { c.Next(); }},
         {"First on output file", orva::csvWrite, true, [](TCSV& c) { c.First(); }},

@@ -153,8 +153,8 @@ TEST_F(DusmancaHavaTest, EachBadTableGivesItsMessageAndTheNextRunWorksWhenMended
         {"binary bytes", "\x7f\x45\x4c\x46\x02\x01;\xff\xfe\r\n" + iyi, "20",
          "'\x7f\x45\x4c\x46\x02\x01' is not a valid floating point value"},
         {"1 MB first line", std::string(1 << 20, '7') + "\r\n" + iyi, "20", "Line too long"},
-        {"a fourth field of 8 MB on the first row", satirlar[0] + ";" + std::string(8 << 20, 'x') + "\r\n" + iyi,
-         "20", "Line too long"},
+        {"a fourth field of 8 MB on the first row",
+         satirlar[0] + ";" + std::string(8 << 20, 'x') + "\r\n" + iyi, "20", "Line too long"},
         {"row of 1024 bytes with its CR LF", Birlestir(sinirda, "\r\n"), "20", ""},
         {"row of 1025 bytes with its CR LF", Birlestir(siniriAsan, "\r\n"), "20", "Line too long"},
         {"2000 CRs in a row", std::string(2000, '\r') + iyi, "20", "Line too long"},
@@ -187,7 +187,8 @@ TEST_F(DusmancaHavaTest, WhatIsNotARegularFileIsRefusedAtOnce)
     } durumlar[] = {
         {"FIFO", [] { return ::mkfifo(kHavaDosyasiVirgul, 0600) == 0; }},
         {"directory", [] { return fs::create_directory(kHavaDosyasiVirgul); }},
-        {"link to /dev/zero", [] {
+        {"link to /dev/zero",
+         [] {
              std::error_code ec;
              fs::create_symlink("/dev/zero", kHavaDosyasiVirgul, ec);
              return !ec;

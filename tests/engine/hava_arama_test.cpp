@@ -107,10 +107,7 @@ TEST_F(HavaAramaTest, FindsTheIntervalAndBothRows)
     } durumlar[] = {
         {"-30", -30, -26}, // the first row starts the first pair
         {"-26", -30, -26}, // an inner row ends the pair before it
-        {"20", 18, 22},
-        {"22", 18, 22},
-        {"249", 246, 250},
-        {"250", 246, 250}, // the last row
+        {"20", 18, 22},    {"22", 18, 22}, {"249", 246, 250}, {"250", 246, 250}, // the last row
     };
     for (const Durum& d : durumlar) {
         ASSERT_EQ(Ara(d.T), "") << d.T;

@@ -68,12 +68,14 @@ const char* const kIlk = "Girilen değerlere göre hesaplanan basınç kaybı de
 const std::string kDogru = std::string("1;20;1000;8,84194128288307;200,00;"
                                        "20;1000,00;8,84;200,00;10,48;20,97;10,48;31,45;52,41;"
                                        "20;1000,00;4,51;280;1,75;4,90;2,45;7,35;12,25;"
-                                       "20;1000,00;3,56;315;0,94;2,96;1,48;4,44;7,40;;;") + kIlk;
+                                       "20;1000,00;3,56;315;0,94;2,96;1,48;4,44;7,40;;;")
+                           + kIlk;
 // What the engine showed for NulluTablo before a NUL stayed in its field.
 const std::string kNulluEski = std::string("1;20;1000;8,84194128288307;200,00;"
                                            "20;1000,00;8,84;200,00;328,91;657,81;328,91;986,72;1644,53;"
                                            "20;1000,00;1,69;457;1,70;7,77;3,88;11,65;19,42;"
-                                           "20;1000,00;1,37;508;0,90;4,57;2,29;6,86;11,43;;;") + kIlk;
+                                           "20;1000,00;1,37;508;0,90;4,57;2,29;6,86;11,43;;;")
+                               + kIlk;
 
 std::string Denetle(const std::string& satir, const std::string& tablo,
                     const std::function<void(denetim::Gorunen&)>& degistir = {})
@@ -98,16 +100,30 @@ TEST(HesapDenetimiTest, PassesTheEngineAndFlagsAWrongResult)
         std::string sikayet; // the start of it; empty: none
     } durumlar[] = {
         {"the worked example", kDogru, GercekTablo(), {}, ""},
-        {"the same with the table's line ends LF only", kDogru, [] {
+        {"the same with the table's line ends LF only",
+         kDogru,
+         [] {
              std::string t = GercekTablo();
              std::erase(t, '\r');
              return t;
-         }(), {}, ""},
-        {"the NUL table, as the engine showed it before", kNulluEski, NulluTablo(), {},
+         }(),
+         {},
+         ""},
+        {"the NUL table, as the engine showed it before",
+         kNulluEski,
+         NulluTablo(),
+         {},
          "results although the air table gives no density and viscosity at 20"},
-        {"the NUL table, as it shows it now", kDogru.substr(0, 34) + std::string(27, ';') +
-             ";'1,8\\0303E-5' is not a valid floating point value.;", NulluTablo(), {}, ""},
-        {"the worked example with the NUL table", kDogru, NulluTablo(), {},
+        {"the NUL table, as it shows it now",
+         kDogru.substr(0, 34) + std::string(27, ';')
+             + ";'1,8\\0303E-5' is not a valid floating point value.;",
+         NulluTablo(),
+         {},
+         ""},
+        {"the worked example with the NUL table",
+         kDogru,
+         NulluTablo(),
+         {},
          "results although the air table gives no density"},
         {"a loss one hundredth off", kDogru, GercekTablo(), hucre(Hucre::Te5, "10,47"), "Te5 10,47"},
         {"a fitting off", kDogru, GercekTablo(), hucre(Hucre::Te8, "31,55"), "a fitting loss"},
@@ -131,7 +147,10 @@ TEST(HesapDenetimiTest, PassesTheEngineAndFlagsAWrongResult)
         {"a temperature out of range", kDogru, GercekTablo(),
          [](denetim::Gorunen& y) { y.alanlar[static_cast<int>(Alan::Sicaklik)] = "151"; },
          "results for a temperature outside"},
-        {"a run that shows nothing at all", kDogru.substr(0, 34) + std::string(29, ';'), GercekTablo(), {},
+        {"a run that shows nothing at all",
+         kDogru.substr(0, 34) + std::string(29, ';'),
+         GercekTablo(),
+         {},
          "the run ended without a result"},
     };
     for (const Durum& d : durumlar) {
@@ -149,11 +168,15 @@ TEST(HesapDenetimiTest, ReadsNumbersAsTheFieldsHoldThem)
         const char* metin;
         std::optional<long double> deger;
     } durumlar[] = {
-        {"1,5", 1.5L},        {" -2,5E1 ", -25.0L}, {"3,", 3.0L},   {",5", 0.5L},    {"+7", 7.0L},
-        {"1.5", std::nullopt}, {"", std::nullopt},    {"1,5,", std::nullopt}, {"1E", std::nullopt},
-        {"1e99999", std::nullopt}, {"\x1a", std::nullopt}, {"--1", std::nullopt},
+        {"1,5", 1.5L},        {" -2,5E1 ", -25.0L},      {"3,", 3.0L},           {",5", 0.5L},
+        {"+7", 7.0L},         {"1.5", std::nullopt},     {"", std::nullopt},     {"1,5,", std::nullopt},
+        {"1E", std::nullopt}, {"1e99999", std::nullopt}, {"\x1a", std::nullopt}, {"--1", std::nullopt},
     };
     for (const Durum& d : durumlar)
         EXPECT_EQ(denetim::Sayi(d.metin, ','), d.deger) << d.metin;
-    EXPECT_EQ(denetim::Sayi(std::string("1,8\0" "303E-5", 10), ','), std::nullopt);
+    EXPECT_EQ(denetim::Sayi(std::string("1,8\0"
+                                        "303E-5",
+                                        10),
+                            ','),
+              std::nullopt);
 }

@@ -39,8 +39,7 @@ protected:
     void SetUp() override
     {
         eskiDizin_ = fs::current_path();
-        dizin_ = fs::temp_directory_path() /
-                 ("orva-hesap-" + std::to_string(std::random_device{}()));
+        dizin_ = fs::temp_directory_path() / ("orva-hesap-" + std::to_string(std::random_device{}()));
         fs::create_directories(dizin_);
         fs::current_path(dizin_);
         HavaYaz(SabitHava());
@@ -132,16 +131,11 @@ TEST_F(HesapTest, ValidationNoticesInTheirOrder)
         const char *Q, *V, *D;
         const char* bildirim;
     } durumlar[] = {
-        {"", "", "", mesaj::kEnAzIkiDeger},
-        {"1000", "", "", mesaj::kHizVeyaCap},
-        {"", "5", "", mesaj::kDebiVeyaCap},
-        {"", "", "200", mesaj::kDebiVeyaHiz},
-        {"", "", "0", mesaj::kSifirdanBuyuk},
-        {"", "", "-5", mesaj::kSifirdanBuyuk},
-        {"1000", "0", "", mesaj::kSifirdanBuyuk},
-        {"0", "5", "", mesaj::kSifirdanBuyuk},
-        {"-1", "-1", "", mesaj::kSifirdanBuyuk},
-        {"1000", "5", "-200", mesaj::kSifirdanBuyuk},
+        {"", "", "", mesaj::kEnAzIkiDeger},       {"1000", "", "", mesaj::kHizVeyaCap},
+        {"", "5", "", mesaj::kDebiVeyaCap},       {"", "", "200", mesaj::kDebiVeyaHiz},
+        {"", "", "0", mesaj::kSifirdanBuyuk},     {"", "", "-5", mesaj::kSifirdanBuyuk},
+        {"1000", "0", "", mesaj::kSifirdanBuyuk}, {"0", "5", "", mesaj::kSifirdanBuyuk},
+        {"-1", "-1", "", mesaj::kSifirdanBuyuk},  {"1000", "5", "-200", mesaj::kSifirdanBuyuk},
     };
     for (const Durum& d : durumlar) {
         EXPECT_EQ(Hesapla("20", d.Q, d.V, d.D), "") << d.Q << "|" << d.V << "|" << d.D;
@@ -183,11 +177,10 @@ TEST_F(HesapTest, TemperatureRangeOfEachProduct)
         const char* T;
         bool gecer;
     } durumlar[] = {
-        {1, "-30", true},  {1, "150", true},  {1, "-31", false}, {1, "151", false},
-        {4, "120", true},  {4, "121", false}, {10, "121", false}, {5, "80", true},
-        {5, "81", false},  {11, "81", false}, {7, "250", true},  {9, "251", false},
-        {12, "-25", true}, {12, "-26", false}, {12, "250", true}, {6, "150", true},
-        {1, "", false},
+        {1, "-30", true},  {1, "150", true},   {1, "-31", false}, {1, "151", false},  {4, "120", true},
+        {4, "121", false}, {10, "121", false}, {5, "80", true},   {5, "81", false},   {11, "81", false},
+        {7, "250", true},  {9, "251", false},  {12, "-25", true}, {12, "-26", false}, {12, "250", true},
+        {6, "150", true},  {1, "", false},
     };
     for (const Durum& d : durumlar) {
         UrunSec(d.kod);
@@ -306,8 +299,10 @@ TEST(KayipHesaplaTest, WorkedExample)
         long double katsayi;
         double kayip;
         const char* metin;
-    } durumlar[] = {
-        {1.0L, 3.36960, "3,37"}, {1.074L, 3.61895, "3,62"}, {1.014L, 3.41677, "3,42"}, {1.04L, 3.50438, "3,50"}};
+    } durumlar[] = {{1.0L, 3.36960, "3,37"},
+                    {1.074L, 3.61895, "3,62"},
+                    {1.014L, 3.41677, "3,42"},
+                    {1.04L, 3.50438, "3,50"}};
     for (const Durum& d : durumlar) {
         const KayipZinciri k = Kayip(h, 20, 5, 200, d.katsayi);
         EXPECT_NEAR(static_cast<double>(k.Kayip), d.kayip, 5e-6);

@@ -57,10 +57,10 @@ TEST(SayiOkuTest, RefusesEverythingElseNamingTheText)
         const char* metin;
         char ayirici;
     } durumlar[] = {
-        {"", ','},      {" ", ','},       {",", ','},      {"-", ','},     {"+,", ','},
-        {"1,2,3", ','}, {"1-", ','},      {"--1", ','},    {"a", ','},     {"1E", ','},
-        {"1E+", ','},   {"1.5", ','},     {"1,5", '.'},    {"1 5", ','},   {"1E5000", ','},
-        {"12a", ','},   {"\x1a", ','},    {"0x10", ','},   {"1e3,5", ','}, {"\t1", ','},
+        {"", ','},      {" ", ','},    {",", ','},    {"-", ','},     {"+,", ','},
+        {"1,2,3", ','}, {"1-", ','},   {"--1", ','},  {"a", ','},     {"1E", ','},
+        {"1E+", ','},   {"1.5", ','},  {"1,5", '.'},  {"1 5", ','},   {"1E5000", ','},
+        {"12a", ','},   {"\x1a", ','}, {"0x10", ','}, {"1e3,5", ','}, {"\t1", ','},
     };
     for (const Durum& d : durumlar)
         EXPECT_EQ(DonusumHatasi(d.metin, d.ayirici),
@@ -87,7 +87,8 @@ TEST(TamsayiOkuTest, WholeNumbersOnly)
     EXPECT_EQ(TamsayiOku(" 7 "), 7);
     EXPECT_EQ(TamsayiOku("2147483647"), 2147483647);
     EXPECT_EQ(TamsayiOku("-2147483648"), -2147483647 - 1);
-    for (const char* kotu : {"", "-", "20,5", "1e2", "2147483648", "-2147483649", "99999999999999999999", "2 0", "a"}) {
+    for (const char* kotu :
+         {"", "-", "20,5", "1e2", "2147483648", "-2147483649", "99999999999999999999", "2 0", "a"}) {
         try {
             TamsayiOku(kotu);
             ADD_FAILURE() << kotu;
@@ -157,7 +158,7 @@ TEST(GenelBicimTest, FifteenDigitsFixedOrScientific)
 TEST(SayiMetniTest, WhatAFormatWritesReadsBackToTheSameText)
 {
     const long double degerler[] = {8.84194128288307L, 1.0L / 7.0L, 1e-7L / 3.0L, 6.02214076e23L,
-                                    -1234.5678L,       3.6e-4940L,  1.1e4930L,   0.3L};
+                                    -1234.5678L,       3.6e-4940L,  1.1e4930L,    0.3L};
     for (long double x : degerler) {
         for (char a : {',', '.'}) {
             std::string genel = GenelBicim(x, a);
@@ -228,7 +229,8 @@ TEST(SayiMetniTest, FastEighteenDigitsAgreeWithTheGeneralConversion)
         // rounding of the 18th digit turns on the last bits.
         const long double ondalik =
             std::pow(10.0L, static_cast<long double>(us(rastgele))) * (1 + (rastgele() % 1000) / 1000.0L);
-        long double orta = std::nearbyint(ondalik * 1e18L / std::pow(10.0L, std::floor(std::log10(ondalik)))) + 0.5L;
+        long double orta =
+            std::nearbyint(ondalik * 1e18L / std::pow(10.0L, std::floor(std::log10(ondalik)))) + 0.5L;
         orta = orta * std::pow(10.0L, std::floor(std::log10(ondalik))) / 1e18L;
         dene(orta);
         dene(std::nextafter(orta, 0.0L));
@@ -258,8 +260,11 @@ TEST(SayiMetniTest, TheGeneralFormatsValueIsTheValueOfItsText)
         const long double x = std::ldexp(static_cast<long double>(rastgele() | (1ULL << 63)),
                                          static_cast<int>(rastgele() % 200) - 150);
         dene(rastgele() % 2 ? x : -x);
-        dene(1000.0L * 4 / (std::pow(static_cast<long double>(rastgele() % 800 + 1) / 1000, 2) * 3.14159265358979323846L * 3600));
+        dene(1000.0L * 4
+             / (std::pow(static_cast<long double>(rastgele() % 800 + 1) / 1000, 2) * 3.14159265358979323846L
+                * 3600));
     }
-    for (long double x : {0.0L, -0.0L, 1.0L, 1e-5L, 9.99999999999999999e-6L, 1e15L, 999999999999999.5L, 1e300L, 1e-300L})
+    for (long double x :
+         {0.0L, -0.0L, 1.0L, 1e-5L, 9.99999999999999999e-6L, 1e15L, 999999999999999.5L, 1e300L, 1e-300L})
         dene(x);
 }

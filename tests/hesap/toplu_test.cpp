@@ -91,12 +91,27 @@ TEST(UrunBulTest, ByCodeOrByNameElseNothing)
         const char* metin;
         int kod; // 0: no product
     } durumlar[] = {
-        {"1", 1},          {"12", 12},         {"5", 5},         {"01", 1},
-        {"7  ", 7},        {"zedazir", 1},     {"DAREROR", 5},   {"dareror   ", 5},
-        {"VoVoReZi", 12},  {"zirovIZ-ezov", 10},
-        {"13", 0},         {"0", 0},           {"x", 0},         {"", 0},
-        {" 1", 0},         {"-1", 0},          {"+1", 0},        {"1.0", 0},
-        {" zedazir", 0},   {"ZEDAZIR.70", 0},  {"99999999999999999999", 0},
+        {"1", 1},
+        {"12", 12},
+        {"5", 5},
+        {"01", 1},
+        {"7  ", 7},
+        {"zedazir", 1},
+        {"DAREROR", 5},
+        {"dareror   ", 5},
+        {"VoVoReZi", 12},
+        {"zirovIZ-ezov", 10},
+        {"13", 0},
+        {"0", 0},
+        {"x", 0},
+        {"", 0},
+        {" 1", 0},
+        {"-1", 0},
+        {"+1", 0},
+        {"1.0", 0},
+        {" zedazir", 0},
+        {"ZEDAZIR.70", 0},
+        {"99999999999999999999", 0},
     };
     for (const Durum& d : durumlar) {
         const Urun* u = UrunBul(d.metin);
@@ -198,7 +213,10 @@ TEST(TopluTest, NoticesAndErrorsAreResults)
         std::string bildirim, hata;
     } durumlar[] = {
         {"1", {"20", "abc", "", "200"}, "20;abc;;200", "", "'abc' is not a valid floating point value."},
-        {"1", {"20,5", "1000", "", "200"}, "20,5;1000;8,84194128288307;200,00", "",
+        {"1",
+         {"20,5", "1000", "", "200"},
+         "20,5;1000;8,84194128288307;200,00",
+         "",
          "'20,5' is not a valid integer value."},
         {"1", {"20", "1000", "", "0"}, "20;1000;;0", "", "Floating point division by zero."},
         {"1", {"151", "1000", "", "200"}, "151;1000;8,84194128288307;200,00", SicaklikMesaji(1), ""},
@@ -206,7 +224,15 @@ TEST(TopluTest, NoticesAndErrorsAreResults)
         {"1", {"", "1000", "5", ""}, ";1000;5;265,96", SicaklikMesaji(1), ""},
         {"1", {"20", "1000", "", ""}, "20;1000;;", mesaj::kHizVeyaCap, ""},
         // A NUL is shown, not the end of the message.
-        {"1", {"20", std::string("10,\0" "5", 5), "", "200"}, "", "", "'10,\\05' is not a valid floating point value."},
+        {"1",
+         {"20",
+          std::string("10,\0"
+                      "5",
+                      5),
+          "", "200"},
+         "",
+         "",
+         "'10,\\05' is not a valid floating point value."},
     };
     TopluHesap hesap(',');
     for (const Durum& d : durumlar) {
@@ -250,7 +276,10 @@ TEST(TopluTest, BadLinesAreReportedAndTheRestRun)
 
     // Nothing bad: status 0, also with nothing to run; a byte order mark
     // in front of the first line is not part of it.
-    for (const char* girdi : {"", "#\n\n", "\xEF\xBB\xBF" "1;20;1000;;200\n", "\xEF\xBB\xBF#\n"}) {
+    for (const char* girdi : {"", "#\n\n",
+                              "\xEF\xBB\xBF"
+                              "1;20;1000;;200\n",
+                              "\xEF\xBB\xBF#\n"}) {
         TopluHesap h(',');
         const Toplu iyi = Calistir(girdi, h);
         EXPECT_EQ(iyi.durum, 0) << girdi;
@@ -269,7 +298,8 @@ TEST(TopluTest, AnOverlongLineIsABadLineAndTheNextRuns)
     } durumlar[] = {
         {"65536 bytes", iyi + std::string(kEnUzunSatir - iyi.size(), ' '), ""},
         {"65537 bytes", std::string(kEnUzunSatir + 1, '7'), uzun + std::string(60, '7') + "...\n"},
-        {"65536 bytes and a CR", std::string(kEnUzunSatir, ';') + "\r", uzun + std::string(60, ';') + "...\n"},
+        {"65536 bytes and a CR", std::string(kEnUzunSatir, ';') + "\r",
+         uzun + std::string(60, ';') + "...\n"},
         {"8 MB of ';' after a NUL", std::string(1, '\0') + std::string(8 << 20, ';'),
          uzun + "\\0" + std::string(59, ';') + "...\n"},
     };
@@ -350,7 +380,7 @@ TEST(TopluTest, OutputThatCannotBeWrittenStopsTheBatchAtOnce)
     const std::string baslik = std::string(kBaslik) + "\n";
     const std::string satir = std::string(kOrnekSatir) + "\n";
     struct Durum {
-        std::size_t kalan;   // bytes the output takes
+        std::size_t kalan;      // bytes the output takes
         std::size_t hesaplanan; // lines the batch may have computed
     } durumlar[] = {
         {0, 0},
@@ -394,8 +424,7 @@ protected:
     void SetUp() override
     {
         eskiDizin_ = fs::current_path();
-        dizin_ = fs::temp_directory_path() /
-                 ("orva-hesap-toplu-" + std::to_string(std::random_device{}()));
+        dizin_ = fs::temp_directory_path() / ("orva-hesap-toplu-" + std::to_string(std::random_device{}()));
         fs::create_directories(dizin_);
         fs::current_path(dizin_);
     }

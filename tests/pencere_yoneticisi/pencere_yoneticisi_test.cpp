@@ -33,7 +33,8 @@ namespace {
 
 bool GercekPencereYoneticisi()
 {
-    return !qEnvironmentVariableIsEmpty("ORVA_PENCERE_YONETICISI") && QGuiApplication::platformName() == "xcb";
+    return !qEnvironmentVariableIsEmpty("ORVA_PENCERE_YONETICISI")
+           && QGuiApplication::platformName() == "xcb";
 }
 
 #define PENCERE_YONETICISI_GEREKIR()                                                                         \
@@ -52,8 +53,8 @@ QString Xdotool(const QStringList& argumanlar)
 // Where the X server has the window's top-left corner, in screen pixels.
 std::optional<QPoint> XKonumu(QWidget* pencere)
 {
-    const QString cikti =
-        Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(pencere->winId())});
+    const QString cikti = Xdotool(
+        {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(pencere->winId())});
     int x = -1, y = -1;
     for (const QString& satir : cikti.split(u'\n')) {
         if (satir.startsWith(QLatin1String("X=")))
@@ -160,7 +161,8 @@ TEST_F(PencereYoneticisiTest, TheDiameterListOpensAtItsField)
     EXPECT_NEAR(listeX->x(), alan.left(), 2);
     const bool altinda = std::abs(listeX->y() - alan.bottom()) <= 3;
     const bool ustunde = std::abs(listeX->y() + liste->height() - alan.top()) <= 3;
-    EXPECT_TRUE(altinda || ustunde) << "list at " << listeX->y() << ", field " << alan.top() << "-" << alan.bottom();
+    EXPECT_TRUE(altinda || ustunde) << "list at " << listeX->y() << ", field " << alan.top() << "-"
+                                    << alan.bottom();
     f->KanalCapi->hidePopup();
 }
 
@@ -189,7 +191,8 @@ TEST_F(PencereYoneticisiTest, ADragOnTheBackgroundMovesTheWindowByThePointersTra
     const std::optional<QPoint> sonra = Yerlesmesini(f);
     ASSERT_TRUE(sonra.has_value());
     const int baslama = QApplication::startDragDistance() * 2;
-    EXPECT_LE((*sonra - (*once + yol)).manhattanLength(), baslama) << "moved to " << sonra->x() << "," << sonra->y();
+    EXPECT_LE((*sonra - (*once + yol)).manhattanLength(), baslama)
+        << "moved to " << sonra->x() << "," << sonra->y();
     EXPECT_GE((*sonra - *once).manhattanLength(), yol.manhattanLength() - baslama);
     EXPECT_EQ(*sonra, f->mapToGlobal(QPoint(0, 0)));
 }

@@ -68,8 +68,8 @@ TEST(Varlik, UrunResimleriYukleniyorBuyukVeBirbirindenFarkli)
                 for (int x = 0; x < 111; ++x) {
                     const QRgb a = kucukler[i].pixel(x, y);
                     const QRgb b = kucukler[j].pixel(x, y);
-                    fark += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                            std::abs(qBlue(a) - qBlue(b));
+                    fark += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                            + std::abs(qBlue(a) - qBlue(b));
                 }
             EXPECT_GT(fark / (111 * 44 * 3), 1.0)
                 << orva::UrunTablosu[i].Ad << " / " << orva::UrunTablosu[j].Ad;
@@ -98,7 +98,8 @@ TEST(Varlik, UreticiAyniDosyalariYaziyorVeBilinmeyenParcayiReddediyor)
     QStringList beklenen;
     for (const orva::Urun& u : orva::UrunTablosu)
         beklenen << QString::fromUtf8(u.Resim).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    EXPECT_EQ(QString::fromUtf8(listeDosyasi.readAll()), beklenen.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    EXPECT_EQ(QString::fromUtf8(listeDosyasi.readAll()),
+              beklenen.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     for (const orva::Urun& u : orva::UrunTablosu) {
         const QString ad = QString::fromUtf8(u.Resim).replace(QLatin1Char('\\'), QLatin1Char('/'));
         SCOPED_TRACE(ad.toStdString());
@@ -110,8 +111,7 @@ TEST(Varlik, UreticiAyniDosyalariYaziyorVeBilinmeyenParcayiReddediyor)
     }
 
     for (const QStringList& hatali : {QStringList{dizin.path(), QStringLiteral("resim")},
-                                      QStringList{dizin.path(), QStringLiteral("--liste")},
-                                      QStringList{}}) {
+                                      QStringList{dizin.path(), QStringLiteral("--liste")}, QStringList{}}) {
         p.start(program, hatali);
         ASSERT_TRUE(p.waitForFinished(30000));
         EXPECT_EQ(p.exitCode(), 2) << hatali.join(' ').toStdString();

@@ -105,7 +105,8 @@ TEST(VeriSayfalari, SharedSheetsNameBothProducts)
     };
     for (const auto& d : durumlar) {
         QPdfDocument belge;
-        ASSERT_EQ(belge.load(QDir(QStringLiteral(ORVA_BIN_DIR)).filePath(U(d.dosya))), QPdfDocument::Error::None);
+        ASSERT_EQ(belge.load(QDir(QStringLiteral(ORVA_BIN_DIR)).filePath(U(d.dosya))),
+                  QPdfDocument::Error::None);
         EXPECT_TRUE(belge.getAllText(0).text().contains(U(d.adlar))) << d.dosya;
     }
 }
@@ -120,7 +121,8 @@ TEST(VeriSayfalari, ProductSheetsStateTheProductsValues)
         ASSERT_EQ(d.load(Yol(katalog::KatalogTablosu[i])), QPdfDocument::Error::None);
         EXPECT_EQ(d.pageCount(), 2);
         const QString metin = Metin(d);
-        const QString aralik = QStringLiteral("%1 °C … +%2 °C").arg(u.EnDusukSicaklik).arg(u.EnYuksekSicaklik);
+        const QString aralik =
+            QStringLiteral("%1 °C … +%2 °C").arg(u.EnDusukSicaklik).arg(u.EnYuksekSicaklik);
         EXPECT_TRUE(metin.contains(aralik)) << aralik.toStdString();
         EXPECT_TRUE(metin.contains(Ondalik(double(u.UrunKatsayisi), 3)));
         QStringList caplar;
@@ -129,7 +131,8 @@ TEST(VeriSayfalari, ProductSheetsStateTheProductsValues)
         // Table cells wrap: compare without line breaks.
         QString duz = metin;
         duz.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        EXPECT_TRUE(duz.contains(caplar.join(QStringLiteral(", "))) || duz.contains(caplar.join(QStringLiteral(",  "))))
+        EXPECT_TRUE(duz.contains(caplar.join(QStringLiteral(", ")))
+                    || duz.contains(caplar.join(QStringLiteral(",  "))))
             << caplar.join(", ").toStdString();
     }
 }
@@ -155,8 +158,8 @@ TEST(VeriSayfalari, BandAirflowsAreTheEngines)
         const QString grafik = belge.getAllText(1).text().simplified();
         // The legend's row: the diameter (footnote marks may follow it),
         // then its two airflows, in a row.
-        const QString debiler = QStringLiteral("%1 %2").arg(Debi(BantDebisi(*u, d.cap, 0.6)),
-                                                           Debi(BantDebisi(*u, d.cap, 2.0)));
+        const QString debiler =
+            QStringLiteral("%1 %2").arg(Debi(BantDebisi(*u, d.cap, 0.6)), Debi(BantDebisi(*u, d.cap, 2.0)));
         const QString gosterge = QString::number(d.cap) + QLatin1Char(' ') + debiler;
         const QRegularExpression aranan(
             QStringLiteral("(^| )%1\\** %2( |$)").arg(d.cap).arg(QRegularExpression::escape(debiler)));

@@ -133,8 +133,8 @@ Satir SatirCoz(std::string_view satir)
     s.urun = UrunBul(alanlar[0]);
     if (!s.urun) {
         s.tur = Satir::Tur::Hatali;
-        s.hata = "unknown product \"" + NulGorunur(std::string(alanlar[0])) +
-                 "\" (give a code 1 to 12 or a product name)";
+        s.hata = "unknown product \"" + NulGorunur(std::string(alanlar[0]))
+                 + "\" (give a code 1 to 12 or a product name)";
         return s;
     }
     s.tur = Satir::Tur::Hesap;
@@ -231,11 +231,11 @@ int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, To
             satir.erase(0, kUtf8Bom.size());
         const Satir s = SatirCoz(satir);
         switch (s.tur) {
-        case Satir::Tur::Atla:
-            break;
+        case Satir::Tur::Atla: break;
         case Satir::Tur::Hatali:
             hataliVar = true;
-            hatalar << kProgramAdi << ": line " << no << ": " << s.hata << ": " << NulGorunur(s.metin) << '\n';
+            hatalar << kProgramAdi << ": line " << no << ": " << s.hata << ": " << NulGorunur(s.metin)
+                    << '\n';
             break;
         case Satir::Tur::Hesap:
             if (!yaz(hesap.Hesapla(*s.urun, s.girdiler)))
@@ -294,9 +294,8 @@ char YerelAyirici()
 
 const char* const kSurum = ORVA_SURUM;
 
-const char* const kKisaKullanim =
-    "Usage: orva-hesap [--ayirici , | --ayirici .] < calculations > results\n"
-    "Try 'orva-hesap --help' for more information.\n";
+const char* const kKisaKullanim = "Usage: orva-hesap [--ayirici , | --ayirici .] < calculations > results\n"
+                                  "Try 'orva-hesap --help' for more information.\n";
 
 const char* const kKullanim =
     R"(Usage: orva-hesap [--ayirici , | --ayirici .] < calculations > results

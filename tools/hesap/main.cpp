@@ -27,8 +27,7 @@ int main(int argc, char** argv)
     case Secenekler::Is::Hatali:
         std::cerr << kProgramAdi << ": " << secenekler.hata << '\n' << kKisaKullanim;
         return kDurumKomutSatiri;
-    case Secenekler::Is::Hesapla:
-        break;
+    case Secenekler::Is::Hesapla: break;
     }
 
     std::ios::sync_with_stdio(false);

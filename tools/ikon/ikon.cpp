@@ -43,7 +43,8 @@ int main(int argc, char** argv)
     QDir klasor(QString::fromLocal8Bit(argv[1]));
     klasor.mkpath(QStringLiteral("."));
     const QColor zemin(33, 44, 53);
-    const bool tamam = Ikon(cizim::MarkaLogosu(), zemin).save(klasor.filePath(QStringLiteral("orva.png"))) &&
-                       Ikon(cizim::AileLogosu(), zemin).save(klasor.filePath(QStringLiteral("orva-katalog.png")));
+    const bool tamam =
+        Ikon(cizim::MarkaLogosu(), zemin).save(klasor.filePath(QStringLiteral("orva.png")))
+        && Ikon(cizim::AileLogosu(), zemin).save(klasor.filePath(QStringLiteral("orva-katalog.png")));
     return tamam ? 0 : 1;
 }

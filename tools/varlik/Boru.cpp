@@ -72,8 +72,8 @@ double Studyo(Yon r)
 
 QColor Renk(double r, double g, double b, double a = 1)
 {
-    return QColor::fromRgbF(float(Kelepce(r, 0, 1)), float(Kelepce(g, 0, 1)),
-                            float(Kelepce(b, 0, 1)), float(Kelepce(a, 0, 1)));
+    return QColor::fromRgbF(float(Kelepce(r, 0, 1)), float(Kelepce(g, 0, 1)), float(Kelepce(b, 0, 1)),
+                            float(Kelepce(a, 0, 1)));
 }
 
 // Height of the wall over one ridge pitch, phase 0..1.
@@ -81,8 +81,7 @@ double Yukseklik(Malzeme::Profil profil, double f)
 {
     const double a = 2 * kPi * f;
     switch (profil) {
-    case Malzeme::Profil::Dalga:
-        return std::sin(a);
+    case Malzeme::Profil::Dalga: return std::sin(a);
     case Malzeme::Profil::Kivrim:
         // Foil pleats around the wire: a sharp crest, uneven flanks.
         return 0.6 * std::sin(a) + 0.28 * std::sin(2 * a + 0.7) + 0.12 * std::sin(3 * a + 1.9);
@@ -91,16 +90,15 @@ double Yukseklik(Malzeme::Profil profil, double f)
         const double w = 0.3;
         return f < w ? std::sin(kPi * f / w) : -0.15 * std::sin(kPi * (f - w) / (1 - w));
     }
-    case Malzeme::Profil::Kirisik:
-        return 0.7 * std::sin(a) + 0.3 * std::sin(3 * a + 0.4);
+    case Malzeme::Profil::Kirisik: return 0.7 * std::sin(a) + 0.3 * std::sin(3 * a + 0.4);
     }
     return 0;
 }
 
 } // namespace
 
-Boru::Boru(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double yaricapYakin,
-           double yaricapUzak, double basiklikYakin, double basiklikUzak)
+Boru::Boru(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double yaricapYakin, double yaricapUzak,
+           double basiklikYakin, double basiklikUzak)
     : rYakin_(yaricapYakin), rUzak_(yaricapUzak), eYakin_(basiklikYakin), eUzak_(basiklikUzak)
 {
     const QPointF p[4] = {p0, p1, p2, p3};
@@ -191,8 +189,7 @@ QPointF Boru::nokta(double s, double aci, double olcek) const
 double Cizer::egim(const Malzeme& m, double faz) const
 {
     const double h = 1e-3;
-    const double d = (Yukseklik(m.profil, Kesir(faz + h)) - Yukseklik(m.profil, Kesir(faz - h))) /
-                     (2 * h);
+    const double d = (Yukseklik(m.profil, Kesir(faz + h)) - Yukseklik(m.profil, Kesir(faz - h))) / (2 * h);
     return m.sirt * d / (2 * kPi);
 }
 
@@ -240,7 +237,7 @@ QColor Cizer::ton(const Malzeme& m, double aci, double faz, double kirisik, bool
 void Cizer::disYuzey(const Malzeme& m, double sBas, double sSon, double olcek)
 {
     const int kAci = 28;
-    const int kBolum = 12; // bands per ridge pitch
+    const int kBolum = 12;                   // bands per ridge pitch
     const double egik = m.helis ? 0.5 : 0.0; // a helix advances half a pitch over the front
     const double fBas = b_.derinlik(sBas) / m.adim;
     const double fSon = b_.derinlik(sSon) / m.adim;
@@ -257,8 +254,7 @@ void Cizer::disYuzey(const Malzeme& m, double sBas, double sSon, double olcek)
     QPainter katmanCizeri;
     QPainter& p = film ? katmanCizeri : p_;
     if (film) {
-        katman = QImage(p_.device()->width(), p_.device()->height(),
-                        QImage::Format_ARGB32_Premultiplied);
+        katman = QImage(p_.device()->width(), p_.device()->height(), QImage::Format_ARGB32_Premultiplied);
         katman.fill(Qt::transparent);
         katmanCizeri.begin(&katman);
         katmanCizeri.setTransform(p_.transform());
@@ -374,8 +370,8 @@ void Cizer::icYuzey(const Malzeme& m, double sBas, double olcek, bool delikli)
         // Deeper is darker: the light comes in through the open end only.
         const double derin = (fa * m.adim - dBas);
         const double sonum = 0.12 + 0.88 * std::exp(-derin / 0.9);
-        const double sOrta = Kelepce(b_.sDerinlikten((fa + df / 2 + egik * 1.5) * m.adim), sBas,
-                                     b_.uzunluk());
+        const double sOrta =
+            Kelepce(b_.sDerinlikten((fa + df / 2 + egik * 1.5) * m.adim), sBas, b_.uzunluk());
         QLinearGradient gr(b_.nokta(sOrta, 0, olcek), b_.nokta(sOrta, kPi, olcek));
         for (int j = 0; j <= kAci; ++j) {
             const double aci = kPi + kPi * j / kAci;
@@ -478,8 +474,8 @@ void Cizer::tel(const Tel& tel, const Malzeme& m, double sBas, double sSon, doub
                     isilti.lineTo(q);
                 ilk = false;
             }
-            p_.setPen(QPen(QColor(255, 255, 255, int(150 * tel.parlama)), kalin * 0.3,
-                           Qt::SolidLine, Qt::RoundCap));
+            p_.setPen(QPen(QColor(255, 255, 255, int(150 * tel.parlama)), kalin * 0.3, Qt::SolidLine,
+                           Qt::RoundCap));
             p_.drawPath(isilti);
         }
     }
@@ -674,8 +670,8 @@ void ZeminGolgesi(QPainter& p, const Boru& boru, QSize boyut)
             const size_t i = size_t(y) * w + x;
             const double a = std::min(1.0, 0.34 * genis[i] + 0.45 * dar[i]);
             const int ai = int(std::lround(a * 255));
-            satir[x] = qRgba(int(std::lround(a * 40)), int(std::lround(a * 42)),
-                             int(std::lround(a * 46)), ai);
+            satir[x] =
+                qRgba(int(std::lround(a * 40)), int(std::lround(a * 42)), int(std::lround(a * 46)), ai);
         }
     }
     p.save();

@@ -57,20 +57,20 @@ private:
 
 // How a wall looks: its colour, how it takes the light and how it is ridged.
 struct Malzeme {
-    QColor renk;              // diffuse colour
+    QColor renk;                   // diffuse colour
     QColor yansima{255, 255, 255}; // tint of the reflected studio
-    double metal = 0;         // share of the mirrored studio in the colour
-    double parlama = 0.3;     // strength of the highlight
-    double sertlik = 30;      // its sharpness
-    double ortam = 0.35;      // light in the shadow
+    double metal = 0;              // share of the mirrored studio in the colour
+    double parlama = 0.3;          // strength of the highlight
+    double sertlik = 30;           // its sharpness
+    double ortam = 0.35;           // light in the shadow
 
-    double adim = 0.3;        // ridge pitch in radii
-    double sirt = 0.5;        // slope of the ridges
+    double adim = 0.3; // ridge pitch in radii
+    double sirt = 0.5; // slope of the ridges
     enum class Profil { Dalga, Kivrim, KalinHelis, Kirisik } profil = Profil::Dalga;
-    bool helis = true;        // ridges wound as a helix rather than rings
-    double kirisiklik = 0;    // irregular creases of a loose foil jacket
+    bool helis = true;     // ridges wound as a helix rather than rings
+    double kirisiklik = 0; // irregular creases of a loose foil jacket
 
-    double opaklik = 1;       // below 1: a translucent film
+    double opaklik = 1; // below 1: a translucent film
     // A second material over part of each pitch (bands wound along the helix).
     bool bantli = false;
     QColor bantRenk;
@@ -84,7 +84,7 @@ struct Tel {
     QColor renk;
     double kalinlik = 0.04; // in radii
     double parlama = 0.6;
-    bool arkasiGorunur = false; // seen through a translucent wall
+    bool arkasiGorunur = false;     // seen through a translucent wall
     QColor arkaRenk{230, 230, 230}; // the wall's colour over the far half
 };
 

@@ -18,13 +18,13 @@ namespace {
 constexpr int kEgriNoktasi = 240;
 
 // A number as the chart's labels write it: decimal comma, no separators.
-QString Sayi(double deger)
-{
-    return QString::fromStdString(orva::GenelBicim(deger, ','));
-}
+QString Sayi(double deger) { return QString::fromStdString(orva::GenelBicim(deger, ',')); }
 
 // One decimal, with the comma.
-QString Ondalik(double deger) { return QString::number(deger, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString Ondalik(double deger)
+{
+    return QString::number(deger, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
 QFont Yazi(double mm, double birim, bool kalin = false)
 {
@@ -113,7 +113,9 @@ void GrafikCiz(QPainter& p, const QRectF& alan, const KayipVerisi& veri, double 
     const double y0 = std::log10(kKayipEnAz);
     const double y1 = std::log10(kKayipEnCok);
     auto X = [&](double debi) { return cizim.left() + (std::log10(debi) - x0) / (x1 - x0) * cizim.width(); };
-    auto Y = [&](double kayip) { return cizim.bottom() - (std::log10(kayip) - y0) / (y1 - y0) * cizim.height(); };
+    auto Y = [&](double kayip) {
+        return cizim.bottom() - (std::log10(kayip) - y0) / (y1 - y0) * cizim.height();
+    };
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -127,14 +129,16 @@ void GrafikCiz(QPainter& p, const QRectF& alan, const KayipVerisi& veri, double 
     for (int d = int(x0); d < int(x1); ++d) {
         for (int k = 1; k <= 9; ++k) {
             const double x = X(k * std::pow(10.0, d));
-            p.setPen(QPen(k == 1 ? QColor(150, 156, 162) : QColor(214, 218, 222), (k == 1 ? 0.25 : 0.15) * mm));
+            p.setPen(
+                QPen(k == 1 ? QColor(150, 156, 162) : QColor(214, 218, 222), (k == 1 ? 0.25 : 0.15) * mm));
             p.drawLine(QPointF(x, cizim.top()), QPointF(x, cizim.bottom()));
         }
     }
     for (int d = int(std::floor(y0)); d < int(y1); ++d) {
         for (int k = 1; k <= 9; ++k) {
             const double y = Y(k * std::pow(10.0, d));
-            p.setPen(QPen(k == 1 ? QColor(150, 156, 162) : QColor(214, 218, 222), (k == 1 ? 0.25 : 0.15) * mm));
+            p.setPen(
+                QPen(k == 1 ? QColor(150, 156, 162) : QColor(214, 218, 222), (k == 1 ? 0.25 : 0.15) * mm));
             p.drawLine(QPointF(cizim.left(), y), QPointF(cizim.right(), y));
         }
     }
@@ -186,7 +190,8 @@ void GrafikCiz(QPainter& p, const QRectF& alan, const KayipVerisi& veri, double 
                 const QPointF a = e.nokta[j - 1];
                 const QPointF b = e.nokta[j];
                 if (a.y() <= seviye && seviye <= b.y()) {
-                    const double t = (std::log10(seviye) - std::log10(a.y())) / (std::log10(b.y()) - std::log10(a.y()));
+                    const double t =
+                        (std::log10(seviye) - std::log10(a.y())) / (std::log10(b.y()) - std::log10(a.y()));
                     debi = std::pow(10.0, std::log10(a.x()) + t * (std::log10(b.x()) - std::log10(a.x())));
                     break;
                 }
@@ -196,7 +201,8 @@ void GrafikCiz(QPainter& p, const QRectF& alan, const KayipVerisi& veri, double 
             if (debi <= 0 || !cizim.adjusted(1 * mm, 1 * mm, -1 * mm, -1 * mm).contains(kutu))
                 continue;
             const QRectF pay = kutu.adjusted(-0.4 * mm, -0.4 * mm, 0.4 * mm, 0.4 * mm);
-            const bool cakisir = std::any_of(konan.begin(), konan.end(), [&](const QRectF& k) { return k.intersects(pay); });
+            const bool cakisir =
+                std::any_of(konan.begin(), konan.end(), [&](const QRectF& k) { return k.intersects(pay); });
             if (secilen.isNull())
                 secilen = kutu; // the first place that fits, should every place touch another label
             if (!cakisir) {
@@ -235,8 +241,8 @@ void GrafikCiz(QPainter& p, const QRectF& alan, const KayipVerisi& veri, double 
                 break;
             const double x = X(deger);
             p.drawLine(QPointF(x, cizim.bottom()), QPointF(x, cizim.bottom() + 1.2 * mm));
-            p.drawText(QRectF(x - 10 * mm, cizim.bottom() + 1.6 * mm, 20 * mm, 4 * mm), Qt::AlignHCenter | Qt::AlignTop,
-                       Sayi(deger));
+            p.drawText(QRectF(x - 10 * mm, cizim.bottom() + 1.6 * mm, 20 * mm, 4 * mm),
+                       Qt::AlignHCenter | Qt::AlignTop, Sayi(deger));
         }
     }
     for (int d = int(std::floor(y0)); d <= int(y1); ++d) {
@@ -246,13 +252,13 @@ void GrafikCiz(QPainter& p, const QRectF& alan, const KayipVerisi& veri, double 
                 break;
             const double y = Y(deger);
             p.drawLine(QPointF(cizim.left() - 1.2 * mm, y), QPointF(cizim.left(), y));
-            p.drawText(QRectF(cizim.left() - 12 * mm, y - 2 * mm, 10.4 * mm, 4 * mm), Qt::AlignRight | Qt::AlignVCenter,
-                       Sayi(deger));
+            p.drawText(QRectF(cizim.left() - 12 * mm, y - 2 * mm, 10.4 * mm, 4 * mm),
+                       Qt::AlignRight | Qt::AlignVCenter, Sayi(deger));
         }
     }
     p.setFont(Yazi(3.0, mm, true));
-    p.drawText(QRectF(cizim.left(), cizim.bottom() + 6.5 * mm, cizim.width(), 5 * mm), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("Hava debisi Q (m³/h)"));
+    p.drawText(QRectF(cizim.left(), cizim.bottom() + 6.5 * mm, cizim.width(), 5 * mm),
+               Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Hava debisi Q (m³/h)"));
     p.save();
     p.translate(alan.left() + 2 * mm, cizim.center().y());
     p.rotate(-90);

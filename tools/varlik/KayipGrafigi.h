@@ -22,18 +22,18 @@ constexpr double kBantAlt = static_cast<double>(orva::kBantAlt);
 constexpr double kBantUst = static_cast<double>(orva::kBantUst);
 
 struct KayipEgrisi {
-    int cap = 0;                 // mm
-    std::vector<QPointF> nokta;  // (airflow m3/h, loss Pa/m), airflow ascending
-    double bantAltDebi = 0;      // airflow at which the loss is kBantAlt
-    double bantUstDebi = 0;      // and kBantUst
-    QString dipnot;              // footnote mark, when only some products of the sheet have it
+    int cap = 0;                // mm
+    std::vector<QPointF> nokta; // (airflow m3/h, loss Pa/m), airflow ascending
+    double bantAltDebi = 0;     // airflow at which the loss is kBantAlt
+    double bantUstDebi = 0;     // and kBantUst
+    QString dipnot;             // footnote mark, when only some products of the sheet have it
 };
 
 struct KayipVerisi {
-    double sicaklik = 20;        // deg C
-    double yogunluk = 0;         // kg/m3 at that temperature, from the air table
-    double viskozite = 0;        // Pa s
-    double katsayi = 1;          // the product's loss multiplier
+    double sicaklik = 20; // deg C
+    double yogunluk = 0;  // kg/m3 at that temperature, from the air table
+    double viskozite = 0; // Pa s
+    double katsayi = 1;   // the product's loss multiplier
     std::vector<KayipEgrisi> egriler;
 };
 

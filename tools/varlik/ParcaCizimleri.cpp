@@ -48,18 +48,21 @@ void Kelepce(QPainter& p, const QRectF& k)
     p.setPen(QPen(QColor(60, 68, 76), 0.3 * M));
     p.drawRoundedRect(kutu, r * 0.06, r * 0.06);
     p.setPen(QPen(QColor(60, 68, 76), r * 0.1, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(kutu.left() - r * 0.35, kutu.center().y()), QPointF(kutu.right() + r * 0.2, kutu.center().y()));
+    p.drawLine(QPointF(kutu.left() - r * 0.35, kutu.center().y()),
+               QPointF(kutu.right() + r * 0.2, kutu.center().y()));
     p.setBrush(QColor(60, 68, 76));
     p.drawRect(QRectF(kutu.left() - r * 0.5, kutu.top() + r * 0.08, r * 0.16, kutu.height() - r * 0.16));
 }
 
 void Manson(QPainter& p, const QRectF& k)
 {
-    const QRectF r(k.left() + k.width() * 0.12, k.center().y() - k.height() * 0.22, k.width() * 0.76, k.height() * 0.44);
+    const QRectF r(k.left() + k.width() * 0.12, k.center().y() - k.height() * 0.22, k.width() * 0.76,
+                   k.height() * 0.44);
     Boru(p, r);
     p.setPen(QPen(QColor(60, 68, 76), 0.3 * M));
     p.setBrush(QColor(190, 198, 206));
-    p.drawRect(QRectF(r.center().x() - r.width() * 0.04, r.top() - r.height() * 0.08, r.width() * 0.08, r.height() * 1.16));
+    p.drawRect(QRectF(r.center().x() - r.width() * 0.04, r.top() - r.height() * 0.08, r.width() * 0.08,
+                      r.height() * 1.16));
     for (double t : {0.16, 0.84})
         p.drawLine(QPointF(r.left() + r.width() * t, r.top()), QPointF(r.left() + r.width() * t, r.bottom()));
 }
@@ -90,7 +93,8 @@ void Aski(QPainter& p, const QRectF& k)
     const double tavan = k.top() + k.height() * 0.14;
     p.setPen(QPen(QColor(60, 68, 76), 0.3 * M));
     p.setBrush(QBrush(QColor(150, 158, 166), Qt::BDiagPattern));
-    p.drawRect(QRectF(k.left() + k.width() * 0.08, k.top() + k.height() * 0.04, k.width() * 0.84, k.height() * 0.1));
+    p.drawRect(
+        QRectF(k.left() + k.width() * 0.08, k.top() + k.height() * 0.04, k.width() * 0.84, k.height() * 0.1));
     const QPointF m(k.center().x(), k.top() + k.height() * 0.62);
     const double r = k.height() * 0.25;
     // The duct's section hanging in a strap.
@@ -140,7 +144,8 @@ void Reduksiyon(QPainter& p, const QRectF& k)
 
 void YBaglanti(QPainter& p, const QRectF& k)
 {
-    const QRectF ana(k.left() + k.width() * 0.08, k.top() + k.height() * 0.55, k.width() * 0.84, k.height() * 0.3);
+    const QRectF ana(k.left() + k.width() * 0.08, k.top() + k.height() * 0.55, k.width() * 0.84,
+                     k.height() * 0.3);
     p.save();
     p.translate(k.left() + k.width() * 0.38, ana.top() + 0.2);
     p.rotate(-40);
@@ -154,16 +159,19 @@ void YBaglanti(QPainter& p, const QRectF& k)
 
 void Tapa(QPainter& p, const QRectF& k)
 {
-    const QRectF r(k.left() + k.width() * 0.22, k.center().y() - k.height() * 0.24, k.width() * 0.42, k.height() * 0.48);
+    const QRectF r(k.left() + k.width() * 0.22, k.center().y() - k.height() * 0.24, k.width() * 0.42,
+                   k.height() * 0.48);
     Boru(p, r, false);
     p.setPen(QPen(QColor(60, 68, 76), 0.3 * M));
     p.setBrush(QColor(120, 130, 140));
-    p.drawRoundedRect(QRectF(r.right() - 0.2, r.top() - r.height() * 0.06, r.width() * 0.14, r.height() * 1.12), 1.5, 1.5);
+    p.drawRoundedRect(
+        QRectF(r.right() - 0.2, r.top() - r.height() * 0.06, r.width() * 0.14, r.height() * 1.12), 1.5, 1.5);
 }
 
 void Plenum(QPainter& p, const QRectF& k)
 {
-    const QRectF kutu(k.left() + k.width() * 0.16, k.top() + k.height() * 0.42, k.width() * 0.68, k.height() * 0.42);
+    const QRectF kutu(k.left() + k.width() * 0.16, k.top() + k.height() * 0.42, k.width() * 0.68,
+                      k.height() * 0.42);
     const QRectF agiz(k.center().x() - k.height() * 0.16, k.top() + k.height() * 0.12, k.height() * 0.32,
                       k.height() * 0.3 + 0.1);
     GumusDolgu(p, agiz);
@@ -175,7 +183,8 @@ void Plenum(QPainter& p, const QRectF& k)
     p.setPen(QPen(QColor(90, 98, 106), 0.2 * M));
     for (int i = 1; i < 6; ++i) {
         const double y = kutu.top() + kutu.height() * i / 6;
-        p.drawLine(QPointF(kutu.left() + kutu.width() * 0.1, y), QPointF(kutu.right() - kutu.width() * 0.1, y));
+        p.drawLine(QPointF(kutu.left() + kutu.width() * 0.1, y),
+                   QPointF(kutu.right() - kutu.width() * 0.1, y));
     }
 }
 

@@ -26,7 +26,10 @@ QString Ondalik(double deger, int basamak)
 // An airflow as the tables write it: one decimal below 100 m3/h, whole above.
 QString Debi(double debi) { return debi < 100 ? Ondalik(debi, 1) : QString::number(std::lround(debi)); }
 
-QString Sicaklik(int derece) { return (derece > 0 ? QStringLiteral("+") : QString()) + QString::number(derece) + QStringLiteral(" °C"); }
+QString Sicaklik(int derece)
+{
+    return (derece > 0 ? QStringLiteral("+") : QString()) + QString::number(derece) + QStringLiteral(" °C");
+}
 
 // Text wrapped into a column from (x, y); returns the height used, in mm.
 double Paragraf(QPainter& p, double x, double y, double w, const QString& metin, const QFont& f,
@@ -77,8 +80,8 @@ double Tablo(QPainter& p, double x, double y, const std::vector<double>& sutunla
         double satir = 0;
         for (std::size_t c = 0; c < sutunlar.size() && c < std::size_t(satirlar[r].size()); ++c) {
             p.setFont(baslik || (c == 0 && ilkSutunKalin) ? Yazi(yazi, true) : duz);
-            const QRectF k = p.boundingRect(R(0, 0, sutunlar[c] - 2 * bosluk, 400), Qt::TextWordWrap,
-                                            satirlar[r][int(c)]);
+            const QRectF k =
+                p.boundingRect(R(0, 0, sutunlar[c] - 2 * bosluk, 400), Qt::TextWordWrap, satirlar[r][int(c)]);
             satir = std::max(satir, k.height() / M);
         }
         satir += 2 * bosluk;

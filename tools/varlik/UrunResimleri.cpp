@@ -169,15 +169,15 @@ Malzeme CamYunu()
 // --- Products ----------------------------------------------------------------
 
 struct Gorunum {
-    const char* ad;            // product name, as in the product table
-    Malzeme duvar;             // the wall, or the inner core when insulated
-    bool yalitimli = false;    // a jacket over glass wool around the core
+    const char* ad;         // product name, as in the product table
+    Malzeme duvar;          // the wall, or the inner core when insulated
+    bool yalitimli = false; // a jacket over glass wool around the core
     Malzeme ceket;
-    bool telli = false;        // a helix seen on (or through) the wall
+    bool telli = false; // a helix seen on (or through) the wall
     Tel tel;
-    bool delikli = false;      // perforated core (sound insulation)
-    bool seffaf = false;       // clear wall: no dark inside
-    bool yariEsnek = false;    // semi-rigid: hardly bent
+    bool delikli = false;   // perforated core (sound insulation)
+    bool seffaf = false;    // clear wall: no dark inside
+    bool yariEsnek = false; // semi-rigid: hardly bent
 };
 
 Tel CelikTel()
@@ -303,17 +303,17 @@ void Studyo(QPainter& p)
 Boru Geometri(const Gorunum& g)
 {
     if (g.yariEsnek)
-        return Boru(QPointF(250, 290), QPointF(520, 300), QPointF(780, 240), QPointF(1010, 190),
-                    112, 64, 0.4, 0.3);
-    return Boru(QPointF(255, 300), QPointF(500, 345), QPointF(760, 250), QPointF(1005, 150), 122,
-                64, 0.42, 0.3);
+        return Boru(QPointF(250, 290), QPointF(520, 300), QPointF(780, 240), QPointF(1010, 190), 112, 64, 0.4,
+                    0.3);
+    return Boru(QPointF(255, 300), QPointF(500, 345), QPointF(760, 250), QPointF(1005, 150), 122, 64, 0.42,
+                0.3);
 }
 
 // A wall from sBas to sSon. Through a film the far side shows first: the
 // inside of the far wall (or, when clear, just its tint) and the far half of
 // the helix.
-void DuvarCiz(QPainter& p, Cizer& c, const Gorunum& g, const Malzeme& m, double sBas,
-              double sSon, double olcek)
+void DuvarCiz(QPainter& p, Cizer& c, const Gorunum& g, const Malzeme& m, double sBas, double sSon,
+              double olcek)
 {
     if (m.opaklik < 1) {
         if (g.seffaf) {
@@ -408,8 +408,8 @@ void Ciz(QPainter& p, const Gorunum& g)
 void AdYaz(QPainter& p, const QString& ad)
 {
     QFont f;
-    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("Arial")});
+    f.setFamilies(
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     f.setPixelSize(24);
     f.setBold(true);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);

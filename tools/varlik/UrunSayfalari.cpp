@@ -163,16 +163,18 @@ void UrunSayfasi(QPainter& p, const QString& kok, const std::vector<const orva::
         boylar << (urunler.size() > 1 ? Adi(*u) + QStringLiteral(" ") : QString())
                       + QStringLiteral("%1 m").arg(MetinBul(*u)->boy);
     y += Bolum(p, kKenar, y, kIcGenislik, QStringLiteral("KULLANIM VE AMBALAJ"));
-    Maddeler(p, kKenar, y, kIcGenislik,
-             {QStringLiteral("Standart boy: ") + boylar.join(QStringLiteral(", "))
-                  + QStringLiteral("; sıkıştırılmış olarak karton kutuda."),
-              QStringLiteral("Bağlantı: ORVACONNECTOR bağlantı elemanları, kelepçe, bant ve askılar "
-                             "(ORVACONNECTOR ve MONTAJ ELEMANLARI veri sayfaları)."),
-              QStringLiteral("Çap seçimi: ORVA basınç kaybı hesap programı ya da sonraki sayfadaki diyagram.")});
+    Maddeler(
+        p, kKenar, y, kIcGenislik,
+        {QStringLiteral("Standart boy: ") + boylar.join(QStringLiteral(", "))
+             + QStringLiteral("; sıkıştırılmış olarak karton kutuda."),
+         QStringLiteral("Bağlantı: ORVACONNECTOR bağlantı elemanları, kelepçe, bant ve askılar "
+                        "(ORVACONNECTOR ve MONTAJ ELEMANLARI veri sayfaları)."),
+         QStringLiteral("Çap seçimi: ORVA basınç kaybı hesap programı ya da sonraki sayfadaki diyagram.")});
 
-    Paragraf(p, kKenar, 272, kIcGenislik,
-             QStringLiteral("Basınç kaybı diyagramı ve her çap için önerilen debi aralığı sonraki sayfadadır."),
-             Yazi(2.7), kIkincil);
+    Paragraf(
+        p, kKenar, 272, kIcGenislik,
+        QStringLiteral("Basınç kaybı diyagramı ve her çap için önerilen debi aralığı sonraki sayfadadır."),
+        Yazi(2.7), kIkincil);
 }
 
 // The products of a chart share its loss multiplier; their diameter series are
@@ -193,9 +195,10 @@ void GrafikSayfasi(QPainter& p, const std::vector<const orva::Urun*>& urunler, i
     try {
         veri = KayipHesapla(*urunler.front(), caplar, 20);
     } catch (const std::exception& e) {
-        hata = QStringLiteral("loss chart of %1, air table %2: %3")
-                   .arg(Adlar(urunler), QDir::current().filePath(QString::fromLatin1(orva::kHavaDosyasiVirgul)),
-                        QString::fromUtf8(e.what()));
+        hata =
+            QStringLiteral("loss chart of %1, air table %2: %3")
+                .arg(Adlar(urunler), QDir::current().filePath(QString::fromLatin1(orva::kHavaDosyasiVirgul)),
+                     QString::fromUtf8(e.what()));
         tamam = false;
         return;
     }
@@ -223,15 +226,16 @@ void GrafikSayfasi(QPainter& p, const std::vector<const orva::Urun*>& urunler, i
                                  "(ρ = %2 kg/m³, μ = %3 × 10⁻⁵ Pa·s), sürtünme kaybı katsayısı %4.")
                       .arg(QString::number(veri.sicaklik), Ondalik(veri.yogunluk, 4), Ondalik(mu, 4),
                            Ondalik(veri.katsayi, 3)),
-                  Yazi(3.0), kIkincil) +
-         2;
+                  Yazi(3.0), kIkincil)
+         + 2;
 
     const QRectF alan = R(kKenar - 4, y, kIcGenislik + 4, 150);
     GrafikCiz(p, alan, veri, M);
     y += 150 + 5;
 
     y += Bolum(p, kKenar, y, kIcGenislik,
-               QStringLiteral("ÇAPLAR VE ÖNERİLEN DEBİ ARALIĞI (%1 – %2 Pa/m)").arg(Ondalik(kBantAlt, 1), Ondalik(kBantUst, 1)));
+               QStringLiteral("ÇAPLAR VE ÖNERİLEN DEBİ ARALIĞI (%1 – %2 Pa/m)")
+                   .arg(Ondalik(kBantAlt, 1), Ondalik(kBantUst, 1)));
     // The legend: every diameter with its curve's colour and the airflows at
     // the two ends of the band, in three groups side by side.
     const int n = int(veri.egriler.size());
@@ -245,8 +249,10 @@ void GrafikSayfasi(QPainter& p, const std::vector<const orva::Urun*>& urunler, i
         p.setFont(Yazi(2.6, true));
         p.setPen(Qt::white);
         p.drawText(R(x + 9, y, 14, sh + 0.6), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ø mm"));
-        p.drawText(R(x + 22, y, 16, sh + 0.6), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Q₀,₆ m³/h"));
-        p.drawText(R(x + 38, y, gw - 39, sh + 0.6), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Q₂,₀ m³/h"));
+        p.drawText(R(x + 22, y, 16, sh + 0.6), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("Q₀,₆ m³/h"));
+        p.drawText(R(x + 38, y, gw - 39, sh + 0.6), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("Q₂,₀ m³/h"));
         for (int r = 0; r < satir; ++r) {
             const int i = g * satir + r;
             if (i >= n)
@@ -262,17 +268,19 @@ void GrafikSayfasi(QPainter& p, const std::vector<const orva::Urun*>& urunler, i
             p.drawLine(N(x + 1.5, ry + sh / 2), N(x + 7.5, ry + sh / 2));
             p.setFont(Yazi(2.7, true));
             p.setPen(kYazi);
-            p.drawText(R(x + 9, ry, 14, sh), Qt::AlignLeft | Qt::AlignVCenter, QString::number(e.cap) + e.dipnot);
+            p.drawText(R(x + 9, ry, 14, sh), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::number(e.cap) + e.dipnot);
             p.setFont(Yazi(2.7));
             p.drawText(R(x + 22, ry, 16, sh), Qt::AlignRight | Qt::AlignVCenter, Debi(e.bantAltDebi));
             p.drawText(R(x + 38, ry, gw - 39, sh), Qt::AlignRight | Qt::AlignVCenter, Debi(e.bantUstDebi));
         }
     }
     y += sh + 0.6 + satir * sh + 3;
-    notlar << QStringLiteral("Q₀,₆ ve Q₂,₀: kaybın 0,6 ve 2,0 Pa/m olduğu debiler; aradaki debilerde çap uygundur. "
-                             "Değerler ORVA basınç kaybı hesap programının yöntemiyle hesaplanmıştır "
-                             "(Darcy–Weisbach, Swamee–Jain sürtünme katsayısı, pürüzlülük 3,048 mm); "
-                             "önerilen aralık: ASHRAE Handbook, Fundamentals Volume, 1985.");
+    notlar << QStringLiteral(
+        "Q₀,₆ ve Q₂,₀: kaybın 0,6 ve 2,0 Pa/m olduğu debiler; aradaki debilerde çap uygundur. "
+        "Değerler ORVA basınç kaybı hesap programının yöntemiyle hesaplanmıştır "
+        "(Darcy–Weisbach, Swamee–Jain sürtünme katsayısı, pürüzlülük 3,048 mm); "
+        "önerilen aralık: ASHRAE Handbook, Fundamentals Volume, 1985.");
     for (const QString& s : notlar)
         y += Paragraf(p, kKenar, y, kIcGenislik, s, Yazi(2.5), kIkincil) + 0.8;
 }

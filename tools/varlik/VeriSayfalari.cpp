@@ -26,9 +26,9 @@ using namespace sayfa;
 
 // One document: the rows of the catalogue table that name it.
 struct Belge {
-    QString yol;                             // "pdf/zedazir.pdf"
-    std::vector<const orva::Urun*> urunler;  // empty for the accessory sheets
-    QString dugme;                           // the first row's button
+    QString yol;                            // "pdf/zedazir.pdf"
+    std::vector<const orva::Urun*> urunler; // empty for the accessory sheets
+    QString dugme;                          // the first row's button
 };
 
 std::vector<Belge> Belgeler()

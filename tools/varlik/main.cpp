@@ -48,7 +48,8 @@ void Kullanim()
     QString parcalar;
     for (const Parca& p : kParcalar)
         parcalar += QLatin1String(p.ad) + QLatin1Char('|');
-    std::fprintf(stderr, "usage: orva-varlik <output folder> [%sall] [--liste <file>]\n", qPrintable(parcalar));
+    std::fprintf(stderr, "usage: orva-varlik <output folder> [%sall] [--liste <file>]\n",
+                 qPrintable(parcalar));
 }
 
 } // namespace
@@ -96,9 +97,9 @@ int main(int argc, char** argv)
     }
     if (!liste.isEmpty()) {
         QFile dosya(liste);
-        if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            dosya.write((yazilanlar.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0 ||
-            !dosya.flush()) {
+        if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || dosya.write((yazilanlar.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0
+            || !dosya.flush()) {
             std::fprintf(stderr, "orva-varlik: cannot write %s\n", qPrintable(liste));
             return 1;
         }
