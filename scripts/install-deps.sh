@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # compiler tools
-  build-essential cmake ninja-build pkg-config clang clang-tidy libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang clang-format clang-tidy libclang-rt-14-dev
   # Qt 6 widgets, print support, PDF view
   qt6-base-dev qt6-pdf-dev libqt6pdfwidgets6 libgl-dev
   # tests and benchmarks
