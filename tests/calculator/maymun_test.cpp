@@ -463,8 +463,15 @@ TEST_F(MaymunTest, RandomKeysClicksAndPastesLeaveTheWindowWorking)
     std::fprintf(stderr, "maymun: seed %llu, %d events (ORVA_MAYMUN_TOHUM, ORVA_MAYMUN_OLAY)\n",
                  static_cast<unsigned long long>(tohum), n);
 
+    // A crash, a sanitizer's report or an event that never ends names the
+    // event and how to replay it, instead of dying without a word.
+    maymun::IzBekcisi bekcisi;
     for (sira_ = 0; sira_ < n; ++sira_) {
         SCOPED_TRACE(testing::Message() << "ORVA_MAYMUN_TOHUM=" << tohum << ", event " << sira_);
+        std::snprintf(maymun::gIz, sizeof maymun::gIz,
+                      "\nmaymun: event %d; replay: ORVA_MAYMUN_TOHUM=%llu ORVA_MAYMUN_OLAY=%d\n", sira_,
+                      static_cast<unsigned long long>(tohum), sira_ + 1);
+        alarm(maymun::kOlaySiniriSn);
         try {
             Olay();
         } catch (const std::exception& e) {
@@ -481,6 +488,7 @@ TEST_F(MaymunTest, RandomKeysClicksAndPastesLeaveTheWindowWorking)
                 return;
         }
     }
+    alarm(0);
     SCOPED_TRACE(testing::Message() << "ORVA_MAYMUN_TOHUM=" << tohum << ", after " << n << " events");
     BilinenHesap();
     EXPECT_TRUE(f->isVisible());

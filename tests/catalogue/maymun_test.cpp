@@ -64,77 +64,9 @@
 
 using katalog::TForm1;
 
-// Present only under the sanitizers: called when they end the program.
-extern "C" void __sanitizer_set_death_callback(void (*)()) __attribute__((weak));
-
 namespace {
 
 using testdestegi::U;
-
-// Where the run is, for whoever reports its end: a failed check, a crash, a
-// sanitizer. Written before every event.
-char gIz[256] = "maymun: no event yet\n";
-
-void IzYaz() { [[maybe_unused]] const auto yazilan = ::write(STDERR_FILENO, gIz, std::strlen(gIz)); }
-
-extern "C" void SinyaldeIzYaz(int sinyal)
-{
-    IzYaz();
-    std::signal(sinyal, SIG_DFL);
-    std::raise(sinyal);
-}
-
-// One event that does not end (the event loop busy with itself) would hold
-// the run until the test driver gives up, and say nothing; the alarm says
-// which event it was.
-constexpr unsigned kOlaySiniriSn = 120;
-
-extern "C" void TakilincaIzYaz(int)
-{
-    static const char kTakildi[] = "\nmaymun: this event has not ended in two minutes";
-    [[maybe_unused]] const auto yazilan = ::write(STDERR_FILENO, kTakildi, sizeof kTakildi - 1);
-    IzYaz();
-    std::signal(SIGABRT, SIG_DFL);
-    std::abort();
-}
-
-// Installs the reporters for the length of the run.
-class IzBekcisi {
-public:
-    IzBekcisi()
-    {
-        eskiSonlandirici_ = std::set_terminate([] {
-            IzYaz();
-            std::abort();
-        });
-        // Under the sanitizers a fault is theirs to report (with its stack);
-        // they call back before they end the program.
-        if (__sanitizer_set_death_callback)
-            __sanitizer_set_death_callback(IzYaz);
-        sinyaller_ = __sanitizer_set_death_callback
-                         ? std::vector<int>{SIGABRT}
-                         : std::vector<int>{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-        for (int s : sinyaller_)
-            eskiSinyaller_.push_back(std::signal(s, SinyaldeIzYaz));
-        eskiAlarm_ = std::signal(SIGALRM, TakilincaIzYaz);
-    }
-    ~IzBekcisi()
-    {
-        alarm(0);
-        std::signal(SIGALRM, eskiAlarm_);
-        if (__sanitizer_set_death_callback)
-            __sanitizer_set_death_callback(nullptr);
-        for (std::size_t i = 0; i < sinyaller_.size(); ++i)
-            std::signal(sinyaller_[i], eskiSinyaller_[i]);
-        std::set_terminate(eskiSonlandirici_);
-    }
-
-private:
-    std::vector<int> sinyaller_;
-    std::terminate_handler eskiSonlandirici_;
-    std::vector<void (*)(int)> eskiSinyaller_;
-    void (*eskiAlarm_)(int) = nullptr;
-};
 
 // A widget's place relative to its window.
 QRect Yer(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
@@ -354,7 +286,7 @@ private:
 
 void Iz(uint tohum, int i, const char* ne)
 {
-    std::snprintf(gIz, sizeof gIz,
+    std::snprintf(maymun::gIz, sizeof maymun::gIz,
                   "\nmaymun: event %d (%s); replay: ORVA_MAYMUN_TOHUM=%u ORVA_MAYMUN_OLAY=%d\n", i, ne, tohum,
                   i + 1);
 }
@@ -599,7 +531,7 @@ QString MaymunTest::Tutarsizlik() const
 
 TEST_F(MaymunTest, RandomUseLeavesTheWindowWorking)
 {
-    IzBekcisi bekcisi;
+    maymun::IzBekcisi bekcisi;
     QElapsedTimer sure;
     sure.start();
     int i = 0;
@@ -608,16 +540,16 @@ TEST_F(MaymunTest, RandomUseLeavesTheWindowWorking)
         // sanitizers; the window paints (and the view renders) every
         // kBoyamaAraligi events, and every event is processed in full.
         f->setUpdatesEnabled(i % kBoyamaAraligi == 0);
-        alarm(kOlaySiniriSn);
+        alarm(maymun::kOlaySiniriSn);
         try {
             Olay(i);
         } catch (const std::exception& e) {
-            FAIL() << "exception: " << e.what() << gIz;
+            FAIL() << "exception: " << e.what() << maymun::gIz;
         } catch (...) {
-            FAIL() << "unknown exception" << gIz;
+            FAIL() << "unknown exception" << maymun::gIz;
         }
         if (const QString neden = Tutarsizlik(); !neden.isEmpty())
-            FAIL() << neden.toStdString() << gIz;
+            FAIL() << neden.toStdString() << maymun::gIz;
         // Now and then let timers, renders and the panel's check catch up.
         if (i % 200 == 199)
             QTest::qWait(5);
