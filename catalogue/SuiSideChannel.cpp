@@ -1,6 +1,7 @@
 #include "SuiSideChannel.h"
 
 #include "KatalogMetinleri.h"
+#include "SuiBaslik.h"
 
 #include <QAbstractButton>
 #include <QCursor>
@@ -12,9 +13,9 @@ namespace {
 
 // The pin: pushed in (seen from above, its head round) while the panel is
 // pinned, lying on its side when released.
-class Raptiye : public QAbstractButton {
+class Raptiye : public sui::UzerindeBoyananDugme {
 public:
-    Raptiye(const Tema& tema, QWidget* ust) : QAbstractButton(ust), tema_(tema)
+    Raptiye(const Tema& tema, QWidget* ust) : sui::UzerindeBoyananDugme(ust), tema_(tema)
     {
         setCheckable(true);
         setChecked(true);
@@ -25,16 +26,6 @@ public:
     }
 
 protected:
-    void enterEvent(QEnterEvent* olay) override
-    {
-        QAbstractButton::enterEvent(olay);
-        update();
-    }
-    void leaveEvent(QEvent* olay) override
-    {
-        QAbstractButton::leaveEvent(olay);
-        update();
-    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);

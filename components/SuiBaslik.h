@@ -34,20 +34,11 @@ QFont BaslikYazitipi(int baslikYuksekligi);
 
 enum class DugmeTuru { SistemMenusu, Kucult, Buyut, Kapat };
 
-// One of the title bar's buttons: a glyph on the title bar, a filled face
-// under the pointer.
-class BaslikDugmesi : public QAbstractButton {
+// A button whose face changes under the pointer: it is painted again as the
+// pointer comes and goes.
+class UzerindeBoyananDugme : public QAbstractButton {
 public:
-    BaslikDugmesi(DugmeTuru tur, const Tema& tema, QWidget* ust)
-        : QAbstractButton(ust), tur_(tur), tema_(tema)
-    {
-        setFocusPolicy(Qt::NoFocus);
-    }
-    void setBuyuk(bool buyuk)
-    {
-        buyuk_ = buyuk;
-        update();
-    }
+    using QAbstractButton::QAbstractButton;
 
 protected:
     void enterEvent(QEnterEvent* olay) override
@@ -60,6 +51,24 @@ protected:
         QAbstractButton::leaveEvent(olay);
         update();
     }
+};
+
+// One of the title bar's buttons: a glyph on the title bar, a filled face
+// under the pointer.
+class BaslikDugmesi : public UzerindeBoyananDugme {
+public:
+    BaslikDugmesi(DugmeTuru tur, const Tema& tema, QWidget* ust)
+        : UzerindeBoyananDugme(ust), tur_(tur), tema_(tema)
+    {
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void setBuyuk(bool buyuk)
+    {
+        buyuk_ = buyuk;
+        update();
+    }
+
+protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
