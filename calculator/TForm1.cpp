@@ -8,6 +8,7 @@
 #include "Ortala.h"
 #include "Metinler.h"
 #include "Platform.h"
+#include "ResimKutusu.h"
 #include "SayiFiltresi.h"
 #include "SonucHucresi.h"
 #include "SonucZemini.h"
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -100,14 +100,6 @@ DosyaDurumu Durum(const QString& yol)
     return {bilgi.size(), bilgi.lastModified()};
 }
 
-QImage Oku(const QString& yol)
-{
-    QImageReader okuyucu(yol);
-    QImage resim;
-    okuyucu.read(&resim);
-    return resim;
-}
-
 // The command buttons in the order of suiButton1, 2, 4, 3 (HESAPLA, YENİ, YAZDIR, KATALOG).
 constexpr cizim::Komut kKomutlar[] = {cizim::Komut::Hesapla, cizim::Komut::Yeni, cizim::Komut::Yazdir,
                                       cizim::Komut::Katalog};
@@ -117,13 +109,16 @@ constexpr cizim::Komut kKomutlar[] = {cizim::Komut::Hesapla, cizim::Komut::Yeni,
 TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
 {
     // Decoding the product picture is the longest single step before the
-    // first frame and needs nothing of the window: start it first.
+    // first frame and needs nothing of the window: start it first. It is
+    // scaled there too, for the box on a screen of the application's pixel
+    // ratio, and the full picture let go.
     onOkuma_.yol = platform::YerelYol(QString::fromUtf8(UrunTablosu[0].Resim));
     const DosyaDurumu durum = Durum(onOkuma_.yol);
     if (durum.boyut >= 0) {
         onOkuma_.boyut = durum.boyut;
         onOkuma_.degisme = durum.degisme;
-        onOkuma_.resim = std::async(std::launch::async, Oku, onOkuma_.yol);
+        onOkuma_.resim = std::async(std::launch::async, &ResimKutusu::Oku, onOkuma_.yol,
+                                    kResimYeri.size() * qApp->devicePixelRatio());
     }
     programKlasoru = QCoreApplication::applicationDirPath();
     Kur(tema);
@@ -181,10 +176,9 @@ void TForm1::Kur(const Tema& tema)
     Panel1->setGeometry(24, 124, 556, 252);
     Panel1->setStyleSheet(
         QStringLiteral("QFrame#Panel1 { background: white; border: 1px solid rgb(96, 96, 96); }"));
-    Image1 = new QLabel(Panel1);
+    Image1 = new ResimKutusu(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(1, 1, 554, 250);
-    Image1->setScaledContents(true);
+    Image1->setGeometry(kResimYeri);
     Image1->setStyleSheet(QStringLiteral("background: white; border: none;"));
     Image1->setAccessibleName(QString::fromUtf8(metin::kUrunResmi));
 
@@ -437,28 +431,23 @@ void TForm1::UrunClick(int satir)
 void TForm1::ResimYukle(const char* dosya)
 {
     const QString ad = QString::fromUtf8(dosya);
+    const QString yol = platform::YerelYol(ad);
     if (onOkuma_.resim.valid()) {
-        QImage resim = onOkuma_.resim.get();
-        // Decoded ahead from this very file, unchanged since: the same picture
-        // a read now would give. Anything else reads as usual.
+        ResimKutusu::Dosya okunan = onOkuma_.resim.get();
+        // Read ahead from this very file, unchanged since: the same picture a
+        // read now would give. Anything else reads as usual.
         const DosyaDurumu durum = Durum(onOkuma_.yol);
-        if (!resim.isNull() && onOkuma_.yol == platform::YerelYol(ad) && durum.boyut == onOkuma_.boyut
-            && durum.degisme == onOkuma_.degisme) {
-            Image1->setPixmap(QPixmap::fromImage(std::move(resim)));
+        if (onOkuma_.yol == yol && durum.boyut == onOkuma_.boyut && durum.degisme == onOkuma_.degisme
+            && Image1->Goster(std::move(okunan)))
             return;
-        }
     }
-    QImageReader okuyucu(platform::YerelYol(ad));
-    QImage resim;
-    if (!okuyucu.read(&resim)) {
+    if (!Image1->Goster(ResimKutusu::Oku(yol))) {
         // The caption already names the new product: an empty box, never the
         // picture of the one before (YAZDIR prints what the box shows).
-        Image1->clear();
-        const QString neden = QFile::exists(platform::YerelYol(ad)) ? QStringLiteral("Not a valid picture")
-                                                                    : QStringLiteral("File not found");
+        const QString neden =
+            QFile::exists(yol) ? QStringLiteral("Not a valid picture") : QStringLiteral("File not found");
         throw Hata(HataTuru::GirdiCikti, S(QStringLiteral("Cannot open file \"%1\". %2").arg(ad, neden)));
     }
-    Image1->setPixmap(QPixmap::fromImage(std::move(resim)));
 }
 
 void TForm1::sil() { motor_.sil(); }
@@ -504,8 +493,8 @@ void TForm1::suiButton4Click()
     };
     uygun(Sutun::UygunAlt, rapor.Ua);
     uygun(Sutun::UygunUst, rapor.Uu);
-    // 9. The product picture as the window shows it now.
-    rapor.Image1 = Image1->pixmap().toImage();
+    // 9. The product picture the window shows now, at full size.
+    rapor.Image1 = Image1->Resim();
     // 10. The preview. It is a window of its own: this returns at once and
     // the calculator stays usable while the preview is open.
     rapor.OnizlemeAc(this);

@@ -4,6 +4,7 @@
 // short and hand over to the engine.
 
 #include "HesapMotoru.h"
+#include "ResimKutusu.h"
 #include "Tema.h"
 #include "Urunler.h"
 #include "Yuvalar.h"
@@ -12,7 +13,7 @@
 #include <QWidget>
 
 #include <QDateTime>
-#include <QImage>
+#include <QRect>
 
 #include <array>
 #include <future>
@@ -37,6 +38,8 @@ public:
     static constexpr int kGenislik = 842;
     static constexpr int kYukseklik = 650;
     static constexpr int kBaslikYuksekligi = 25;
+    // The product picture inside its panel.
+    static constexpr QRect kResimYeri{1, 1, 554, 250};
 
     // Start-up: the air file by the separator, the flags false.
     void FormCreate();
@@ -71,7 +74,7 @@ public:
     QPlainTextEdit* Sonuc = nullptr;
     QLabel* Label11 = nullptr;
     QFrame* Panel1 = nullptr;
-    QLabel* Image1 = nullptr;
+    ResimKutusu* Image1 = nullptr;
     KomutDugmesi* suiButton1 = nullptr;
     KomutDugmesi* suiButton2 = nullptr;
     KomutDugmesi* suiButton3 = nullptr;
@@ -111,14 +114,14 @@ private:
     TForm3* form3_ = nullptr;
     bool gosterildi_ = false;
 
-    // The picture of the first showing, decoded on a thread of its own while
-    // the window is built, and the file as it was when reading began: taken
-    // only if the file is still the same one.
+    // The picture of the first showing, read and scaled on a thread of its
+    // own while the window is built, and the file as it was when reading
+    // began: taken only if the file is still the same one.
     struct OnOkuma {
         QString yol;
         qint64 boyut = -1;
         QDateTime degisme;
-        std::future<QImage> resim;
+        std::future<ResimKutusu::Dosya> resim;
     };
     OnOkuma onOkuma_;
 };

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace orva;
 using namespace testdestegi;
@@ -208,7 +209,7 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         EXPECT_TRUE(kayit.bildirimler.isEmpty());
         const Girdiler sonra = Simdi();
         EXPECT_NE(sonra.resim, once.resim);
-        EXPECT_EQ(f->Image1->pixmap().size(), QImage::fromData(gercek).size());
+        EXPECT_EQ(f->Image1->Resim().size(), QImage::fromData(gercek).size());
         EXPECT_EQ(sonra.T, "20");
         EXPECT_TRUE(sonra.Q.isEmpty() && sonra.V.isEmpty() && sonra.D.isEmpty() && sonra.sonuc.isEmpty());
         EXPECT_EQ(sonra.hucreler.join(""), "");
@@ -216,6 +217,39 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         EXPECT_EQ(f->Label11->text(), U(urun.Baslik));
 
         kayit.hatalar.clear();
+        QDir::setCurrent(kProgramKlasoru);
+    }
+}
+
+// YAZDIR prints the picture the window shows, whatever has become of its file
+// since it was shown.
+TEST_F(DusmancaResimTest, YazdirPrintsThePictureShownWhateverBecomesOfItsFile)
+{
+    const Urun& urun = UrunTablosu[3];
+    const QByteArray gercek = GercekResim(urun);
+    const QByteArray baska = GercekResim(UrunTablosu[5]);
+    ASSERT_FALSE(gercek.isEmpty() || baska.isEmpty());
+    const QImage gosterilen = QImage::fromData(gercek).convertToFormat(QImage::Format_RGB32);
+    const std::pair<const char*, Hazirlik> durumlar[] = {
+        {"another picture", [&](const QString& y, const QByteArray&) { Icerik(y, baska); }},
+        {"not a picture", [](const QString& y, const QByteArray&) { Icerik(y, "GIF89a"); }},
+        {"cut short", [](const QString& y, const QByteArray& g) { Icerik(y, g.left(200)); }},
+        {"removed", [](const QString& y, const QByteArray&) { QFile::remove(y); }},
+    };
+    for (const auto& [ad, hazirla] : durumlar) {
+        SCOPED_TRACE(ad);
+        QTemporaryDir calisma;
+        ASSERT_TRUE(calisma.isValid() && QDir::setCurrent(calisma.path()));
+        const QString yol = QDir::current().absoluteFilePath("imaj/" + DosyaAdi(urun));
+        Icerik(yol, gercek);
+        Tikla(f->UrunDugmeleri[3]);
+        ASSERT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();
+
+        hazirla(yol, gercek);
+        f->suiButton4Click();
+        EXPECT_EQ(f->Form3()->Image1, gosterilen);
+        if (f->Form3()->Onizleme())
+            f->Form3()->Onizleme()->close();
         QDir::setCurrent(kProgramKlasoru);
     }
 }
@@ -238,7 +272,7 @@ TEST_F(DusmancaResimTest, AJpegCutInItsDataIsShownAsFarAsItGoes)
     Tikla(f->UrunDugmeleri[3]);
     EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();
     EXPECT_FALSE(f->Image1->pixmap().isNull());
-    EXPECT_EQ(f->Image1->pixmap().size(), QImage::fromData(gercek).size());
+    EXPECT_EQ(f->Image1->Resim().size(), QImage::fromData(gercek).size());
     EXPECT_TRUE(f->HavaDebisi->text().isEmpty());
     EXPECT_EQ(f->Sicaklik->text(), "20");
 }
@@ -291,7 +325,7 @@ TEST(OnceOkunanResim, IsTakenOnlyFromTheUnchangedFile)
                 EXPECT_TRUE(orva.Form1->Image1->pixmap().isNull());
             } else {
                 EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();
-                EXPECT_EQ(orva.Form1->Image1->pixmap().toImage(),
+                EXPECT_EQ(orva.Form1->Image1->Resim(),
                           QImage::fromData(d.gorunen).convertToFormat(QImage::Format_RGB32));
             }
         }

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -407,7 +408,7 @@ TEST_F(RaporTest, YazdirCopiesTheInputsByTheFlagsAndTheCellsByTheirColumns)
         EXPECT_EQ(r->Ua, d.uygunAltDolu ? pencere[1] : kBosSutun);
         EXPECT_EQ(r->Uu, d.uygunUstDolu ? pencere[2] : kBosSutun);
         EXPECT_EQ(r->QRMemo1, f->Sonuc->toPlainText());
-        EXPECT_EQ(r->Image1, f->Image1->pixmap().toImage());
+        EXPECT_EQ(r->Image1, f->Image1->Resim());
     }
 }
 
@@ -436,7 +437,7 @@ TEST_F(RaporTest, ASuitableColumnPrintsOnlyWithItsRowFiveAndEveryYazdirOverwrite
     EXPECT_EQ(r->Uu, kBosSutun);
     EXPECT_EQ(r->QRMemo1, "");
     EXPECT_NE(r->Image1, zedazir);
-    EXPECT_EQ(r->Image1, f->Image1->pixmap().toImage());
+    EXPECT_EQ(r->Image1, f->Image1->Resim());
 }
 
 // --- The page, read back from the PDF file ---
@@ -572,9 +573,12 @@ TEST_F(RaporTest, TheAssessmentPrintsAsTypedAndIsCutAtTheBottomOfItsBox)
 TEST_F(RaporTest, FillsFramesRulesPictogramsAndThePicture)
 {
     // A picture of another shape than its box: it is stretched to fill it.
-    QPixmap kirmizi(40, 40);
+    QImage kirmizi(40, 40, QImage::Format_RGB32);
     kirmizi.fill(QColor(255, 0, 0));
-    f->Image1->setPixmap(kirmizi);
+    QByteArray png;
+    QBuffer tampon(&png);
+    ASSERT_TRUE(tampon.open(QIODevice::WriteOnly) && kirmizi.save(&tampon, "PNG"));
+    ASSERT_TRUE(f->Image1->Goster({png, {}}));
     Hesapla("1000", "", "200");
     Yazdir();
     const QString yol = klasor.filePath(QStringLiteral("rapor.pdf"));
