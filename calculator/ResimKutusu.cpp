@@ -2,21 +2,30 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 
 namespace {
 
-// Decodes as a reader of the file would: the format is told by the contents.
-QImage Coz(const QByteArray& veri)
+// Decodes as QImageReader reads a file: with the handler of the file name's
+// suffix when that handler recognises the contents, otherwise with the first
+// handler that does (which loads the image plug-ins one after another).
+QImage Coz(const QByteArray& veri, const QByteArray& bicim)
 {
     QBuffer tampon;
     tampon.setData(veri);
     if (!tampon.open(QIODevice::ReadOnly))
         return {};
-    QImageReader okuyucu(&tampon);
     QImage resim;
-    okuyucu.read(&resim);
+    QImageReader uzantidan(&tampon, bicim);
+    uzantidan.setAutoDetectImageFormat(false);
+    if (uzantidan.canRead()) {
+        uzantidan.read(&resim);
+        return resim;
+    }
+    QImageReader icerikten(&tampon);
+    icerikten.read(&resim);
     return resim;
 }
 
@@ -38,12 +47,13 @@ ResimKutusu::Dosya ResimKutusu::Oku(const QString& yol, QSize olcekliBoyut)
     if (!f.open(QIODevice::ReadOnly) || (sinir > 0 && f.size() > sinir))
         return dosya;
     dosya.veri = f.readAll();
+    dosya.bicim = QFileInfo(yol).suffix().toLatin1();
     if (olcekliBoyut.isEmpty())
         return dosya;
     // Decoded opaque pictures are RGB32, the format in which the pixmaps of
     // common displays hold them; only such a picture is scaled here (Goster
     // checks the display).
-    const QImage tam = Coz(dosya.veri);
+    const QImage tam = Coz(dosya.veri, dosya.bicim);
     if (tam.format() == QImage::Format_RGB32)
         dosya.olcekli = Olceklenmis(tam, olcekliBoyut);
     return dosya;
@@ -52,6 +62,7 @@ ResimKutusu::Dosya ResimKutusu::Oku(const QString& yol, QSize olcekliBoyut)
 bool ResimKutusu::Goster(Dosya dosya)
 {
     veri_ = std::move(dosya.veri);
+    bicim_ = std::move(dosya.bicim);
     if (!dosya.olcekli.isNull() && dosya.olcekli.size() == OlcekliBoyut()) {
         QPixmap p = QPixmap::fromImage(std::move(dosya.olcekli));
         // This display's pixmaps keep RGB32 as it is: a pixmap of the full
@@ -69,6 +80,7 @@ bool ResimKutusu::Goster(Dosya dosya)
 void ResimKutusu::Bosalt()
 {
     veri_.clear();
+    bicim_.clear();
     clear();
 }
 
@@ -87,7 +99,7 @@ void ResimKutusu::paintEvent(QPaintEvent* olay)
     QLabel::paintEvent(olay);
 }
 
-QImage ResimKutusu::TamResim() const { return QPixmap::fromImage(Coz(veri_)).toImage(); }
+QImage ResimKutusu::TamResim() const { return QPixmap::fromImage(Coz(veri_, bicim_)).toImage(); }
 
 bool ResimKutusu::Olcekle()
 {

@@ -17,10 +17,12 @@ class ResimKutusu : public QLabel {
 public:
     explicit ResimKutusu(QWidget* ebeveyn = nullptr);
 
-    // A picture file as read: its bytes and, when asked for, the picture
-    // scaled to a given size in device pixels.
+    // A picture file as read: its bytes, the suffix of its name (the format
+    // tried first, as QImageReader does for a file) and, when asked for, the
+    // picture scaled to a given size in device pixels.
     struct Dosya {
         QByteArray veri;
+        QByteArray bicim;
         QImage olcekli;
     };
     // Reads a file (on any thread). With a size, the picture is also decoded
@@ -55,4 +57,5 @@ private:
     bool Olcekle();
 
     QByteArray veri_;
+    QByteArray bicim_;
 };

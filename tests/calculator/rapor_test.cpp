@@ -578,7 +578,7 @@ TEST_F(RaporTest, FillsFramesRulesPictogramsAndThePicture)
     QByteArray png;
     QBuffer tampon(&png);
     ASSERT_TRUE(tampon.open(QIODevice::WriteOnly) && kirmizi.save(&tampon, "PNG"));
-    ASSERT_TRUE(f->Image1->Goster({png, {}}));
+    ASSERT_TRUE(f->Image1->Goster({png, {}, {}}));
     Hesapla("1000", "", "200");
     Yazdir();
     const QString yol = klasor.filePath(QStringLiteral("rapor.pdf"));

@@ -71,10 +71,10 @@ TEST(ResimKutusu, BytesThatHoldNoPictureLeaveAnEmptyBox)
     ASSERT_TRUE(kutu.Goster(ResimKutusu::Oku(kResim, kKutu)));
     const QByteArray jpeg = ResimKutusu::Oku(kResim).veri;
     for (const QByteArray& veri : {QByteArray(), QByteArray("GIF89a"), jpeg.left(200)}) {
-        EXPECT_FALSE(kutu.Goster({veri, {}}));
+        EXPECT_FALSE(kutu.Goster({veri, {}, {}}));
         EXPECT_TRUE(kutu.pixmap().isNull());
         EXPECT_TRUE(kutu.Resim().isNull());
-        ASSERT_TRUE(kutu.Goster({jpeg, {}}));
+        ASSERT_TRUE(kutu.Goster({jpeg, "jpg", {}}));
     }
     EXPECT_TRUE(ResimKutusu::Oku(QStringLiteral(ORVA_BIN_DIR "/imaj/yok.jpg")).veri.isEmpty());
 
@@ -91,4 +91,23 @@ TEST(ResimKutusu, BytesThatHoldNoPictureLeaveAnEmptyBox)
     QImageReader::setAllocationLimit(1);
     EXPECT_TRUE(ResimKutusu::Oku(buyuk).veri.isEmpty());
     QImageReader::setAllocationLimit(sinir);
+}
+
+// As QImageReader reads a file: by the handler of its suffix when that one
+// recognises the contents, otherwise by the contents.
+TEST(ResimKutusu, APictureIsReadByItsContentsWhateverItsSuffix)
+{
+    QTemporaryDir klasor;
+    QImage kirmizi(40, 20, QImage::Format_RGB32);
+    kirmizi.fill(Qt::red);
+    for (const char* ad : {"resim.png", "resim.jpg", "resim"}) {
+        SCOPED_TRACE(ad);
+        const QString yol = klasor.filePath(QString::fromLatin1(ad));
+        ASSERT_TRUE(kirmizi.save(yol, "PNG"));
+        ResimKutusu kutu;
+        kutu.resize(kKutu);
+        ASSERT_TRUE(kutu.Goster(ResimKutusu::Oku(yol, kKutu)));
+        EXPECT_EQ(kutu.Resim(), kirmizi);
+        EXPECT_EQ(kutu.pixmap().size(), kKutu);
+    }
 }
