@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    TekBellekAlani();
     fontlar::OnYukleme yazitipleri; // while the application connects to the display
     KoruyanUygulama uygulama(argc, argv);
     yazitipleri.Bekle();
