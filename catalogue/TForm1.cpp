@@ -32,8 +32,6 @@ constexpr QSize kDugmeBoyutu(206, 21);
 // The logo's area on the button panel; the picture (163 x 71) is not scaled.
 constexpr QRect kLogoAlani(27, 363, 163, 70);
 
-// A button's place on the button panel: rows 1 to 12 stacked from y 25, the
-// two accessory rows a little apart below them.
 // The document view is a document to a screen reader, not a bare area.
 QAccessibleInterface* BelgeErisimi(const QString& sinif, QObject* nesne)
 {
@@ -42,6 +40,8 @@ QAccessibleInterface* BelgeErisimi(const QString& sinif, QObject* nesne)
     return nullptr;
 }
 
+// A button's place on the button panel: rows 1 to 12 stacked from y 25, the
+// two accessory rows a little apart below them.
 QPoint DugmeYeri(int satir)
 {
     if (satir < 12)
@@ -96,7 +96,7 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     Pdf1 = new TPdf(tema, suiForm1);
     // The start-up document's check runs while the window is still being
     // built and shown; FormShow finds it under way.
-    Pdf1->Hazirla(QString::fromUtf16(kBaslangicBelgesi));
+    Pdf1->Hazirla(QString::fromUtf8(kBaslangicBelgesi));
 
     suiStatusBar1 = new QStatusBar(suiForm1);
     suiStatusBar1->setObjectName(QStringLiteral("suiStatusBar1"));
@@ -140,7 +140,8 @@ void TForm1::DugmeleriKur(const Tema&)
         auto* dugme = new TImgBtn(suiImagePanel1);
         dugme->setObjectName(QString::fromLatin1(satir.Dugme));
         dugme->setGeometry(QRect(DugmeYeri(i), kDugmeBoyutu));
-        const QString etiket = QString::fromUtf8(satir.Etiket);
+        const QString etiket =
+            QString::fromUtf8(satir.Etiket.data(), static_cast<qsizetype>(satir.Etiket.size()));
         dugme->setSupported(true);
         dugme->setPic(cizim::KatalogDugmesi(etiket, false));
         const QPixmap vurgu = cizim::KatalogDugmesi(etiket, true);
@@ -185,13 +186,13 @@ void TForm1::resizeEvent(QResizeEvent* olay)
     Yerlestir();
 }
 
-void TForm1::FormShow() { Pdf1->Ac(QString::fromUtf16(kBaslangicBelgesi)); }
+void TForm1::FormShow() { Pdf1->Ac(QString::fromUtf8(kBaslangicBelgesi)); }
 
 void TForm1::DugmeClick(int satir)
 {
     // Asked for every time, as the table writes it; what the view makes of
     // it is the view's affair.
-    Pdf1->Ac(QString::fromUtf16(KatalogTablosu.at(static_cast<std::size_t>(satir)).Yol));
+    Pdf1->Ac(QString::fromUtf8(KatalogTablosu.at(static_cast<std::size_t>(satir)).Yol));
 }
 
 void TForm1::setVisible(bool gorunur)

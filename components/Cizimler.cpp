@@ -396,16 +396,11 @@ QPixmap AileLogosu()
 
     // The duct motif: a short corrugated tube running into the word.
     const QRectF boru(6, 14, 40, 26);
-    QLinearGradient gumus(0, boru.top(), 0, boru.bottom());
-    gumus.setColorAt(0.0, QColor(150, 162, 172));
-    gumus.setColorAt(0.25, QColor(248, 250, 252));
-    gumus.setColorAt(0.6, QColor(176, 188, 197));
-    gumus.setColorAt(1.0, QColor(96, 110, 121));
     p.setPen(Qt::NoPen);
-    p.setBrush(gumus);
+    p.setBrush(marka::GumusBoru(QPointF(0, boru.top()), QPointF(0, boru.bottom())));
     p.drawRoundedRect(boru.adjusted(6, 0, 0, 0), 3, 3);
     // Its ridges.
-    p.setPen(QPen(QColor(92, 104, 114), 1.0));
+    p.setPen(QPen(marka::kBoruSirti, 1.0));
     for (double x = boru.left() + 10; x < boru.right() - 1; x += 4.5) {
         QPainterPath sirt;
         sirt.moveTo(x, boru.top() + 0.5);
@@ -414,10 +409,10 @@ QPixmap AileLogosu()
     }
     // The open end facing us, with the dark inside.
     const QRectF agiz(boru.left(), boru.top(), 13, boru.height());
-    p.setPen(QPen(QColor(226, 232, 237), 1.6));
+    p.setPen(QPen(marka::kBoruAgzi, 1.6));
     QRadialGradient ic(agiz.center() + QPointF(1.5, 0), agiz.height() / 2);
-    ic.setColorAt(0.0, QColor(6, 8, 10));
-    ic.setColorAt(1.0, QColor(70, 82, 92));
+    ic.setColorAt(0.0, marka::kBoruIciKoyu);
+    ic.setColorAt(1.0, marka::kBoruIciAcik);
     p.setBrush(ic);
     p.drawEllipse(agiz);
 

@@ -2,34 +2,6 @@
 
 namespace orva {
 
-const std::array<Urun, kUrunSayisi> UrunTablosu = {{
-    {"a1", "ZEDAZIR", 1, 1.0L, "3", -30, 150, "ZEDAZIR İZOLESİZ ALÜMİNYUM FLEXIBLE HAVA KANALI",
-     "imaj\\zedazir.jpg"},
-    {"a4", "VAZORAD-ARU", 2, 1.0L, "1", -30, 150, "VAZORAD-ARU İZOLELİ ALÜMİNYUM FLEXIBLE HAVA KANALI",
-     "imaj\\isoorvaalu.jpg"},
-    {"a6", "DEZOZURE-VOR", 3, 1.0L, "1", -30, 150,
-     "DEZOZURE-VOR SES ve ISI İZOLELİ ALÜMİNYUM FLEXIBLE HAVA KANALI", "imaj\\sonoorvaalu.jpg"},
-    {"a7", "DODORUVO", 4, 1.014L, "1", -30, 120, "DODORUVO İZOLESİZ POLYESTER FLEXIBLE HAVA KANALI",
-     "imaj\\polyorvaalu.jpg"},
-    {"a9", "ZIROVIZ-EZOV", 10, 1.014L, "1", -30, 120, "ZIROVIZ-EZOV İZOLELİ POLYESTER FLEXIBLE HAVA KANALI",
-     "imaj\\isoorvapoly.jpg"},
-    {"a13", "DAVUVURAZ", 6, 1.0L, "3", -30, 150,
-     "DAVUVURAZ ALÜMİNYUM ve PVC KOMBİNASYONLU FLEXIBLE HAVA KANALI", "imaj\\davuvuraz.jpg"},
-    {"a11", "DAREROR ", 5, 1.074L, "3", -30, 80, "DAREROR TAKVİYELİ PVC ENDÜSTRİYEL FLEXIBLE HAVA KANALI",
-     "imaj\\dareror.jpg"},
-    {"a12", "VADURUZ-EVO", 11, 1.074L, "1", -30, 80,
-     "VADURUZ-EVO İZOLELİ TAKVİYELİ PVC ENDÜSTRİYEL FLEXIBLE HAVA KANALI", "imaj\\isoorvapvc.jpg"},
-    {"a2", "RIZODAVAD-EZERI", 7, 1.074L, "4", -30, 250,
-     "RIZODAVAD-EZERI PVC ENDÜSTRİYEL FLEXIBLE HAVA KANALLARI", "imaj\\whitevinylorva.jpg"},
-    {"a5", "ZUDEZERUZ-AZEVI", 8, 1.074L, "4", -30, 250,
-     "ZUDEZERUZ-AZEVI PVC ENDÜSTRİYEL FLEXIBLE HAVA KANALLARI", "imaj\\blackvinylorva.jpg"},
-    {"ImgBtn1", "DOVAVUVAV-ERIDADIVORA", 9, 1.074L, "1", -30, 250,
-     "DOVAVUVAV-ERIDADIVORA AĞIR HİZMET PVC ENDÜSTRİYEL FLEXIBLE HAVA KANALLARI",
-     "imaj\\vinylorvatransparent.jpg"},
-    {"a14", "VOVOREZI", 12, 1.04L, "2", -25, 250, "VOVOREZI ALÜMİNYUM YARI ESNEK HAVA KANALI",
-     "imaj\\vovorezi.jpg"},
-}};
-
 const char* const kBaslangicBasligi = "ZEDAZIR.70 İZOLESİZ ALÜMİNYUM FLEXIBLE HAVA KANALI";
 
 std::string SicaklikMesaji(int urunKodu)

@@ -90,15 +90,16 @@ TEST_F(KatalogMasaustuTest, EveryControlHasAnAccessibleNameAndRole)
         QAccessibleInterface* a = testdestegi::Erisim(f->Dugmeler[static_cast<std::size_t>(i)]);
         ASSERT_NE(a, nullptr) << satir.Dugme;
         EXPECT_EQ(a->role(), QAccessible::Button) << satir.Dugme;
-        const QString beklenen =
-            satir.Ipucu ? QString::fromUtf8(satir.Ipucu).trimmed() : QString::fromUtf8(satir.Etiket);
+        const QString beklenen = satir.Ipucu
+                                     ? QString::fromUtf8(satir.Ipucu).trimmed()
+                                     : QString::fromUtf8(satir.Etiket.data(), qsizetype(satir.Etiket.size()));
         EXPECT_EQ(a->text(QAccessible::Name), beklenen);
     }
     // Pressed through the screen reader, a button asks for its document.
     QAccessibleInterface* vovorezi = testdestegi::Erisim(f->Dugmeler[11]);
     ASSERT_NE(vovorezi->actionInterface(), nullptr);
     vovorezi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(f->Pdf1->sonIstenen(), QString::fromUtf16(katalog::KatalogTablosu[11].Yol));
+    EXPECT_EQ(f->Pdf1->sonIstenen(), QString::fromUtf8(katalog::KatalogTablosu[11].Yol));
 
     // The viewer's and the window's other controls.
     int dugmeler = 0;

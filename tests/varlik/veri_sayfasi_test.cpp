@@ -30,7 +30,7 @@ using testdestegi::U;
 
 QString Yol(const katalog::KatalogSatiri& s)
 {
-    return QDir(QStringLiteral(ORVA_BIN_DIR)).filePath(QString::fromUtf16(s.Yol));
+    return QDir(QStringLiteral(ORVA_BIN_DIR)).filePath(QString::fromUtf8(s.Yol));
 }
 
 // Every page's text, one after the other.
@@ -82,13 +82,10 @@ TEST(VeriSayfalari, EveryEntryOpensAndNamesItsEntry)
         EXPECT_GE(d.pageCount(), 1);
         EXPECT_TRUE(d.pagePointSize(0).toSize() == QSize(595, 842)) << "A4 portrait";
         const QString metin = Metin(d);
-        EXPECT_TRUE(metin.contains(U(s.Etiket))) << s.Etiket;
-        if (s.Ipucu) {
-            const Urun* u = UrunByAd(s.Ipucu);
-            ASSERT_NE(u, nullptr);
-            // The caption, Turkish letters and all.
-            EXPECT_TRUE(metin.contains(U(u->Baslik))) << u->Baslik;
-        }
+        const std::string etiket(s.Etiket);
+        EXPECT_TRUE(metin.contains(U(etiket.c_str()))) << etiket;
+        if (s.Urun) // the caption, Turkish letters and all
+            EXPECT_TRUE(metin.contains(U(s.Urun->Baslik))) << s.Urun->Baslik;
     }
 }
 
@@ -152,7 +149,7 @@ TEST(VeriSayfalari, BandAirflowsAreTheEngines)
         const Urun* u = UrunByAd(d.urun);
         ASSERT_NE(u, nullptr);
         const auto satir = std::find_if(katalog::KatalogTablosu.begin(), katalog::KatalogTablosu.end(),
-                                        [&](const auto& s) { return s.Ipucu && UrunByAd(s.Ipucu) == u; });
+                                        [&](const auto& s) { return s.Urun == u; });
         QPdfDocument belge;
         ASSERT_EQ(belge.load(Yol(*satir)), QPdfDocument::Error::None);
         const QString grafik = belge.getAllText(1).text().simplified();

@@ -115,15 +115,10 @@ void Isaret(QPainter& p, double x, double y, double w, double h)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF boru = R(x + w * 0.15, y, w * 0.85, h);
-    QLinearGradient gumus(boru.topLeft(), boru.bottomLeft());
-    gumus.setColorAt(0.0, QColor(150, 162, 172));
-    gumus.setColorAt(0.25, QColor(248, 250, 252));
-    gumus.setColorAt(0.6, QColor(176, 188, 197));
-    gumus.setColorAt(1.0, QColor(96, 110, 121));
     p.setPen(Qt::NoPen);
-    p.setBrush(gumus);
+    p.setBrush(marka::GumusBoru(boru.topLeft(), boru.bottomLeft()));
     p.drawRoundedRect(boru, 0.08 * h * M, 0.08 * h * M);
-    p.setPen(QPen(QColor(92, 104, 114), 0.12 * M));
+    p.setPen(QPen(marka::kBoruSirti, 0.12 * M));
     for (double sx = x + w * 0.36; sx < x + w - 0.5; sx += w * 0.11) {
         QPainterPath sirt;
         sirt.moveTo(N(sx, y + 0.05));
@@ -132,9 +127,9 @@ void Isaret(QPainter& p, double x, double y, double w, double h)
     }
     const QRectF agiz = R(x, y, w * 0.32, h);
     QLinearGradient ic(agiz.topLeft(), agiz.topRight());
-    ic.setColorAt(0.0, QColor(70, 82, 92));
-    ic.setColorAt(1.0, QColor(6, 8, 10));
-    p.setPen(QPen(QColor(226, 232, 237), 0.22 * M));
+    ic.setColorAt(0.0, marka::kBoruIciAcik);
+    ic.setColorAt(1.0, marka::kBoruIciKoyu);
+    p.setPen(QPen(marka::kBoruAgzi, 0.22 * M));
     p.setBrush(ic);
     p.drawEllipse(agiz);
     p.restore();

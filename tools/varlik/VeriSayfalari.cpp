@@ -35,15 +35,14 @@ std::vector<Belge> Belgeler()
 {
     std::vector<Belge> belgeler;
     for (const katalog::KatalogSatiri& s : katalog::KatalogTablosu) {
-        const QString yol = QString::fromUtf16(s.Yol);
+        const QString yol = QString::fromUtf8(s.Yol);
         auto b = std::find_if(belgeler.begin(), belgeler.end(), [&](const Belge& x) { return x.yol == yol; });
         if (b == belgeler.end()) {
             belgeler.push_back({yol, {}, QString::fromLatin1(s.Dugme)});
             b = belgeler.end() - 1;
         }
-        if (s.Ipucu)
-            if (const orva::Urun* u = orva::UrunByAd(s.Ipucu))
-                b->urunler.push_back(u);
+        if (s.Urun)
+            b->urunler.push_back(s.Urun);
     }
     return belgeler;
 }
