@@ -12,16 +12,10 @@ runs=${1:-15}
 bin=build/bin               # the programs' files; the timers themselves:
 bench=$PWD/build/bench-bin
 
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb :97 -screen 0 1280x1024x24 >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb' EXIT
-  export DISPLAY=:97
-  sleep 1
-fi
+. bench/ekran.sh
 
 sonuc=$(mktemp -d)
-trap 'rm -rf "$sonuc"; [ -z "${xvfb:-}" ] || kill $xvfb' EXIT
+sonunda "rm -rf '$sonuc'"
 for _ in $(seq "$runs"); do
   for prog in ilk_kare_orva ilk_kare_bos; do
     start=$(date +%s%N)

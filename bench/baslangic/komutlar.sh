@@ -11,16 +11,10 @@ cd "$(dirname "$0")/../.."
 bin=build/bin               # the programs' files; the timers themselves:
 bench=$PWD/build/bench-bin
 
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb :98 -screen 0 1280x1024x24 >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb' EXIT
-  export DISPLAY=:98
-  sleep 1
-fi
+. bench/ekran.sh
 
 dizin=$(mktemp -d)
-trap 'rm -rf "$dizin"; [ -z "${xvfb:-}" ] || kill $xvfb' EXIT
+sonunda "rm -rf '$dizin'"
 declare -A ana
 for prog in ilk_kare_orva ilk_kare_bos; do
   (cd "$bin" && valgrind -q --tool=callgrind --separate-threads=yes --child-silent-after-fork=yes \

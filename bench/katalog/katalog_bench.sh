@@ -42,16 +42,10 @@ if ! command -v qpdfview >/dev/null; then
   if [ "$(id -u)" -eq 0 ]; then apt-get install -y qpdfview >/dev/null; else sudo apt-get install -y qpdfview >/dev/null; fi
 fi
 
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb :94 -screen 0 1280x1024x24 >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb' EXIT
-  export DISPLAY=:94
-  sleep 1
-fi
+. bench/ekran.sh
 
 ayarlar=$(mktemp -d)
-trap 'rm -rf "$ayarlar"; [ -n "${xvfb:-}" ] && kill $xvfb' EXIT
+sonunda "rm -rf '$ayarlar'"
 export XDG_CONFIG_HOME=$ayarlar XDG_DATA_HOME=$ayarlar XDG_CACHE_HOME=$ayarlar
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$ayarlar}
 
