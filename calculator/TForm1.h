@@ -1,7 +1,7 @@
 #pragma once
 // The calculator's one window. It holds the inputs and results as the texts of
 // its controls and binds them to the engine (HesapYuvalari); its handlers are
-// short and hand over to the engine.
+// short and hand over to the engine. TForm1Kurulum.cpp builds the controls.
 
 #include "HesapMotoru.h"
 #include "Tema.h"
@@ -97,11 +97,13 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    // Building the window (TForm1Kurulum.cpp): the controls block by block.
     void Kur(const Tema& tema);
+    void UrunDugmeleriKur();
     void GirdiBlogu();
     void SonucBlogu();
     void KomutDugmeleri();
-    void UrunDugmeleriKur();
+
     void ResimYukle(const char* dosya);
     // The diameter list: the selected product's series.
     void CaplariGoster();
