@@ -85,7 +85,7 @@ void SonucZemini::paintEvent(QPaintEvent*)
     for (int satir = 0; satir < 9; ++satir) {
         const int ust = kSatirUstleri[satir];
         Hucre(p, QRect(161, ust, 118, 18), Qt::white);
-        for (int x : {278, 378, 478})
+        for (int x : kSutunSollari)
             Hucre(p, QRect(x, ust, 101, 18), Qt::white);
         const int yaziX = satir < 5 ? 164 : 191;
         if (satir >= 5) {

@@ -11,6 +11,9 @@ public:
 
     // Frame tops of the nine rows; each row is 18 high, so neighbours share a line.
     static constexpr int kSatirUstleri[9] = {433, 450, 467, 484, 501, 518, 535, 551, 568};
+    // Frame lefts of the three value columns (theoretical, suitable lower and
+    // upper); each is 101 wide, so neighbours share a line too.
+    static constexpr int kSutunSollari[3] = {278, 378, 478};
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,7 +1,7 @@
 #pragma once
 // The calculator's one window. It holds the inputs and results as the texts of
 // its controls and binds them to the engine (HesapYuvalari); its handlers are
-// short and hand over to the engine.
+// short and hand over to the engine. TForm1Kurulum.cpp builds the controls.
 
 #include "HesapMotoru.h"
 #include "ResimKutusu.h"
@@ -13,7 +13,6 @@
 #include <QWidget>
 
 #include <QDateTime>
-#include <QRect>
 
 #include <array>
 #include <future>
@@ -38,8 +37,6 @@ public:
     static constexpr int kGenislik = 842;
     static constexpr int kYukseklik = 650;
     static constexpr int kBaslikYuksekligi = 25;
-    // The product picture inside its panel.
-    static constexpr QRect kResimYeri{1, 1, 554, 250};
 
     // Start-up: the air file by the separator, the flags false.
     void FormCreate();
@@ -100,11 +97,16 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    // Building the window (TForm1Kurulum.cpp): the controls block by block.
     void Kur(const Tema& tema);
+    void UrunDugmeleriKur();
     void GirdiBlogu();
     void SonucBlogu();
     void KomutDugmeleri();
-    void UrunDugmeleriKur();
+    // The size of the product picture box, to which the first picture is
+    // scaled ahead.
+    static QSize ResimKutusuBoyutu();
+
     void ResimYukle(const char* dosya);
     // The diameter list: the selected product's series.
     void CaplariGoster();

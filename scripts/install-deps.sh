@@ -14,8 +14,9 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-urw-base35
   # looking at windows and reports; the window tests under a window manager
   xvfb xauth x11-apps x11-utils xdotool openbox imagemagick poppler-utils
-  # Qt's own texts (dialogs, context menus, the print preview) in Turkish
-  qt6-translations-l10n
+  # Qt's own texts (dialogs, context menus, the print preview) in Turkish, and
+  # the Turkish locale the desktop tests and screenshots run in
+  qt6-translations-l10n locales
   # benchmarks: peak memory of a command, instruction counts
   time valgrind
   # the Debian package: building it, checking it as Debian does, its metadata
@@ -29,14 +30,21 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "install-deps: everything is already installed"
-  exit 0
-fi
-
-echo "install-deps: installing ${missing[*]}"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: every package is already installed"
+else
+  echo "install-deps: installing ${missing[*]}"
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if ! locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$'; then
+  echo "install-deps: generating the tr_TR.UTF-8 locale"
+  $SUDO sed -i 's/^# *\(tr_TR\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^tr_TR\.UTF-8 UTF-8' /etc/locale.gen || echo 'tr_TR.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen >/dev/null
+fi

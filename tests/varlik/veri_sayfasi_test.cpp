@@ -84,8 +84,9 @@ TEST(VeriSayfalari, EveryEntryOpensAndNamesItsEntry)
         const QString metin = Metin(d);
         const std::string etiket(s.Etiket);
         EXPECT_TRUE(metin.contains(U(etiket.c_str()))) << etiket;
-        if (s.Urun) // the caption, Turkish letters and all
+        if (s.Urun) { // the caption, Turkish letters and all
             EXPECT_TRUE(metin.contains(U(s.Urun->Baslik))) << s.Urun->Baslik;
+        }
     }
 }
 

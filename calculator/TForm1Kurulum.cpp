@@ -1,0 +1,375 @@
+// Building the calculator's window: the controls, where they stand, how they
+// look, the tab order, and which handler each of them calls. The handlers
+// themselves and the engine's view of the controls are in TForm1.cpp.
+
+#include "TForm1.h"
+
+#include "Cizimler.h"
+#include "KomutDugmesi.h"
+#include "Koru.h"
+#include "Metinler.h"
+#include "SayiFiltresi.h"
+#include "SonucHucresi.h"
+#include "SonucZemini.h"
+#include "SuiForm.h"
+#include "TDosNavigator.h"
+#include "TImgBtn.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include <vector>
+
+using namespace orva;
+
+namespace {
+
+// --- Where the controls stand, in pixels from the window's top-left corner
+// (the drawn title bar included). The window does not resize. ---
+
+// The whole window: the skin and the result grid's drawn ground cover it.
+constexpr QRect kPencereAlani(0, 0, TForm1::kGenislik, TForm1::kYukseklik);
+
+// The product's title over the picture, bottom-aligned so that a one-line
+// and a two-line title both end two pixels above the picture's frame.
+constexpr QRect kBaslikYazisiAlani(25, 82, 583, 40);
+// The picture's frame, and the picture inside its one-pixel border.
+constexpr QRect kResimCercevesi(24, 124, 556, 252);
+constexpr QRect kResimAlani = QRect(QPoint(0, 0), kResimCercevesi.size()).adjusted(1, 1, -1, -1);
+
+// The product buttons: a column right of the picture, level with its top,
+// one row per product and no gap between them.
+constexpr QSize kUrunDugmesiBoyutu(206, 21);
+constexpr QRect UrunDugmesiYeri(int satir)
+{
+    return {QPoint(592, 124 + kUrunDugmesiBoyutu.height() * satir), kUrunDugmesiBoyutu};
+}
+
+// The input block under the picture: each field below its caption, both on
+// one left edge, and the field's unit to its right. The rows are not evenly
+// spaced.
+constexpr int kGirdiSol = 35;
+constexpr QSize kAlanBoyutu(84, 18);
+// The diameter field is a list: as wide, taller for its arrow.
+constexpr QSize kCapListesiBoyutu(84, 24);
+struct GirdiSatiri {
+    int baslikUst; // top of the caption
+    int alanUst;   // top of the field
+    QPoint birim;  // top-left of the unit
+};
+constexpr GirdiSatiri kSicaklikSatiri{410, 427, {122, 429}};
+constexpr GirdiSatiri kDebiSatiri{448, 467, {122, 469}};
+constexpr GirdiSatiri kHizSatiri{489, 509, {120, 511}};
+constexpr GirdiSatiri kCapSatiri{533, 552, {120, 555}};
+
+// A value of the result grid, whose frames SonucZemini draws: right-aligned
+// in its cell, 6 in from the column's left line and just below the row's top
+// line, clear of the next column's line.
+constexpr QSize kHucreBoyutu(90, 16);
+constexpr QRect HucreYeri(int sutun, int satir)
+{
+    return {QPoint(SonucZemini::kSutunSollari[sutun] + 6, SonucZemini::kSatirUstleri[satir] + 1),
+            kHucreBoyutu};
+}
+// The assessment memo: right of the grid, under its header (which SonucZemini
+// draws), its border over the header's bottom edge.
+constexpr QRect kDegerlendirmeAlani(593, 432, 206, 153);
+
+// The command buttons along the bottom: HESAPLA and YENİ under the fields, YAZDIR under the grid, KATALOG under the memo (and
+// a little shorter).
+constexpr int kKomutUst = 592;
+constexpr QRect kHesaplaYeri(35, kKomutUst, 45, 23);
+constexpr QRect kYeniYeri(89, kKomutUst, 27, 23);
+constexpr QRect kYazdirYeri(161, kKomutUst, 420, 23);
+constexpr QRect kKatalogYeri(593, kKomutUst, 206, 20);
+
+// --- How they look ---
+
+QFont Arial(int piksel, bool kalin)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(piksel);
+    f.setBold(kalin);
+    return f;
+}
+
+const char* const kAlanStili =
+    "QLineEdit, QComboBox { background: white; color: black; border: 1px solid black;"
+    " padding: 0px 1px; }"
+    "QLineEdit:disabled, QComboBox:disabled { background: rgb(236, 236, 236); color: rgb(128, 128, 128);"
+    " border-color: rgb(128, 128, 128); }"
+    "QComboBox QAbstractItemView { background: white; color: black; border: 1px solid black;"
+    " selection-background-color: rgb(0, 0, 128); selection-color: white; }"
+    "QComboBox QAbstractItemView::item { height: 16px; }";
+
+// The command buttons in the order of suiButton1, 2, 4, 3 (HESAPLA, YENİ, YAZDIR, KATALOG).
+constexpr cizim::Komut kKomutlar[] = {cizim::Komut::Hesapla, cizim::Komut::Yeni, cizim::Komut::Yazdir,
+                                      cizim::Komut::Katalog};
+
+// Drops the characters that the number filter refuses before the field sees them.
+class KarakterSuzgeci : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* olay) override
+    {
+        if (olay->type() != QEvent::KeyPress)
+            return false;
+        auto* tus = static_cast<QKeyEvent*>(olay);
+        const QString metin = tus->text();
+        switch (tus->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+        case Qt::Key_Delete: return false; // keys, not typed characters
+        default: break;
+        }
+        if (metin.size() != 1)
+            return false; // navigation and editing keys carry no character
+        return SayiFiltresi(metin.at(0)).isNull();
+    }
+};
+
+} // namespace
+
+QSize TForm1::ResimKutusuBoyutu() { return kResimAlani.size(); }
+
+void TForm1::Kur(const Tema& tema)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(metin::kUygulamaBasligi));
+    setFixedSize(kGenislik, kYukseklik);
+
+    // The faces of the product and command buttons are drawn on a thread of
+    // their own while the controls are made, and put on the buttons at the end.
+    std::future<std::vector<QImage>> yuzler = std::async(std::launch::async, [] {
+        std::vector<QImage> v;
+        for (const Urun& urun : UrunTablosu)
+            v.push_back(cizim::UrunDugmesiResmi(QString::fromUtf8(urun.Ad).trimmed(), false));
+        for (cizim::Komut k : kKomutlar)
+            v.push_back(cizim::KomutYuzuResmi(k, false));
+        return v;
+    });
+
+    TSuiForm::Secenekler secenekler;
+    secenekler.baslikYuksekligi = kBaslikYuksekligi;
+    // The logo's lettering tries several font sizes; it is drawn on a thread
+    // of its own while the rest of the window is built, and waited for at
+    // the first paint.
+    std::shared_future<QImage> logo = std::async(std::launch::async, cizim::MarkaLogosuResmi);
+    secenekler.arkaplanCiz = [logo, resim = QPixmap()](QPainter& p) mutable {
+        if (resim.isNull())
+            resim = QPixmap::fromImage(logo.get());
+        cizim::ArkaplanCiz(p, resim);
+    };
+    // The task bar shows the application title; the drawn bar the window's own caption.
+    secenekler.baslik = QString::fromUtf8(metin::kPencereBasligi);
+    suiForm1 = new TSuiForm(this, tema, secenekler);
+    suiForm1->setObjectName(QStringLiteral("suiForm1"));
+    suiForm1->setGeometry(kPencereAlani);
+    suiForm1->setStyleSheet(tema.StilSayfasi() + QString::fromLatin1(kAlanStili));
+
+    Label11 = new QLabel(suiForm1);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->setGeometry(kBaslikYazisiAlani);
+    Label11->setFont(Arial(12, true));
+    Label11->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Label11->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    Label11->setWordWrap(true);
+    Label11->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Panel1 = new QFrame(suiForm1);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(kResimCercevesi);
+    Panel1->setStyleSheet(
+        QStringLiteral("QFrame#Panel1 { background: white; border: 1px solid rgb(96, 96, 96); }"));
+    Image1 = new ResimKutusu(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(kResimAlani);
+    Image1->setStyleSheet(QStringLiteral("background: white; border: none;"));
+    Image1->setAccessibleName(QString::fromUtf8(metin::kUrunResmi));
+
+    UrunDugmeleriKur();
+    GirdiBlogu();
+    SonucBlogu();
+    KomutDugmeleri();
+
+    // Tab order; the product buttons, the picture and the labels take no focus.
+    const QList<QWidget*> sira = {Sicaklik,  HavaDebisi, HavaHizi,   suiButton1, suiButton2,
+                                  KanalCapi, Sonuc,      suiButton4, suiButton3};
+    for (int i = 0; i + 1 < sira.size(); ++i)
+        setTabOrder(sira[i], sira[i + 1]);
+    std::vector<QImage> yuz = yuzler.get();
+    for (std::size_t i = 0; i < UrunDugmeleri.size(); ++i)
+        UrunDugmeleri[i]->setPic(QPixmap::fromImage(std::move(yuz[i])));
+    KomutDugmesi* const komutDugmeleri[] = {suiButton1, suiButton2, suiButton4, suiButton3};
+    for (std::size_t i = 0; i < std::size(kKomutlar); ++i)
+        komutDugmeleri[i]->YuzAta(QPixmap::fromImage(std::move(yuz[UrunDugmeleri.size() + i])));
+
+    DosNavigator1 = new TDosNavigator(this);
+    DosNavigator1->setObjectName(QStringLiteral("DosNavigator1"));
+    DosNavigator1->SiraAta(sira);
+    DosNavigator1->AsagiKontrolleri({Sicaklik, HavaDebisi, HavaHizi, KanalCapi, Sonuc});
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* eski, QWidget* yeni) {
+        // Leaving a field for another control of this window; a message box
+        // or another program taking the focus is not leaving it.
+        if (eski == nullptr || yeni == nullptr || yeni->window() != this)
+            return;
+        if (eski == Sicaklik && yeni != Sicaklik)
+            Koru([this] { SicaklikExit(); });
+        else if ((eski == KanalCapi || eski == KanalCapi->lineEdit()) && yeni != KanalCapi
+                 && yeni != KanalCapi->lineEdit())
+            Koru([this] { KanalCapiExit(); });
+    });
+}
+
+void TForm1::UrunDugmeleriKur()
+{
+    for (int i = 0; i < kUrunSayisi; ++i) {
+        const Urun& urun = UrunTablosu[static_cast<std::size_t>(i)];
+        auto* dugme = new TImgBtn(suiForm1);
+        dugme->setObjectName(QString::fromLatin1(urun.Dugme));
+        dugme->setGeometry(UrunDugmesiYeri(i));
+        const QString ad = QString::fromUtf8(urun.Ad);
+        dugme->setPicOver([ad] { return cizim::UrunDugmesi(ad.trimmed(), true); });
+        dugme->setToolTip(ad);
+        dugme->setAccessibleName(ad.trimmed());
+        dugme->setAccessibleDescription(QString::fromUtf8(urun.Baslik));
+        connect(dugme, &TImgBtn::clicked, this, [this, i] { Koru([this, i] { UrunClick(i); }); });
+        UrunDugmeleri[static_cast<std::size_t>(i)] = dugme;
+    }
+}
+
+void TForm1::GirdiBlogu()
+{
+    auto etiket = [this](const char* yazi, QPoint yer) {
+        auto* l = new QLabel(QString::fromUtf8(yazi), suiForm1);
+        l->setFont(Arial(11, true));
+        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        l->adjustSize();
+        l->move(yer);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return l;
+    };
+    auto* suzgec = new KarakterSuzgeci(this);
+    auto alan = [this, suzgec](const char* ad, int ust) {
+        auto* e = new QLineEdit(suiForm1);
+        e->setObjectName(QString::fromLatin1(ad));
+        e->setGeometry(QRect(QPoint(kGirdiSol, ust), kAlanBoyutu));
+        e->setFont(Arial(13, false));
+        e->setFrame(true);
+        e->installEventFilter(suzgec);
+        return e;
+    };
+
+    // A field is named by its caption and unit; the caption is its buddy.
+    auto adla = [](QWidget* alan, QLabel* baslik, const char* birim) {
+        baslik->setBuddy(alan);
+        alan->setAccessibleName(baslik->text() + QStringLiteral(", ") + QString::fromUtf8(birim));
+    };
+
+    QLabel* baslik = etiket(metin::kSicaklikBasligi, {kGirdiSol, kSicaklikSatiri.baslikUst});
+    Sicaklik = alan("Sicaklik", kSicaklikSatiri.alanUst);
+    etiket(metin::kSicaklikBirimi, kSicaklikSatiri.birim);
+    adla(Sicaklik, baslik, metin::kSicaklikBirimi);
+
+    baslik = etiket(metin::kDebiBasligi, {kGirdiSol, kDebiSatiri.baslikUst});
+    HavaDebisi = alan("HavaDebisi", kDebiSatiri.alanUst);
+    etiket(metin::kDebiBirimi, kDebiSatiri.birim);
+    adla(HavaDebisi, baslik, metin::kDebiBirimi);
+
+    baslik = etiket(metin::kHizBasligi, {kGirdiSol, kHizSatiri.baslikUst});
+    HavaHizi = alan("HavaHizi", kHizSatiri.alanUst);
+    etiket(metin::kHizBirimi, kHizSatiri.birim);
+    adla(HavaHizi, baslik, metin::kHizBirimi);
+
+    baslik = etiket(metin::kCapBasligi, {kGirdiSol, kCapSatiri.baslikUst});
+    KanalCapi = new QComboBox(suiForm1);
+    KanalCapi->setObjectName(QStringLiteral("KanalCapi"));
+    KanalCapi->setEditable(true);
+    KanalCapi->setInsertPolicy(QComboBox::NoInsert);
+    KanalCapi->setGeometry(QRect(QPoint(kGirdiSol, kCapSatiri.alanUst), kCapListesiBoyutu));
+    KanalCapi->setFont(Arial(13, false));
+    KanalCapi->setView(new QListView(KanalCapi));
+    KanalCapi->lineEdit()->installEventFilter(suzgec);
+    KanalCapi->installEventFilter(suzgec);
+    KanalCapi->setCompleter(nullptr);
+    // The list opens with nothing chosen unless the field holds one of its
+    // entries; Qt would highlight the first one, and moving on with Enter
+    // would then write it into the field as if the user had chosen it.
+    KanalCapi->view()->window()->installEventFilter(this);
+    etiket(metin::kCapBirimi, kCapSatiri.birim);
+    adla(KanalCapi, baslik, metin::kCapBirimi);
+    KanalCapi->lineEdit()->setAccessibleName(KanalCapi->accessibleName());
+
+    connect(HavaDebisi, &QLineEdit::textChanged, this, [this] { HavaDebisiChange(); });
+    connect(HavaHizi, &QLineEdit::textChanged, this, [this] { HavaHiziChange(); });
+}
+
+void TForm1::SonucBlogu()
+{
+    auto* zemin = new SonucZemini(suiForm1);
+    zemin->setGeometry(kPencereAlani);
+    zemin->lower();
+
+    for (int i = 0; i < kHucreSayisi; ++i) {
+        const int sutun = i / kSatirSayisi;
+        const int satir = i % kSatirSayisi;
+        const char* const sutunAdlari[3] = {metin::kTeorikBasligi, metin::kUygunAltBasligi,
+                                            metin::kUygunUstBasligi};
+        const QString konum = QString::fromUtf8(metin::kSatirBasliklari[satir]).simplified()
+                              + QStringLiteral(", ") + QString::fromUtf8(sutunAdlari[sutun]);
+        auto* h = new SonucHucresi(QString::fromLatin1(metin::kHucreYerTutucu), konum, suiForm1);
+        h->setObjectName(QString::fromLatin1(kHucreAdlari[static_cast<std::size_t>(i)]));
+        h->setGeometry(HucreYeri(sutun, satir));
+        h->setFont(Arial(13, false));
+        h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        h->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+        h->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Hucreler[static_cast<std::size_t>(i)] = h;
+    }
+
+    Sonuc = new QPlainTextEdit(suiForm1);
+    Sonuc->setObjectName(QStringLiteral("Sonuc"));
+    Sonuc->setGeometry(kDegerlendirmeAlani);
+    Sonuc->setFont(Arial(12, false));
+    Sonuc->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Sonuc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Sonuc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Sonuc->setTabChangesFocus(true);
+    Sonuc->setAccessibleName(QString::fromUtf8(metin::kDegerlendirmeBasligi));
+    Sonuc->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: white; color: black; border: 1px solid black; }"));
+    // Enter moves on; Ctrl+Enter is the memo's line break.
+    Sonuc->installEventFilter(this);
+}
+
+void TForm1::KomutDugmeleri()
+{
+    auto dugme = [this](cizim::Komut komut, const char* ad, QRect yer, const char* yazi) {
+        // The face comes at the end of Kur.
+        auto* d = new KomutDugmesi(
+            QPixmap(), [komut] { return cizim::KomutYuzu(komut, true); }, suiForm1);
+        d->setObjectName(QString::fromLatin1(ad));
+        d->setGeometry(yer);
+        // The word is painted on the face; a screen reader reads it here.
+        d->setAccessibleName(QString::fromUtf8(yazi));
+        return d;
+    };
+    suiButton1 = dugme(cizim::Komut::Hesapla, "suiButton1", kHesaplaYeri, metin::kHesaplaDugmesi);
+    suiButton2 = dugme(cizim::Komut::Yeni, "suiButton2", kYeniYeri, metin::kYeniDugmesi);
+    suiButton4 = dugme(cizim::Komut::Yazdir, "suiButton4", kYazdirYeri, metin::kYazdirDugmesi);
+    suiButton3 = dugme(cizim::Komut::Katalog, "suiButton3", kKatalogYeri, metin::kKatalogDugmesi);
+    connect(suiButton1, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton1Click(); }); });
+    connect(suiButton2, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton2Click(); }); });
+    connect(suiButton3, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton3Click(); }); });
+    connect(suiButton4, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton4Click(); }); });
+}
