@@ -1,5 +1,7 @@
 #include "ResimKutusu.h"
 
+#include "DosyaOku.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -41,22 +43,24 @@ ResimKutusu::ResimKutusu(QWidget* ebeveyn) : QLabel(ebeveyn) { setScaledContents
 
 ResimKutusu::Dosya ResimKutusu::Oku(const QString& yol, QSize olcekliBoyut)
 {
-    Dosya dosya;
-    QFile f(yol);
-    const qint64 sinir = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    if (!f.open(QIODevice::ReadOnly) || (sinir > 0 && f.size() > sinir))
-        return dosya;
-    dosya.veri = f.readAll();
-    dosya.bicim = QFileInfo(yol).suffix().toLatin1();
+    Dosya okunan;
+    // No picture Qt decodes is larger than its allocation limit (without a
+    // limit, that of Qt's default); a pipe or a device in the picture's place
+    // is no picture and must not block the window.
+    const int mb = QImageReader::allocationLimit();
+    const qint64 sinir = qint64(mb > 0 ? mb : 256) * 1024 * 1024;
+    if (dosya::Oku(yol, sinir, okunan.veri) != dosya::Okuma::Tamam)
+        return okunan;
+    okunan.bicim = QFileInfo(yol).suffix().toLatin1();
     if (olcekliBoyut.isEmpty())
-        return dosya;
+        return okunan;
     // Decoded opaque pictures are RGB32, the format in which the pixmaps of
     // common displays hold them; only such a picture is scaled here (Goster
     // checks the display).
-    const QImage tam = Coz(dosya.veri, dosya.bicim);
+    const QImage tam = Coz(okunan.veri, okunan.bicim);
     if (tam.format() == QImage::Format_RGB32)
-        dosya.olcekli = Olceklenmis(tam, olcekliBoyut);
-    return dosya;
+        okunan.olcekli = Olceklenmis(tam, olcekliBoyut);
+    return okunan;
 }
 
 bool ResimKutusu::Goster(Dosya dosya)

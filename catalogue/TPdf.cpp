@@ -3,7 +3,7 @@
 #include "BelgeYoklayici.h"
 #include "Cizimler.h"
 #include "KatalogMetinleri.h"
-#include "Platform.h"
+#include "DosyaOku.h"
 #include "Yoklama.h"
 
 #include <QBuffer>
@@ -295,12 +295,12 @@ bool TPdf::Ac(const QString& yol)
     // document whatever happens to the file meanwhile.
     QByteArray veri;
     const char* neden = nullptr;
-    switch (katalog::platform::DosyaOku(yol, yoklama::kEnBuyukDosya, veri)) {
-    case katalog::platform::Okuma::Tamam: break;
-    case katalog::platform::Okuma::Yok: neden = metin::kDosyaBulunamadi; break;
-    case katalog::platform::Okuma::Okunamadi: neden = metin::kDosyaOkunamadi; break;
-    case katalog::platform::Okuma::DosyaDegil: neden = metin::kDosyaDegil; break;
-    case katalog::platform::Okuma::CokBuyuk: neden = metin::kCokBuyuk; break;
+    switch (dosya::Oku(yol, yoklama::kEnBuyukDosya, veri)) {
+    case dosya::Okuma::Tamam: break;
+    case dosya::Okuma::Yok: neden = metin::kDosyaBulunamadi; break;
+    case dosya::Okuma::Okunamadi: neden = metin::kDosyaOkunamadi; break;
+    case dosya::Okuma::DosyaDegil: neden = metin::kDosyaDegil; break;
+    case dosya::Okuma::CokBuyuk: neden = metin::kCokBuyuk; break;
     }
     if (neden != nullptr) {
         yoklayici_->Birak();
@@ -331,8 +331,7 @@ bool TPdf::Ac(const QString& yol)
 void TPdf::Hazirla(const QString& yol)
 {
     QByteArray veri;
-    if (yoklayici_->calisiyor()
-        || katalog::platform::DosyaOku(yol, yoklama::kEnBuyukDosya, veri) != katalog::platform::Okuma::Tamam)
+    if (yoklayici_->calisiyor() || dosya::Oku(yol, yoklama::kEnBuyukDosya, veri) != dosya::Okuma::Tamam)
         return;
     QByteArray ozet = QCryptographicHash::hash(veri, QCryptographicHash::Sha256);
     if (kararlar_.contains(ozet))

@@ -28,6 +28,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
+
 #include <functional>
 #include <utility>
 
@@ -115,7 +121,7 @@ protected:
 
 TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesIt)
 {
-    const Durum durumlar[] = {
+    std::vector<Durum> durumlar = {
         {"no imaj folder", [](const QString&, const QByteArray&) {}, kYok},
         {"the other pictures but not this one", DigerleriniKopyala, kYok},
         {"an empty file", [](const QString& y, const QByteArray&) { Icerik(y, {}); }, kResimDegil},
@@ -145,6 +151,21 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
          },
          kResimDegil},
     };
+#if defined(Q_OS_UNIX)
+    // No file at all: a pipe would block whoever opens it, a device never ends.
+    durumlar.push_back({"a pipe",
+                        [](const QString& y, const QByteArray&) {
+                            ASSERT_TRUE(QDir().mkpath(QFileInfo(y).path()));
+                            ASSERT_EQ(::mkfifo(QFile::encodeName(y).constData(), 0600), 0);
+                        },
+                        kResimDegil});
+    durumlar.push_back({"a link to /dev/zero",
+                        [](const QString& y, const QByteArray&) {
+                            ASSERT_TRUE(QDir().mkpath(QFileInfo(y).path()));
+                            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), y));
+                        },
+                        kResimDegil});
+#endif
 
     int sira = 0;
     for (const Durum& d : durumlar) {
