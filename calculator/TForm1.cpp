@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -33,17 +32,10 @@ namespace {
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-struct DosyaDurumu {
-    qint64 boyut = -1;
-    QDateTime degisme;
-};
-
-DosyaDurumu Durum(const QString& yol)
+// The file system's identity of the file at yol, when it is a regular file.
+std::optional<DosyaKimligi> Kimlik(const QString& yol)
 {
-    const QFileInfo bilgi(yol);
-    if (!bilgi.isFile())
-        return {};
-    return {bilgi.size(), bilgi.lastModified()};
+    return DosyaKimligiAl(QFile::encodeName(yol).toStdString());
 }
 
 } // namespace
@@ -55,10 +47,8 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     // scaled there too, for the box on a screen of the application's pixel
     // ratio, and the full picture let go.
     onOkuma_.yol = platform::YerelYol(QString::fromUtf8(UrunTablosu[0].Resim));
-    const DosyaDurumu durum = Durum(onOkuma_.yol);
-    if (durum.boyut >= 0) {
-        onOkuma_.boyut = durum.boyut;
-        onOkuma_.degisme = durum.degisme;
+    onOkuma_.kimlik = Kimlik(onOkuma_.yol);
+    if (onOkuma_.kimlik) {
         onOkuma_.resim = std::async(std::launch::async, &ResimKutusu::Oku, onOkuma_.yol,
                                     ResimKutusuBoyutu() * qApp->devicePixelRatio());
     }
@@ -144,9 +134,7 @@ void TForm1::ResimYukle(const char* dosya)
         ResimKutusu::Dosya okunan = onOkuma_.resim.get();
         // Read ahead from this very file, unchanged since: the same picture a
         // read now would give. Anything else reads as usual.
-        const DosyaDurumu durum = Durum(onOkuma_.yol);
-        if (onOkuma_.yol == yol && durum.boyut == onOkuma_.boyut && durum.degisme == onOkuma_.degisme
-            && Image1->Goster(std::move(okunan)))
+        if (onOkuma_.yol == yol && Kimlik(yol) == onOkuma_.kimlik && Image1->Goster(std::move(okunan)))
             return;
     }
     if (!Image1->Goster(ResimKutusu::Oku(yol))) {

@@ -3,6 +3,7 @@
 // its controls and binds them to the engine (HesapYuvalari); its handlers are
 // short and hand over to the engine. TForm1Kurulum.cpp builds the controls.
 
+#include "DosyaKimligi.h"
 #include "HesapMotoru.h"
 #include "ResimKutusu.h"
 #include "Tema.h"
@@ -12,11 +13,10 @@
 #include <QLabel>
 #include <QWidget>
 
-#include <QDateTime>
-
 #include <array>
 #include <future>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -121,8 +121,7 @@ private:
     // began: taken only if the file is still the same one.
     struct OnOkuma {
         QString yol;
-        qint64 boyut = -1;
-        QDateTime degisme;
+        std::optional<orva::DosyaKimligi> kimlik;
         std::future<ResimKutusu::Dosya> resim;
     };
     OnOkuma onOkuma_;

@@ -81,8 +81,8 @@ constexpr QRect HucreYeri(int sutun, int satir)
 // draws), its border over the header's bottom edge.
 constexpr QRect kDegerlendirmeAlani(593, 432, 206, 153);
 
-// The command buttons along the bottom: HESAPLA and YENİ under the fields, YAZDIR under the grid, KATALOG under the memo (and
-// a little shorter).
+// The command buttons along the bottom: HESAPLA and YENİ under the fields,
+// YAZDIR under the grid, KATALOG under the memo (and a little shorter).
 constexpr int kKomutUst = 592;
 constexpr QRect kHesaplaYeri(35, kKomutUst, 45, 23);
 constexpr QRect kYeniYeri(89, kKomutUst, 27, 23);

@@ -30,10 +30,7 @@ namespace detail {
 // DAREROR ends in a blank), the label the name without trailing blanks.
 constexpr KatalogSatiri UrunSatiri(const orva::Urun& u)
 {
-    std::string_view ad(u.Ad);
-    while (!ad.empty() && ad.back() == ' ')
-        ad.remove_suffix(1);
-    return {u.Dugme, u.Ad, ad, u.Belge, &u};
+    return {u.Dugme, u.Ad, orva::SagBosluksuz(u.Ad), u.Belge, &u};
 }
 
 constexpr std::array<KatalogSatiri, kSatirSayisi> TabloyuKur()

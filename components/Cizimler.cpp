@@ -510,25 +510,19 @@ QPixmap SimgeResmi(Simge simge, const QColor& renk)
             p.drawLine(QPointF(6.8, 4.6), QPointF(6.8, 9.0));
     };
 
+    // A chevron from its ends' height to its tip's.
+    auto ok = [&](double uclar, double tepe) {
+        QPainterPath yol;
+        yol.moveTo(3.5, uclar);
+        yol.lineTo(8, tepe);
+        yol.lineTo(12.5, uclar);
+        p.setPen(QPen(renk, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(yol);
+    };
+
     switch (simge) {
-    case Simge::Onceki: {
-        QPainterPath ok;
-        ok.moveTo(3.5, 10.5);
-        ok.lineTo(8, 5.5);
-        ok.lineTo(12.5, 10.5);
-        p.setPen(QPen(renk, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(ok);
-        break;
-    }
-    case Simge::Sonraki: {
-        QPainterPath ok;
-        ok.moveTo(3.5, 5.5);
-        ok.lineTo(8, 10.5);
-        ok.lineTo(12.5, 5.5);
-        p.setPen(QPen(renk, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(ok);
-        break;
-    }
+    case Simge::Onceki: ok(10.5, 5.5); break;
+    case Simge::Sonraki: ok(5.5, 10.5); break;
     case Simge::Uzaklastir: buyutec(false); break;
     case Simge::Yakinlastir: buyutec(true); break;
     case Simge::Genislik:

@@ -21,15 +21,6 @@ const Urun* UrunByKod(int urunKodu)
     return nullptr;
 }
 
-namespace {
-std::string_view SagBosluksuz(std::string_view s)
-{
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-} // namespace
-
 const Urun* UrunByAd(std::string_view ad)
 {
     ad = SagBosluksuz(ad);

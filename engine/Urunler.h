@@ -59,6 +59,15 @@ inline constexpr std::array<Urun, kUrunSayisi> UrunTablosu = {{
 // Caption of the default selection at start-up (the first product).
 extern const char* const kBaslangicBasligi;
 
+// A name without its trailing blanks (DAREROR's ends in one): the name as
+// its labels show it and as names are compared.
+constexpr std::string_view SagBosluksuz(std::string_view s)
+{
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
 // The range message of a product code, from its temperatures in the table;
 // an unknown code gets that of the first product.
 std::string SicaklikMesaji(int urunKodu);
