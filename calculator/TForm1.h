@@ -100,8 +100,8 @@ private:
     // Building the window (TForm1Kurulum.cpp): the controls block by block.
     void Kur(const Tema& tema);
     void UrunDugmeleriKur();
-    void GirdiBlogu();
-    void SonucBlogu();
+    void GirdiBlogu(const Tema& tema);
+    void SonucBlogu(const Tema& tema);
     void KomutDugmeleri();
     // The size of the product picture box, to which the first picture is
     // scaled ahead.

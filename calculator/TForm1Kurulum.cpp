@@ -99,6 +99,19 @@ QFont Arial(int piksel, bool kalin)
     return f;
 }
 
+// The colours of the fields, the list and the memo: black on white in a black
+// 1-pixel frame; disabled, grey on light grey in a grey frame.
+const QColor kAlanZemini(Qt::white);
+const QColor kAlanYazisi(Qt::black);
+const QColor kAlanCercevesi(Qt::black);
+const QColor kPasifAlanZemini(236, 236, 236);
+const QColor kPasifAlanYazisi(128, 128, 128);
+const QColor kPasifAlanCercevesi(128, 128, 128);
+
+// The drop-down list alone keeps a style sheet (the skin's, then these rules):
+// its button is the desktop style's, placed by the sheet's box model, and its
+// list is a window of its own. Everything else is painted from palettes, which
+// start-up pays far less for than a style sheet over the whole window.
 const char* const kAlanStili =
     "QLineEdit, QComboBox { background: white; color: black; border: 1px solid black;"
     " padding: 0px 1px; }"
@@ -111,6 +124,56 @@ const char* const kAlanStili =
 // The command buttons in the order of suiButton1, 2, 4, 3 (HESAPLA, YENİ, YAZDIR, KATALOG).
 constexpr cizim::Komut kKomutlar[] = {cizim::Komut::Hesapla, cizim::Komut::Yeni, cizim::Komut::Yazdir,
                                       cizim::Komut::Katalog};
+
+// The widget's text (and a plain frame's line) in this colour.
+void YaziRengi(QWidget* w, const QColor& renk)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, renk);
+    w->setPalette(p);
+}
+
+// The widget's whole rectangle filled with this colour before it paints.
+void Zemin(QWidget* w, const QColor& renk)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, renk);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// The palette of a field or the memo: its colours and the skin's selection.
+QPalette AlanPaleti(QPalette p, const Tema& tema)
+{
+    p.setColor(QPalette::Base, kAlanZemini);
+    p.setColor(QPalette::Text, kAlanYazisi);
+    p.setColor(QPalette::Disabled, QPalette::Base, kPasifAlanZemini);
+    p.setColor(QPalette::Disabled, QPalette::Text, kPasifAlanYazisi);
+    p.setColor(QPalette::Highlight, tema.secimZemin);
+    p.setColor(QPalette::HighlightedText, tema.secimYazi);
+    return p;
+}
+
+// A number field: its text two pixels in from the sides and one from the top
+// and bottom, inside a 1-pixel frame painted over the field's own panel.
+class SayiAlani : public QLineEdit {
+public:
+    SayiAlani(const Tema& tema, QWidget* ebeveyn) : QLineEdit(ebeveyn)
+    {
+        setFrame(false);
+        setTextMargins(2, 1, 2, 1);
+        setPalette(AlanPaleti(palette(), tema));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* olay) override
+    {
+        QLineEdit::paintEvent(olay);
+        QPainter p(this);
+        p.setPen(isEnabled() ? kAlanCercevesi : kPasifAlanCercevesi);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
 
 // Drops the characters that the number filter refuses before the field sees them.
 class KarakterSuzgeci : public QObject {
@@ -174,13 +237,12 @@ void TForm1::Kur(const Tema& tema)
     suiForm1 = new TSuiForm(this, tema, secenekler);
     suiForm1->setObjectName(QStringLiteral("suiForm1"));
     suiForm1->setGeometry(kPencereAlani);
-    suiForm1->setStyleSheet(tema.StilSayfasi() + QString::fromLatin1(kAlanStili));
 
     Label11 = new QLabel(suiForm1);
     Label11->setObjectName(QStringLiteral("Label11"));
     Label11->setGeometry(kBaslikYazisiAlani);
     Label11->setFont(Arial(12, true));
-    Label11->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    YaziRengi(Label11, Qt::white);
     Label11->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     Label11->setWordWrap(true);
     Label11->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -188,17 +250,19 @@ void TForm1::Kur(const Tema& tema)
     Panel1 = new QFrame(suiForm1);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(kResimCercevesi);
-    Panel1->setStyleSheet(
-        QStringLiteral("QFrame#Panel1 { background: white; border: 1px solid rgb(96, 96, 96); }"));
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel1->setLineWidth(1);
+    YaziRengi(Panel1, QColor(96, 96, 96));
+    Zemin(Panel1, Qt::white);
     Image1 = new ResimKutusu(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(kResimAlani);
-    Image1->setStyleSheet(QStringLiteral("background: white; border: none;"));
+    Zemin(Image1, Qt::white);
     Image1->setAccessibleName(QString::fromUtf8(metin::kUrunResmi));
 
     UrunDugmeleriKur();
-    GirdiBlogu();
-    SonucBlogu();
+    GirdiBlogu(tema);
+    SonucBlogu(tema);
     KomutDugmeleri();
 
     // Tab order; the product buttons, the picture and the labels take no focus.
@@ -248,24 +312,23 @@ void TForm1::UrunDugmeleriKur()
     }
 }
 
-void TForm1::GirdiBlogu()
+void TForm1::GirdiBlogu(const Tema& tema)
 {
     auto etiket = [this](const char* yazi, QPoint yer) {
         auto* l = new QLabel(QString::fromUtf8(yazi), suiForm1);
         l->setFont(Arial(11, true));
-        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        YaziRengi(l, Qt::white);
         l->adjustSize();
         l->move(yer);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         return l;
     };
     auto* suzgec = new KarakterSuzgeci(this);
-    auto alan = [this, suzgec](const char* ad, int ust) {
-        auto* e = new QLineEdit(suiForm1);
+    auto alan = [this, suzgec, &tema](const char* ad, int ust) {
+        auto* e = new SayiAlani(tema, suiForm1);
         e->setObjectName(QString::fromLatin1(ad));
         e->setGeometry(QRect(QPoint(kGirdiSol, ust), kAlanBoyutu));
         e->setFont(Arial(13, false));
-        e->setFrame(true);
         e->installEventFilter(suzgec);
         return e;
     };
@@ -293,6 +356,7 @@ void TForm1::GirdiBlogu()
 
     baslik = etiket(metin::kCapBasligi, {kGirdiSol, kCapSatiri.baslikUst});
     KanalCapi = new QComboBox(suiForm1);
+    KanalCapi->setStyleSheet(tema.StilSayfasi() + QString::fromLatin1(kAlanStili));
     KanalCapi->setObjectName(QStringLiteral("KanalCapi"));
     KanalCapi->setEditable(true);
     KanalCapi->setInsertPolicy(QComboBox::NoInsert);
@@ -314,7 +378,7 @@ void TForm1::GirdiBlogu()
     connect(HavaHizi, &QLineEdit::textChanged, this, [this] { HavaHiziChange(); });
 }
 
-void TForm1::SonucBlogu()
+void TForm1::SonucBlogu(const Tema& tema)
 {
     auto* zemin = new SonucZemini(suiForm1);
     zemin->setGeometry(kPencereAlani);
@@ -332,7 +396,7 @@ void TForm1::SonucBlogu()
         h->setGeometry(HucreYeri(sutun, satir));
         h->setFont(Arial(13, false));
         h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        h->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+        YaziRengi(h, Qt::black);
         h->setAttribute(Qt::WA_TransparentForMouseEvents);
         Hucreler[static_cast<std::size_t>(i)] = h;
     }
@@ -346,8 +410,13 @@ void TForm1::SonucBlogu()
     Sonuc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sonuc->setTabChangesFocus(true);
     Sonuc->setAccessibleName(QString::fromUtf8(metin::kDegerlendirmeBasligi));
-    Sonuc->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { background: white; color: black; border: 1px solid black; }"));
+    Sonuc->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Sonuc->setLineWidth(1);
+    {
+        QPalette p = AlanPaleti(Sonuc->palette(), tema);
+        p.setColor(QPalette::WindowText, kAlanCercevesi);
+        Sonuc->setPalette(p);
+    }
     // Enter moves on; Ctrl+Enter is the memo's line break.
     Sonuc->installEventFilter(this);
 }
