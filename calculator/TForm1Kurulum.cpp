@@ -4,6 +4,8 @@
 
 #include "TForm1.h"
 
+#include "AlanGorunumu.h"
+#include "CapListesi.h"
 #include "Cizimler.h"
 #include "KomutDugmesi.h"
 #include "Koru.h"
@@ -99,28 +101,6 @@ QFont Arial(int piksel, bool kalin)
     return f;
 }
 
-// The colours of the fields, the list and the memo: black on white in a black
-// 1-pixel frame; disabled, grey on light grey in a grey frame.
-const QColor kAlanZemini(Qt::white);
-const QColor kAlanYazisi(Qt::black);
-const QColor kAlanCercevesi(Qt::black);
-const QColor kPasifAlanZemini(236, 236, 236);
-const QColor kPasifAlanYazisi(128, 128, 128);
-const QColor kPasifAlanCercevesi(128, 128, 128);
-
-// The drop-down list alone keeps a style sheet (the skin's, then these rules):
-// its button is the desktop style's, placed by the sheet's box model, and its
-// list is a window of its own. Everything else is painted from palettes, which
-// start-up pays far less for than a style sheet over the whole window.
-const char* const kAlanStili =
-    "QLineEdit, QComboBox { background: white; color: black; border: 1px solid black;"
-    " padding: 0px 1px; }"
-    "QLineEdit:disabled, QComboBox:disabled { background: rgb(236, 236, 236); color: rgb(128, 128, 128);"
-    " border-color: rgb(128, 128, 128); }"
-    "QComboBox QAbstractItemView { background: white; color: black; border: 1px solid black;"
-    " selection-background-color: rgb(0, 0, 128); selection-color: white; }"
-    "QComboBox QAbstractItemView::item { height: 16px; }";
-
 // The command buttons in the order of suiButton1, 2, 4, 3 (HESAPLA, YENİ, YAZDIR, KATALOG).
 constexpr cizim::Komut kKomutlar[] = {cizim::Komut::Hesapla, cizim::Komut::Yeni, cizim::Komut::Yazdir,
                                       cizim::Komut::Katalog};
@@ -142,18 +122,6 @@ void Zemin(QWidget* w, const QColor& renk)
     w->setAutoFillBackground(true);
 }
 
-// The palette of a field or the memo: its colours and the skin's selection.
-QPalette AlanPaleti(QPalette p, const Tema& tema)
-{
-    p.setColor(QPalette::Base, kAlanZemini);
-    p.setColor(QPalette::Text, kAlanYazisi);
-    p.setColor(QPalette::Disabled, QPalette::Base, kPasifAlanZemini);
-    p.setColor(QPalette::Disabled, QPalette::Text, kPasifAlanYazisi);
-    p.setColor(QPalette::Highlight, tema.secimZemin);
-    p.setColor(QPalette::HighlightedText, tema.secimYazi);
-    return p;
-}
-
 // A number field: its text two pixels in from the sides and one from the top
 // and bottom, inside a 1-pixel frame painted over the field's own panel.
 class SayiAlani : public QLineEdit {
@@ -162,7 +130,7 @@ public:
     {
         setFrame(false);
         setTextMargins(2, 1, 2, 1);
-        setPalette(AlanPaleti(palette(), tema));
+        setPalette(alan::YaziPaleti(palette(), tema));
     }
 
 protected:
@@ -170,7 +138,7 @@ protected:
     {
         QLineEdit::paintEvent(olay);
         QPainter p(this);
-        p.setPen(isEnabled() ? kAlanCercevesi : kPasifAlanCercevesi);
+        p.setPen(palette().color(QPalette::Text));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
@@ -355,10 +323,8 @@ void TForm1::GirdiBlogu(const Tema& tema)
     adla(HavaHizi, baslik, metin::kHizBirimi);
 
     baslik = etiket(metin::kCapBasligi, {kGirdiSol, kCapSatiri.baslikUst});
-    KanalCapi = new QComboBox(suiForm1);
-    KanalCapi->setStyleSheet(tema.StilSayfasi() + QString::fromLatin1(kAlanStili));
+    KanalCapi = new CapListesi(tema, suiForm1);
     KanalCapi->setObjectName(QStringLiteral("KanalCapi"));
-    KanalCapi->setEditable(true);
     KanalCapi->setInsertPolicy(QComboBox::NoInsert);
     KanalCapi->setGeometry(QRect(QPoint(kGirdiSol, kCapSatiri.alanUst), kCapListesiBoyutu));
     KanalCapi->setFont(Arial(13, false));
@@ -412,11 +378,7 @@ void TForm1::SonucBlogu(const Tema& tema)
     Sonuc->setAccessibleName(QString::fromUtf8(metin::kDegerlendirmeBasligi));
     Sonuc->setFrameStyle(QFrame::Box | QFrame::Plain);
     Sonuc->setLineWidth(1);
-    {
-        QPalette p = AlanPaleti(Sonuc->palette(), tema);
-        p.setColor(QPalette::WindowText, kAlanCercevesi);
-        Sonuc->setPalette(p);
-    }
+    Sonuc->setPalette(alan::YaziPaleti(Sonuc->palette(), tema));
     // Enter moves on; Ctrl+Enter is the memo's line break.
     Sonuc->installEventFilter(this);
 }
