@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Machine instructions from process start to the first frame, for the
-# calculator and the empty 842 x 650 window, counted by valgrind (callgrind):
+# calculator, the empty 842 x 650 window and that window with one line of
+# text, counted by valgrind (callgrind):
 # those of the main thread, which the first frame waits for, and those of all
 # threads. Unlike times, the counts do not move when other work shares the
 # machine, so they show what a change to the start-up saves.
@@ -16,7 +17,7 @@ bench=$PWD/build/bench-bin
 dizin=$(mktemp -d)
 sonunda "rm -rf '$dizin'"
 declare -A ana
-for prog in ilk_kare_orva ilk_kare_bos; do
+for prog in ilk_kare_orva ilk_kare_bos ilk_kare_yazi; do
   (cd "$bin" && valgrind -q --tool=callgrind --separate-threads=yes --child-silent-after-fork=yes \
      --callgrind-out-file="$dizin/$prog.out" "$bench/$prog" >/dev/null 2>&1)
   # Thread 1 is the main thread; a process forked by Qt (dbus-launch) is left out.
@@ -25,4 +26,5 @@ for prog in ilk_kare_orva ilk_kare_bos; do
   awk -v n="$prog" -v a="${ana[$prog]}" -v h="$hepsi" \
     'BEGIN {printf "%-14s main thread %6.1f M instructions, all threads %6.1f M\n", n, a / 1e6, h / 1e6}'
 done
-awk -v a="${ana[ilk_kare_orva]}" -v b="${ana[ilk_kare_bos]}" 'BEGIN {printf "ratio (main thread) %.2f\n", a / b}'
+awk -v a="${ana[ilk_kare_orva]}" -v b="${ana[ilk_kare_bos]}" -v c="${ana[ilk_kare_yazi]}" \
+  'BEGIN {printf "ratio (main thread) %.2f to the empty window, %.2f to the one with text\n", a / b, a / c}'
