@@ -20,8 +20,8 @@ const char* const kListeStili = "QComboBox QAbstractItemView { background: white
                                 " selection-background-color: rgb(0, 0, 128); selection-color: white; }"
                                 "QComboBox QAbstractItemView::item { height: 16px; }";
 
-constexpr int kCerceve = 1;      // the frame around the whole field
-constexpr int kIcBosluk = 1;     // between the frame and the text, left and right
+constexpr int kCerceve = 1;  // the frame around the whole field
+constexpr int kIcBosluk = 1; // between the frame and the text, left and right
 constexpr int kDugmeGenisligi = 16;
 
 // The field's frame and face, and its button drawn as a raised bevel whose
@@ -40,23 +40,19 @@ public:
         const QRect dugme(dolgu.right() + 1 - kDugmeGenisligi, dolgu.top(), kDugmeGenisligi, dolgu.height());
         QRect sonuc;
         switch (sc) {
-        case SC_ComboBoxFrame:
-            sonuc = r;
-            break;
-        case SC_ComboBoxArrow:
-            sonuc = dugme;
-            break;
+        case SC_ComboBoxFrame: sonuc = r; break;
+        case SC_ComboBoxArrow: sonuc = dugme; break;
         case SC_ComboBoxEditField:
             sonuc = dolgu.adjusted(kIcBosluk, 0, -kIcBosluk - kDugmeGenisligi, 0);
             break;
-        default:
-            return QProxyStyle::subControlRect(cc, opt, sc, w);
+        default: return QProxyStyle::subControlRect(cc, opt, sc, w);
         }
         return visualRect(opt->direction, r, sonuc);
     }
 
     // The list's window has no frame of its own: the list draws one.
-    int styleHint(StyleHint sh, const QStyleOption* opt, const QWidget* w, QStyleHintReturn* donen) const override
+    int styleHint(StyleHint sh, const QStyleOption* opt, const QWidget* w,
+                  QStyleHintReturn* donen) const override
     {
         if (sh == SH_ComboBox_PopupFrameStyle)
             return QFrame::NoFrame;
@@ -81,11 +77,13 @@ public:
         pal.setColor(QPalette::Dark, zemin.darker(150));
         pal.setColor(QPalette::Shadow, zemin.darker(300));
         p->fillRect(cb->rect, pal.brush(QPalette::Base));
-        p->fillRect(QRect(cb->rect.topLeft(), QSize(cb->rect.width(), kCerceve)), pal.brush(QPalette::WindowText));
+        p->fillRect(QRect(cb->rect.topLeft(), QSize(cb->rect.width(), kCerceve)),
+                    pal.brush(QPalette::WindowText));
         p->fillRect(QRect(cb->rect.left(), cb->rect.bottom() + 1 - kCerceve, cb->rect.width(), kCerceve),
                     pal.brush(QPalette::WindowText));
-        p->fillRect(QRect(cb->rect.left(), cb->rect.top() + kCerceve, kCerceve, cb->rect.height() - 2 * kCerceve),
-                    pal.brush(QPalette::WindowText));
+        p->fillRect(
+            QRect(cb->rect.left(), cb->rect.top() + kCerceve, kCerceve, cb->rect.height() - 2 * kCerceve),
+            pal.brush(QPalette::WindowText));
         p->fillRect(QRect(cb->rect.right() + 1 - kCerceve, cb->rect.top() + kCerceve, kCerceve,
                           cb->rect.height() - 2 * kCerceve),
                     pal.brush(QPalette::WindowText));
