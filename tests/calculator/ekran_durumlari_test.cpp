@@ -63,7 +63,9 @@ TEST_F(Ekran, Durumlar)
         o.initFrom(c);
         o.editable = true;
         o.frame = true;
-        auto yaz = [&](const char* ad, QRect r) { t << ad << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << "\n"; };
+        auto yaz = [&](const char* ad, QRect r) {
+            t << ad << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << "\n";
+        };
         yaz("combo", c->geometry());
         yaz("arrow", c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, c));
         yaz("edit", c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c));
