@@ -2,6 +2,11 @@
 
 #include "Tema.h"
 
+#include <QFrame>
+#include <QPainter>
+#include <QRectF>
+#include <QStyleOption>
+
 #include <utility>
 
 namespace alan {
@@ -36,5 +41,30 @@ QPalette Renkle(QPalette p, const Tema& tema, bool dugmeDe)
 QPalette YaziPaleti(QPalette p, const Tema& tema) { return Renkle(std::move(p), tema, false); }
 
 QPalette Palet(QPalette p, const Tema& tema) { return Renkle(std::move(p), tema, true); }
+
+void CerceveCiz(QPainter& p, const QRect& r, const QColor& c)
+{
+    const QRectF k(r);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRect(QRectF(k.x(), k.y() + k.height() - 1, k.width(), 1));
+    p.drawRect(QRectF(k.x() + k.width() - 1, k.y(), 1, k.height()));
+    p.drawRect(QRectF(k.x(), k.y(), 1, k.height()));
+    p.drawRect(QRectF(k.x(), k.y(), k.width(), 1));
+    p.restore();
+}
+
+void KutuStili::drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const
+{
+    const auto* cerceve = qstyleoption_cast<const QStyleOptionFrame*>(opt);
+    if (ce == CE_ShapedFrame && cerceve && cerceve->frameShape == QFrame::Box) {
+        p->fillRect(cerceve->rect, zemin_);
+        CerceveCiz(*p, cerceve->rect, cerceve->palette.color(QPalette::WindowText));
+        return;
+    }
+    QProxyStyle::drawControl(ce, opt, p, w);
+}
 
 } // namespace alan

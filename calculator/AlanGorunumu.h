@@ -5,6 +5,10 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QProxyStyle>
+
+class QPainter;
+class QRect;
 
 class Tema;
 
@@ -24,5 +28,24 @@ QPalette YaziPaleti(QPalette p, const Tema& tema);
 // As YaziPaleti, and the button and background colours too (Button, Window,
 // ButtonText): the drop-down list's button and list window are field-coloured.
 QPalette Palet(QPalette p, const Tema& tema);
+
+// A 1-pixel frame just inside r in colour c, drawn as four filled strips in
+// the window's own coordinates, as a style sheet draws a solid border: at a
+// screen scale of 1.5 or 2 it covers the device pixels the sheet covered.
+void CerceveCiz(QPainter& p, const QRect& r, const QColor& c);
+
+// For a box with a 1-pixel plain frame (the memo, the picture frame): the box
+// filled with its face colour and framed by CerceveCiz in its text colour,
+// as a style sheet's background and border; everything else as the
+// application's style draws it.
+class KutuStili : public QProxyStyle {
+public:
+    explicit KutuStili(const QColor& zemin) : zemin_(zemin) {}
+    void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p,
+                     const QWidget* w) const override;
+
+private:
+    QColor zemin_;
+};
 
 } // namespace alan

@@ -77,16 +77,7 @@ public:
         pal.setColor(QPalette::Dark, zemin.darker(150));
         pal.setColor(QPalette::Shadow, zemin.darker(300));
         p->fillRect(cb->rect, pal.brush(QPalette::Base));
-        p->fillRect(QRect(cb->rect.topLeft(), QSize(cb->rect.width(), kCerceve)),
-                    pal.brush(QPalette::WindowText));
-        p->fillRect(QRect(cb->rect.left(), cb->rect.bottom() + 1 - kCerceve, cb->rect.width(), kCerceve),
-                    pal.brush(QPalette::WindowText));
-        p->fillRect(
-            QRect(cb->rect.left(), cb->rect.top() + kCerceve, kCerceve, cb->rect.height() - 2 * kCerceve),
-            pal.brush(QPalette::WindowText));
-        p->fillRect(QRect(cb->rect.right() + 1 - kCerceve, cb->rect.top() + kCerceve, kCerceve,
-                          cb->rect.height() - 2 * kCerceve),
-                    pal.brush(QPalette::WindowText));
+        alan::CerceveCiz(*p, cb->rect, pal.color(QPalette::WindowText));
         if (!(cb->subControls & SC_ComboBoxArrow))
             return;
         QRect ok = subControlRect(CC_ComboBox, cb, SC_ComboBoxArrow, w);
@@ -131,6 +122,11 @@ CapListesi::CapListesi(const Tema& tema, QWidget* ebeveyn)
     // diameter has always been shown.
     lineEdit()->setTextMargins(0, kCerceve, 0, kCerceve);
     lineEdit()->setFont(QApplication::font());
+    // The list paints the edit's face (and, at a fractional screen scale, the
+    // frame's half-covered device pixels); the edit only its text.
+    QPalette p = lineEdit()->palette();
+    p.setColor(QPalette::Base, Qt::transparent);
+    lineEdit()->setPalette(p);
 }
 
 void CapListesi::showPopup()

@@ -138,8 +138,7 @@ protected:
     {
         QLineEdit::paintEvent(olay);
         QPainter p(this);
-        p.setPen(palette().color(QPalette::Text));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        alan::CerceveCiz(p, rect(), palette().color(QPalette::Text));
     }
 };
 
@@ -220,6 +219,8 @@ void TForm1::Kur(const Tema& tema)
     Panel1->setGeometry(kResimCercevesi);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel1->setLineWidth(1);
+    Panel1->setStyle(new alan::KutuStili(Qt::white));
+    Panel1->style()->setParent(Panel1);
     YaziRengi(Panel1, QColor(96, 96, 96));
     Zemin(Panel1, Qt::white);
     Image1 = new ResimKutusu(Panel1);
@@ -378,6 +379,8 @@ void TForm1::SonucBlogu(const Tema& tema)
     Sonuc->setAccessibleName(QString::fromUtf8(metin::kDegerlendirmeBasligi));
     Sonuc->setFrameStyle(QFrame::Box | QFrame::Plain);
     Sonuc->setLineWidth(1);
+    Sonuc->setStyle(new alan::KutuStili(alan::kZemin));
+    Sonuc->style()->setParent(Sonuc);
     Sonuc->setPalette(alan::YaziPaleti(Sonuc->palette(), tema));
     // Enter moves on; Ctrl+Enter is the memo's line break.
     Sonuc->installEventFilter(this);
