@@ -3,7 +3,8 @@
 # offscreen platform and through X11 (a private Xvfb), into DIR/off and
 # DIR/xcb; with --karsilastir, the pixels of two such folders compared
 # (ImageMagick), for proving that a change to the drawing code changes no
-# pixel. Builds the window tests first.
+# pixel. Builds the window tests first. QT_SCALE_FACTOR, when set, applies
+# to both platforms.
 #
 #   scripts/ekran-durumlari.sh DIR
 #   scripts/ekran-durumlari.sh --karsilastir DIR1 DIR2
