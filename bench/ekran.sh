@@ -17,7 +17,9 @@ if [ -z "${DISPLAY:-}" ]; then
   # Xvfb picks a free display itself and writes its number once it is ready.
   _ekran=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$_ekran" >/dev/null 2>&1 &
-  sonunda "kill $! 2>/dev/null; rm -f '$_ekran'"
+  # Waited for: a display number freed while its server still shuts down
+  # could be taken by the next run, and its socket removed under it.
+  sonunda "kill $! 2>/dev/null; wait $! 2>/dev/null; rm -f '$_ekran'"
   for _ in $(seq 100); do
     [ -s "$_ekran" ] && break
     sleep 0.1
