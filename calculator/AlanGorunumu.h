@@ -14,11 +14,11 @@ class Tema;
 
 namespace alan {
 
+// The face and the text; the frame is drawn in the text's colour.
 inline const QColor kZemin(Qt::white);
 inline const QColor kYazi(Qt::black);
 inline const QColor kPasifZemin(236, 236, 236);
 inline const QColor kPasifYazi(128, 128, 128);
-// The frame is drawn in the text's colour.
 
 // p with the colours of a text area in every group: the face (Base), the text
 // (Text), the frame (WindowText) and the selection. Its scroll bars keep
