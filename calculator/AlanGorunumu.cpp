@@ -56,6 +56,15 @@ void CerceveCiz(QPainter& p, const QRect& r, const QColor& c)
     p.restore();
 }
 
+void KutuYap(QFrame* kutu, const QColor& zemin)
+{
+    kutu->setFrameStyle(QFrame::Box | QFrame::Plain);
+    kutu->setLineWidth(kCerceve);
+    auto* stil = new KutuStili(zemin);
+    stil->setParent(kutu);
+    kutu->setStyle(stil);
+}
+
 void KutuStili::drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const
 {
     const auto* cerceve = qstyleoption_cast<const QStyleOptionFrame*>(opt);

@@ -7,12 +7,18 @@
 #include <QPalette>
 #include <QProxyStyle>
 
+class QFrame;
 class QPainter;
 class QRect;
 
 class Tema;
 
 namespace alan {
+
+// The box model every field shares: a 1-pixel frame, then a pixel of space
+// left and right of the text.
+constexpr int kCerceve = 1;
+constexpr int kIcBosluk = 1;
 
 // The face and the text; the frame is drawn in the text's colour.
 inline const QColor kZemin(Qt::white);
@@ -47,5 +53,9 @@ public:
 private:
     QColor zemin_;
 };
+
+// Makes kutu a box with a 1-pixel plain frame drawn by KutuStili, its face
+// zemin.
+void KutuYap(QFrame* kutu, const QColor& zemin);
 
 } // namespace alan

@@ -20,8 +20,8 @@ const char* const kListeStili = "QComboBox QAbstractItemView { background: white
                                 " selection-background-color: rgb(0, 0, 128); selection-color: white; }"
                                 "QComboBox QAbstractItemView::item { height: 16px; }";
 
-constexpr int kCerceve = 1;  // the frame around the whole field
-constexpr int kIcBosluk = 1; // between the frame and the text, left and right
+using alan::kCerceve;
+using alan::kIcBosluk;
 constexpr int kDugmeGenisligi = 16;
 
 // The field's frame and face, and its button drawn as a raised bevel whose
@@ -67,11 +67,10 @@ public:
             QProxyStyle::drawComplexControl(cc, opt, p, w);
             return;
         }
-        // The button's shades follow from the field's colour in this state.
+        // The button's shades follow from the field's colour in this state
+        // (the palette's button colour is that colour already).
         const QColor zemin = cb->palette.color(QPalette::Base);
         QPalette pal(cb->palette);
-        pal.setColor(QPalette::Button, zemin);
-        pal.setColor(QPalette::Window, zemin);
         pal.setColor(QPalette::Light, zemin.lighter(115));
         pal.setColor(QPalette::Midlight, zemin.lighter(107));
         pal.setColor(QPalette::Dark, zemin.darker(150));

@@ -122,14 +122,15 @@ void Zemin(QWidget* w, const QColor& renk)
     w->setAutoFillBackground(true);
 }
 
-// A number field: its text two pixels in from the sides and one from the top
-// and bottom, inside a 1-pixel frame painted over the field's own panel.
+// A number field: its text inside the frame and the side spaces, a 1-pixel
+// frame painted over the field's own panel.
 class SayiAlani : public QLineEdit {
 public:
     SayiAlani(const Tema& tema, QWidget* ebeveyn) : QLineEdit(ebeveyn)
     {
         setFrame(false);
-        setTextMargins(2, 1, 2, 1);
+        using namespace alan;
+        setTextMargins(kCerceve + kIcBosluk, kCerceve, kCerceve + kIcBosluk, kCerceve);
         setPalette(alan::YaziPaleti(palette(), tema));
     }
 
@@ -217,12 +218,8 @@ void TForm1::Kur(const Tema& tema)
     Panel1 = new QFrame(suiForm1);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(kResimCercevesi);
-    Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Panel1->setLineWidth(1);
-    Panel1->setStyle(new alan::KutuStili(Qt::white));
-    Panel1->style()->setParent(Panel1);
+    alan::KutuYap(Panel1, Qt::white);
     YaziRengi(Panel1, QColor(96, 96, 96));
-    Zemin(Panel1, Qt::white);
     Image1 = new ResimKutusu(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(kResimAlani);
@@ -377,10 +374,7 @@ void TForm1::SonucBlogu(const Tema& tema)
     Sonuc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sonuc->setTabChangesFocus(true);
     Sonuc->setAccessibleName(QString::fromUtf8(metin::kDegerlendirmeBasligi));
-    Sonuc->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Sonuc->setLineWidth(1);
-    Sonuc->setStyle(new alan::KutuStili(alan::kZemin));
-    Sonuc->style()->setParent(Sonuc);
+    alan::KutuYap(Sonuc, alan::kZemin);
     Sonuc->setPalette(alan::YaziPaleti(Sonuc->palette(), tema));
     // Enter moves on; Ctrl+Enter is the memo's line break.
     Sonuc->installEventFilter(this);

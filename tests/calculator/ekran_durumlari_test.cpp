@@ -12,13 +12,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTest>
-#include <QFile>
 #include <QStyleOptionComboBox>
+#include <QTest>
 #include <QTextStream>
-#include <QStyleOptionFrame>
 
 using namespace testdestegi;
 
@@ -30,6 +29,15 @@ protected:
     {
         QApplication::processEvents();
         w->grab().save(dizin + "/" + ad + ".png");
+    }
+    // One line of geometri.txt: a rectangle by name.
+    void Geometri(const char* ad, QRect r)
+    {
+        QFile g(dizin + "/geometri.txt");
+        if (!g.open(QIODevice::Append))
+            return;
+        QTextStream(&g) << ad << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+                        << "\n";
     }
     QString dizin = qEnvironmentVariable("ORVA_EKRAN_DIZINI");
 };
@@ -55,27 +63,22 @@ TEST_F(Ekran, Durumlar)
     f->KanalCapi->setFocus();
     Kaydet(f, "06_cap_odak");
     {
-        QFile g(dizin + "/geometri.txt");
-        g.open(QIODevice::WriteOnly);
-        QTextStream t(&g);
+        QFile::remove(dizin + "/geometri.txt");
         QComboBox* c = f->KanalCapi;
         QStyleOptionComboBox o;
         o.initFrom(c);
         o.editable = true;
         o.frame = true;
-        auto yaz = [&](const char* ad, QRect r) {
-            t << ad << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << "\n";
-        };
-        yaz("combo", c->geometry());
-        yaz("arrow", c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, c));
-        yaz("edit", c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c));
-        yaz("lineedit", c->lineEdit()->geometry());
+        Geometri("combo", c->geometry());
+        Geometri("arrow", c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, c));
+        Geometri("edit",
+                 c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c));
+        Geometri("lineedit", c->lineEdit()->geometry());
         c->showPopup();
         QApplication::processEvents();
-        yaz("popup", c->view()->window()->geometry());
-        yaz("view", c->view()->geometry());
-        yaz("item0", c->view()->visualRect(c->model()->index(0, 0)));
-        t << "style " << c->style()->name() << " base " << QApplication::style()->name() << "\n";
+        Geometri("popup", c->view()->window()->geometry());
+        Geometri("view", c->view()->geometry());
+        Geometri("item0", c->view()->visualRect(c->model()->index(0, 0)));
     }
     Kaydet(f->KanalCapi->view()->window(), "07_liste");
     f->KanalCapi->view()->setCurrentIndex(f->KanalCapi->model()->index(3, 0));
@@ -83,21 +86,7 @@ TEST_F(Ekran, Durumlar)
     f->KanalCapi->hidePopup();
     f->KanalCapi->setEditText("250");
     Kaydet(f, "09_cap_yazili");
-    {
-        QFile g(dizin + "/geometri.txt");
-        g.open(QIODevice::Append);
-        QTextStream t(&g);
-        QLineEdit* le = f->KanalCapi->lineEdit();
-        const QRect c = le->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const QMargins m = le->textMargins();
-        t << "cursor " << c.x() << "," << c.y() << " " << c.width() << "x" << c.height() << "\n";
-        QStyleOptionFrame o;
-        o.initFrom(le);
-        o.rect = le->rect();
-        o.lineWidth = 0;
-        const QRect r = le->style()->subElementRect(QStyle::SE_LineEditContents, &o, le);
-        t << "contents " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << "\n";
-    }
+    Geometri("cursor", f->KanalCapi->lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect());
     f->HavaHizi->clear();
     Tikla(f->suiButton1);
     Kaydet(f, "10_hesap");
