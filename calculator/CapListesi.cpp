@@ -6,11 +6,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -134,5 +137,82 @@ void CapListesi::showPopup()
         view()->setStyleSheet(listeStili_);
         listeStili_.clear();
     }
+    if (dinlenen_ != view()) {
+        // After Qt's own watcher of the list, so that this sees its keys first.
+        view()->installEventFilter(this);
+        dinlenen_ = view();
+    }
+    onceki_ = currentText();
+    oncekiSira_ = currentIndex();
     QComboBox::showPopup();
+    if (!view()->isVisible())
+        return;
+    // Qt would keep the entry last chosen, or none, and the list's focus
+    // marks the first one: the field's own entry, or none, from the top.
+    QAbstractItemView* liste = view();
+    const int sira = onceki_.isEmpty() ? -1 : findText(onceki_, Qt::MatchExactly);
+    liste->scrollToTop();
+    if (sira < 0) {
+        liste->selectionModel()->clear();
+    } else {
+        const QModelIndex secili = model()->index(sira, modelColumn(), rootModelIndex());
+        liste->selectionModel()->setCurrentIndex(secili, QItemSelectionModel::ClearAndSelect);
+        liste->scrollTo(secili);
+    }
+}
+
+int CapListesi::Hedef(int tus, int simdiki) const
+{
+    const int son = count() - 1;
+    // A page is as many entries as the list shows.
+    const int satir = view()->sizeHintForRow(0);
+    const int sayfa = satir > 0 ? std::max(1, view()->viewport()->height() / satir) : 1;
+    switch (tus) {
+    case Qt::Key_Up: return simdiki < 0 ? 0 : std::max(0, simdiki - 1);
+    case Qt::Key_PageUp: return simdiki < 0 ? 0 : std::max(0, simdiki - sayfa + 1);
+    case Qt::Key_PageDown: return std::min(son, (simdiki < 0 ? 0 : simdiki) + sayfa - 1);
+    case Qt::Key_Home: return 0;
+    case Qt::Key_End: return son;
+    default: return -1;
+    }
+}
+
+void CapListesi::Sec(int sira)
+{
+    QAbstractItemView* liste = view();
+    const QModelIndex yeni = model()->index(sira, modelColumn(), rootModelIndex());
+    liste->selectionModel()->setCurrentIndex(yeni, QItemSelectionModel::ClearAndSelect);
+    liste->scrollTo(yeni);
+    setCurrentIndex(sira); // the entry's text in the field
+}
+
+bool CapListesi::eventFilter(QObject* nesne, QEvent* olay)
+{
+    const bool kisayolDenetimi = olay->type() == QEvent::ShortcutOverride;
+    if (nesne != dinlenen_ || (olay->type() != QEvent::KeyPress && !kisayolDenetimi) || !view()->isVisible())
+        return QComboBox::eventFilter(nesne, olay);
+    auto* tus = static_cast<QKeyEvent*>(olay);
+    if ((tus->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (tus->key() == Qt::Key_Escape) {
+        // Qt closes the list at the shortcut check already; the text goes
+        // back first.
+        setCurrentIndex(oncekiSira_);
+        setEditText(onceki_);
+        if (kisayolDenetimi)
+            return false;
+        hidePopup();
+        return true;
+    }
+    if (kisayolDenetimi)
+        return false;
+    const int simdiki = view()->currentIndex().isValid() && view()->selectionModel()->hasSelection()
+                            ? view()->currentIndex().row()
+                            : -1;
+    const int hedef = Hedef(tus->key(), simdiki);
+    if (hedef < 0)
+        return false;
+    if (count() > 0)
+        Sec(hedef);
+    return true;
 }

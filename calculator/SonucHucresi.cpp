@@ -1,6 +1,10 @@
 #include "SonucHucresi.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
 
 namespace {
 
@@ -36,4 +40,48 @@ SonucHucresi::SonucHucresi(const QString& metin, const QString& konum, QWidget* 
         return true;
     }();
     (void)kuruldu;
+}
+
+SonucHucresi::Gorunum SonucHucresi::Gorunumu() const
+{
+    const QString metin = text();
+    const double yer = contentsRect().width();
+    const double dogal = QFontMetricsF(font()).horizontalAdvance(metin);
+    if (dogal <= yer || yer <= 0)
+        return {metin, 1.0};
+    if (dogal * kEnDar <= yer)
+        return {metin, yer / dogal};
+    // At the narrowest, as much of the start as fits, and the ellipsis.
+    return {QFontMetrics(font()).elidedText(metin, Qt::ElideRight, static_cast<int>(yer / kEnDar)), kEnDar};
+}
+
+bool SonucHucresi::event(QEvent* olay)
+{
+    if (olay->type() == QEvent::ToolTip) {
+        // The whole value, where the cell cannot show it as it is.
+        const auto* yardim = static_cast<QHelpEvent*>(olay);
+        if (Gorunumu().daralt < 1.0)
+            QToolTip::showText(yardim->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(olay);
+}
+
+void SonucHucresi::paintEvent(QPaintEvent* olay)
+{
+    const Gorunum g = Gorunumu();
+    if (g.daralt >= 1.0) {
+        QLabel::paintEvent(olay);
+        return;
+    }
+    // Drawn at its scale into the cell's box, aligned as the cell aligns.
+    const QRectF kutu(contentsRect());
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    p.setFont(font());
+    p.scale(g.daralt, 1.0);
+    p.drawText(QRectF(kutu.left() / g.daralt, kutu.top(), kutu.width() / g.daralt, kutu.height()),
+               static_cast<int>(alignment()), g.yazi);
 }

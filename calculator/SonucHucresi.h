@@ -2,6 +2,12 @@
 // One cell of the result table: a right-aligned display text. To a screen
 // reader it is a table cell named by its row and column ("KANAL ÇAPI (mm),
 // TEORİK DEĞER") whose value is the text it shows.
+//
+// A value wider than the cell is never cut at its edge, where the digits that
+// stay would read as another number: it is narrowed to fit, as the printed
+// report does, down to a width that still reads; beyond that it is shortened
+// with an ellipsis. Either way the tool tip and the screen reader give the
+// whole value.
 
 #include <QLabel>
 
@@ -11,6 +17,21 @@ public:
     SonucHucresi(const QString& metin, const QString& konum, QWidget* ebeveyn);
     // The row and column, as the screen reader names the cell.
     QString konum() const { return konum_; }
+
+    // The narrowest a value is drawn, as a share of its natural width.
+    static constexpr double kEnDar = 0.7;
+
+    // What the cell draws: the text (the value itself, or its start and an
+    // ellipsis) and the horizontal scale it is drawn at (1: as is).
+    struct Gorunum {
+        QString yazi;
+        double daralt = 1.0;
+    };
+    Gorunum Gorunumu() const;
+
+protected:
+    bool event(QEvent* olay) override;
+    void paintEvent(QPaintEvent* olay) override;
 
 private:
     QString konum_;

@@ -13,7 +13,6 @@
 #include "Platform.h"
 #include "TForm3.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -93,17 +92,6 @@ void TForm1::showEvent(QShowEvent* olay)
 
 bool TForm1::eventFilter(QObject* nesne, QEvent* olay)
 {
-    if (olay->type() == QEvent::Show && nesne == KanalCapi->view()->window()) {
-        QAbstractItemView* liste = KanalCapi->view();
-        const int sira = KanalCapi->findText(KanalCapi->currentText(), Qt::MatchExactly);
-        if (sira < 0 || KanalCapi->currentText().isEmpty()) {
-            liste->selectionModel()->clear();
-        } else {
-            const QModelIndex secili = KanalCapi->model()->index(sira, KanalCapi->modelColumn());
-            liste->selectionModel()->setCurrentIndex(secili, QItemSelectionModel::ClearAndSelect);
-            liste->scrollTo(secili);
-        }
-    }
     if (nesne == Sonuc && olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         const bool enter = tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter;

@@ -7,6 +7,7 @@
 #include "AlanGorunumu.h"
 #include "CapListesi.h"
 #include "Cizimler.h"
+#include "DegerlendirmeKutusu.h"
 #include "KomutDugmesi.h"
 #include "Koru.h"
 #include "Metinler.h"
@@ -143,14 +144,27 @@ protected:
     }
 };
 
-// Drops the characters that the number filter refuses before the field sees them.
+// Drops the characters that the number filter refuses before the field sees
+// them; gives the fields a context menu without the shortcut hints the filter
+// makes void; and shows a field's start once the focus has left it.
 class KarakterSuzgeci : public QObject {
 public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject*, QEvent* olay) override
+    bool eventFilter(QObject* nesne, QEvent* olay) override
     {
+        if (olay->type() == QEvent::ContextMenu)
+            return SuzgecliMenuAc(nesne, static_cast<QContextMenuEvent*>(olay));
+        if (olay->type() == QEvent::FocusOut) {
+            // Not for a menu or another window taking the keys for a while:
+            // the field keeps its selection then, as the line edit does.
+            const Qt::FocusReason neden = static_cast<QFocusEvent*>(olay)->reason();
+            if (neden != Qt::PopupFocusReason && neden != Qt::ActiveWindowFocusReason)
+                if (QLineEdit* satir = SuzgecliSatir(nesne))
+                    satir->setCursorPosition(0);
+            return false;
+        }
         if (olay->type() != QEvent::KeyPress)
             return false;
         auto* tus = static_cast<QKeyEvent*>(olay);
@@ -330,10 +344,6 @@ void TForm1::GirdiBlogu(const Tema& tema)
     KanalCapi->lineEdit()->installEventFilter(suzgec);
     KanalCapi->installEventFilter(suzgec);
     KanalCapi->setCompleter(nullptr);
-    // The list opens with nothing chosen unless the field holds one of its
-    // entries; Qt would highlight the first one, and moving on with Enter
-    // would then write it into the field as if the user had chosen it.
-    KanalCapi->view()->window()->installEventFilter(this);
     etiket(metin::kCapBirimi, kCapSatiri.birim);
     adla(KanalCapi, baslik, metin::kCapBirimi);
     KanalCapi->lineEdit()->setAccessibleName(KanalCapi->accessibleName());
@@ -361,11 +371,10 @@ void TForm1::SonucBlogu(const Tema& tema)
         h->setFont(Arial(13, false));
         h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         YaziRengi(h, Qt::black);
-        h->setAttribute(Qt::WA_TransparentForMouseEvents);
         Hucreler[static_cast<std::size_t>(i)] = h;
     }
 
-    Sonuc = new QPlainTextEdit(suiForm1);
+    Sonuc = new DegerlendirmeKutusu(suiForm1);
     Sonuc->setObjectName(QStringLiteral("Sonuc"));
     Sonuc->setGeometry(kDegerlendirmeAlani);
     Sonuc->setFont(Arial(12, false));

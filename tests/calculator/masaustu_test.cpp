@@ -9,6 +9,7 @@
 #include "Metinler.h"
 #include "TForm1.h"
 #include "TForm3.h"
+#include "SonucHucresi.h"
 #include "TImgBtn.h"
 #include "Urunler.h"
 
@@ -17,7 +18,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -121,6 +128,247 @@ TEST_F(MasaustuTest, TheOpenDiameterListOverAnEmptyFieldChoosesNothingUntilTheUs
     QApplication::processEvents();
     f->KanalCapi->hidePopup();
     EXPECT_EQ(Odak(), "KanalCapi");
+}
+
+// The open list walks as a desktop drop-down does: the arrow and page keys
+// put the entry they reach into the field (from none, the first), Enter keeps
+// it and moves on, Escape gives back the text from before the list opened.
+TEST_F(MasaustuTest, TheOpenDiameterListFillsTheFieldAsItIsWalkedAndEscapeGivesTheTextBack)
+{
+    const QStringList l = Caplar();
+    ASSERT_GE(l.size(), 20);
+    const int i160 = static_cast<int>(l.indexOf("160"));
+    ASSERT_GE(i160, 2);
+    struct Durum {
+        const char* ad;
+        QString once;
+        std::vector<Qt::Key> tuslar;
+        QString acikken; // the field while the list is still open
+        Qt::Key son;
+        QString sonra;
+        const char* odak;
+    };
+    const Durum durumlar[] = {
+        {"Up from nothing: the first", "", {Qt::Key_Up}, l[0], Qt::Key_Return, l[0], "Sonuc"},
+        {"Up twice from the field's entry",
+         "160",
+         {Qt::Key_Up, Qt::Key_Up},
+         l[i160 - 2],
+         Qt::Key_Enter,
+         l[i160 - 2],
+         "Sonuc"},
+        {"untouched over an entry", "160", {}, "160", Qt::Key_Return, "160", "Sonuc"},
+        {"a page down from nothing", "999", {Qt::Key_PageDown}, l[9], Qt::Key_Escape, "999", "KanalCapi"},
+        {"to the end and back",
+         "160",
+         {Qt::Key_End, Qt::Key_PageUp},
+         l[l.size() - 10],
+         Qt::Key_Escape,
+         "160",
+         "KanalCapi"},
+        {"home over an empty field", "", {Qt::Key_Home}, l[0], Qt::Key_Escape, "", "KanalCapi"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        f->HavaDebisi->setText("1000");
+        f->KanalCapi->setFocus();
+        f->KanalCapi->setEditText(d.once);
+        f->KanalCapi->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView* liste = f->KanalCapi->view();
+        ASSERT_TRUE(liste->isVisible());
+        for (Qt::Key tus : d.tuslar)
+            QTest::keyClick(liste, tus);
+        EXPECT_EQ(f->KanalCapi->currentText(), d.acikken);
+        EXPECT_TRUE(liste->isVisible());
+        if (!d.tuslar.empty()) {
+            // The entry in the field is the one marked in the list.
+            EXPECT_EQ(liste->currentIndex().data().toString(), d.acikken);
+            EXPECT_TRUE(liste->selectionModel()->isSelected(liste->currentIndex()));
+        }
+        QTest::keyClick(liste, d.son);
+        QApplication::processEvents();
+        EXPECT_FALSE(liste->isVisible());
+        EXPECT_EQ(f->KanalCapi->currentText(), d.sonra);
+        EXPECT_EQ(Odak(), d.odak);
+    }
+}
+
+// The list opens at its top, wherever it was left scrolled, with nothing
+// chosen; over a value of its own it opens at that entry, chosen.
+TEST_F(MasaustuTest, TheDiameterListOpensAtItsFirstEntryOrAtTheFieldsOwn)
+{
+    f->HavaDebisi->setText("1000");
+    QComboBox* c = f->KanalCapi;
+    QAbstractItemView* liste = c->view();
+    c->setFocus();
+    for (const QString& metin : {QString(), QString("999"), QString("254"), QString("52")}) {
+        SCOPED_TRACE(metin.toStdString());
+        c->setEditText(metin);
+        c->showPopup();
+        QApplication::processEvents();
+        ASSERT_TRUE(liste->isVisible());
+        const int sira = c->findText(metin);
+        if (sira < 0 || metin.isEmpty()) {
+            EXPECT_EQ(liste->indexAt(QPoint(2, 2)).row(), 0);
+            EXPECT_FALSE(liste->selectionModel()->hasSelection());
+            EXPECT_FALSE(liste->currentIndex().isValid());
+        } else {
+            EXPECT_EQ(liste->currentIndex().row(), sira);
+            EXPECT_TRUE(liste->viewport()->rect().contains(liste->visualRect(liste->currentIndex())));
+        }
+        // Left scrolled to its foot for the next opening.
+        liste->scrollToBottom();
+        c->hidePopup();
+    }
+}
+
+// A value too wide for its cell is never cut at the cell's edge, where the
+// digits left would read as another number: narrowed to fit, or at the
+// narrowest shortened with an ellipsis; the tool tip and the screen reader
+// give it whole. A value that fits is drawn as it is.
+TEST_F(MasaustuTest, AResultTooWideForItsCellIsNarrowedOrVisiblyShortenedNeverCut)
+{
+    // The run of the report: Q 123456789012 at a crawl.
+    const QString ayirici(QChar(f->OndalikAyirici()));
+    f->HavaDebisi->setText("123456789012");
+    f->HavaHizi->setText("0" + ayirici + "000123456");
+    f->suiButton1Click();
+    auto* debi = static_cast<SonucHucresi*>(f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::Teorik, 2))]);
+    ASSERT_EQ(debi->text(), "123456789012" + ayirici + "00");
+    EXPECT_EQ(debi->Gorunumu().yazi, debi->text());
+    EXPECT_LT(debi->Gorunumu().daralt, 1.0);
+
+    const QString uzun = QString("1234567890").repeated(4) + U(",00");
+    struct Durum {
+        QString metin;
+        bool dar;      // drawn narrowed
+        bool kisalmis; // shortened with an ellipsis
+    };
+    const Durum durumlar[] = {{"", false, false},
+                              {"20", false, false},
+                              {U("1200,00"), false, false},
+                              {U("123456789012,00"), true, false},
+                              {uzun, true, true}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.metin.toStdString());
+        f->HucreYaz(Hucre::Te2, d.metin.toStdString());
+        const SonucHucresi::Gorunum g = debi->Gorunumu();
+        EXPECT_EQ(g.daralt < 1.0, d.dar);
+        EXPECT_GE(g.daralt, SonucHucresi::kEnDar);
+        EXPECT_EQ(g.yazi.endsWith(QChar(0x2026)), d.kisalmis);
+        if (d.kisalmis)
+            EXPECT_TRUE(d.metin.startsWith(g.yazi.chopped(1)));
+        else
+            EXPECT_EQ(g.yazi, d.metin);
+        // What is drawn fits the cell.
+        EXPECT_LE(QFontMetricsF(debi->font()).horizontalAdvance(g.yazi) * g.daralt,
+                  debi->contentsRect().width() + 0.01);
+        EXPECT_EQ(Erisim(debi)->text(QAccessible::Value), d.metin);
+
+        QHelpEvent ipucu(QEvent::ToolTip, QPoint(5, 5), debi->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(debi, &ipucu);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), d.dar ? d.metin : QString());
+        QToolTip::hideText();
+    }
+}
+
+// A field the focus leaves shows the start of its text, not the tail the
+// caret was at; a window taking the keys for a while changes nothing.
+TEST_F(MasaustuTest, AFieldLeftShowsTheStartOfItsText)
+{
+    const QString uzun = U("361,911473693544");
+    f->HavaDebisi->setText("1000");
+    for (QLineEdit* alan : {f->HavaHizi, f->KanalCapi->lineEdit()}) {
+        SCOPED_TRACE(alan->accessibleName().toStdString());
+        QWidget* odak = alan == f->HavaHizi ? static_cast<QWidget*>(alan) : f->KanalCapi;
+        odak->setFocus();
+        alan->setText(uzun);
+        alan->end(false);
+        QApplication::setActiveWindow(nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(alan->cursorPosition(), uzun.size());
+        QApplication::setActiveWindow(f);
+        odak->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(odak, Qt::Key_Return);
+        EXPECT_NE(QApplication::focusWidget(), odak);
+        EXPECT_EQ(alan->cursorPosition(), 0);
+        EXPECT_EQ(alan->text(), uzun);
+    }
+}
+
+// The fields' context menu offers Qt's entries without the shortcut hints
+// that the character filter makes void (Ctrl+Z, X, C, V, A); its entries
+// work, pasting unfiltered.
+TEST_F(MasaustuTest, TheFieldsContextMenuNamesNoShortcutThatTheFilterBlocks)
+{
+    f->HavaDebisi->setText("1000");
+    const std::pair<QWidget*, QLineEdit*> alanlar[] = {{f->Sicaklik, f->Sicaklik},
+                                                       {f->HavaDebisi, f->HavaDebisi},
+                                                       {f->HavaHizi, f->HavaHizi},
+                                                       {f->KanalCapi, f->KanalCapi->lineEdit()}};
+    for (const auto& [alan, satir] : alanlar) {
+        SCOPED_TRACE(satir->accessibleName().toStdString());
+        alan->setFocus();
+        satir->setText("12");
+        QApplication::clipboard()->setText("a,5");
+        QContextMenuEvent olay(QContextMenuEvent::Keyboard, QPoint(5, 5), alan->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(alan, &olay);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        // The entries by Qt's own names for them, in the language in force.
+        QStringList adlar;
+        for (QAction* a : menu->actions()) {
+            EXPECT_FALSE(a->text().contains(u'\t')) << a->text().toStdString();
+            adlar << a->text();
+        }
+        for (const char* ad : {"&Undo", "Cu&t", "&Copy", "&Paste", "Select All"})
+            EXPECT_TRUE(adlar.contains(QCoreApplication::translate("QLineEdit", ad)))
+                << ad << " in " << adlar.join('|').toStdString();
+        satir->end(false);
+        for (QAction* a : menu->actions())
+            if (a->text() == QCoreApplication::translate("QLineEdit", "&Paste"))
+                a->trigger();
+        menu->close();
+        QApplication::processEvents();
+        EXPECT_EQ(satir->text(), "12a,5");
+    }
+}
+
+// The memo shows whole lines: the line its foot would cut is left blank, at
+// the top of the text and scrolled, so no word is shown in half.
+TEST_F(MasaustuTest, TheMemoShowsWholeLinesOnly)
+{
+    QPlainTextEdit* m = f->Sonuc;
+    // A line of tall letters every other line, so that each shows as a band of
+    // its own.
+    m->setPlainText(QString(U("ÉÇgjy\n\n")).repeated(15));
+    for (int kayma : {0, 2}) {
+        SCOPED_TRACE(kayma);
+        m->verticalScrollBar()->setValue(kayma);
+        QApplication::processEvents();
+        const QImage resim = m->viewport()->grab().toImage();
+        const QColor zemin = m->palette().color(QPalette::Base);
+        std::vector<int> bantlar; // heights of the runs of rows with ink
+        int bant = 0;
+        for (int y = 0; y < resim.height(); ++y) {
+            bool murekkep = false;
+            for (int x = 0; x < resim.width() && !murekkep; ++x)
+                murekkep = resim.pixelColor(x, y) != zemin;
+            if (murekkep) {
+                ++bant;
+            } else if (bant > 0) {
+                bantlar.push_back(bant);
+                bant = 0;
+            }
+        }
+        if (bant > 0)
+            bantlar.push_back(bant);
+        ASSERT_GE(bantlar.size(), 4u);
+        for (int b : bantlar)
+            EXPECT_EQ(b, bantlar.front());
+    }
 }
 
 TEST_F(MasaustuTest, CtrlEnterBreaksTheLineInTheMemoAndEnterStillMovesOn)

@@ -166,6 +166,45 @@ TEST_F(PencereYoneticisiTest, TheDiameterListOpensAtItsField)
     f->KanalCapi->hidePopup();
 }
 
+// Near the screen's foot the list opens over its field, at its first entry,
+// with nothing chosen; the arrow key puts the entry it reaches into the field
+// and Escape gives the empty field back. Real keys, through the list's grab.
+TEST_F(PencereYoneticisiTest, AtTheScreensFootTheDiameterListOpensUpwardAtItsFirstEntry)
+{
+    PENCERE_YONETICISI_GEREKIR();
+    Orva orva = OrvaKur();
+    TForm1* f = orva.Form1.get();
+    f->show();
+    ASSERT_TRUE(Yerlesmesini(f).has_value());
+    // The window's foot on the free area's: the field is 74 pixels above it.
+    const QRect serbest = AcilisEkrani()->availableGeometry();
+    const QPoint hedef(serbest.left() + 20, serbest.bottom() + 1 - f->height());
+    Xdotool({QStringLiteral("windowmove"), QString::number(f->winId()), QString::number(hedef.x()),
+             QString::number(hedef.y())});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return XKonumu(f) == hedef; }, 5000));
+    const std::optional<QPoint> x = Yerlesmesini(f);
+    ASSERT_TRUE(x.has_value());
+    f->HavaDebisi->setText("1000");
+    const QRect alan(*x + f->KanalCapi->mapTo(f, QPoint(0, 0)), f->KanalCapi->size());
+    Tikla(QPoint(alan.right() - 6, alan.center().y()));
+    QAbstractItemView* liste = f->KanalCapi->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, 5000));
+    QTest::qWait(200);
+    const std::optional<QPoint> listeX = XKonumu(liste->window());
+    ASSERT_TRUE(listeX.has_value());
+    EXPECT_NEAR(listeX->y() + liste->window()->height(), alan.top(), 3);
+    EXPECT_EQ(liste->indexAt(QPoint(2, 2)).row(), 0);
+    EXPECT_FALSE(liste->selectionModel()->hasSelection());
+
+    Xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return f->KanalCapi->currentText() == f->KanalCapi->itemText(0); }, 3000));
+    EXPECT_TRUE(liste->isVisible());
+    Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !liste->isVisible(); }, 3000));
+    EXPECT_EQ(f->KanalCapi->currentText(), QString());
+}
+
 // A short drag on the free background moves the window with the pointer, as
 // the window manager carries it, and Qt follows. The drag starts once the
 // pointer has travelled the drag distance (a press alone is a click); the
