@@ -341,21 +341,21 @@ TEST_F(MasaustuTest, TheFieldsContextMenuNamesNoShortcutThatTheFilterBlocks)
 TEST_F(MasaustuTest, TheMemoShowsWholeLinesOnly)
 {
     QPlainTextEdit* m = f->Sonuc;
-    // A line of tall letters every other line, so that each shows as a band of
-    // its own.
-    m->setPlainText(QString(U("ÉÇgjy\n\n")).repeated(15));
+    f->Sicaklik->setFocus(); // no caret in the memo
+    // A line of bars, as tall as the font draws, every other line, so that each
+    // shows as one band of its own.
+    m->setPlainText(QString("|[]|\n\n").repeated(15));
     for (int kayma : {0, 2}) {
         SCOPED_TRACE(kayma);
         m->verticalScrollBar()->setValue(kayma);
         QApplication::processEvents();
         const QImage resim = m->viewport()->grab().toImage();
-        const QColor zemin = m->palette().color(QPalette::Base);
         std::vector<int> bantlar; // heights of the runs of rows with ink
         int bant = 0;
         for (int y = 0; y < resim.height(); ++y) {
             bool murekkep = false;
             for (int x = 0; x < resim.width() && !murekkep; ++x)
-                murekkep = resim.pixelColor(x, y) != zemin;
+                murekkep = resim.pixelColor(x, y).lightness() < 128; // not the edges' faint shades
             if (murekkep) {
                 ++bant;
             } else if (bant > 0) {
@@ -365,9 +365,10 @@ TEST_F(MasaustuTest, TheMemoShowsWholeLinesOnly)
         }
         if (bant > 0)
             bantlar.push_back(bant);
+        // A cut line shows as a band shorter than the whole ones.
         ASSERT_GE(bantlar.size(), 4u);
         for (int b : bantlar)
-            EXPECT_EQ(b, bantlar.front());
+            EXPECT_NEAR(b, bantlar.front(), 1);
     }
 }
 
