@@ -45,7 +45,19 @@ public:
     HavaTablosu& operator=(const HavaTablosu&) = delete;
 
     // The next access looks at the file again.
-    void Yenile() { bakildi_ = false; }
+    void Yenile()
+    {
+        if (!disaridan_)
+            bakildi_ = false;
+    }
+    // The same, and from now on only this call does it: Yenile no longer
+    // does. For a caller that runs many calculations for one moment, such as
+    // orva-hesap over the lines that one read of its input brought.
+    void DisaridanYenile()
+    {
+        disaridan_ = true;
+        bakildi_ = false;
+    }
 
     // Field `alan` (0 to 2) of line `satir` (0 to 71) as a number with the
     // separator given. Throws what reading up to that line threw, or the
@@ -76,6 +88,7 @@ private:
 
     TCSV& okuyucu_;
     bool bakildi_ = false;
+    bool disaridan_ = false; // only DisaridanYenile looks again
     // Identity of the file the lines came from, when it may be trusted.
     std::optional<DosyaKimligi> kimlik_;
     std::string ad_;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every benchmark in one go, on the default build: the engine run against its
-# file floor, the calculator's start-up against an empty Qt window, the
+# file floor, orva-hesap as a whole process (the 10 M-line run through a pipe
+# takes a few minutes), the calculator's start-up against an empty Qt window, the
 # catalogue's first page against a stand-alone PDF viewer, each with its peak
 # memory. Needs Xvfb (installed by install-deps.sh) when no display is set.
 #   scripts/bench.sh [runs for the start-up timings, default 15]
@@ -21,6 +22,8 @@ for _ in $(seq 40); do grep -v -e '^#' -e '^$' tests/hesap/girdi.txt; done >"$sa
 (cd build/bin && /usr/bin/time -o "$zaman" -f '%U s user + %S s system, %M kB peak' \
   ./orva-hesap --ayirici , <"$satirlar" >/dev/null 2>/dev/null || true)
 tail -n 1 "$zaman" # the two bad lines of the table make the status 1
+echo "== orva-hesap, whole process, over a mixed seeded workload (bench/toplu)"
+bench/toplu/toplu_bench.sh 200000 5 10000000
 echo "== peak memory of one calculation"
 echo '1;20;1000;;200' | (cd build/bin && /usr/bin/time -f '%M kB peak (orva-hesap, one line)' ./orva-hesap --ayirici , >/dev/null)
 echo "== calculator start-up"

@@ -8,11 +8,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <thread>
+
+#if defined(__linux__)
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 using namespace orva;
 using namespace orva::toplu;
@@ -78,7 +88,37 @@ Toplu Calistir(const std::string& girdi, TopluHesap& hesap)
     return {c.str(), h.str(), durum};
 }
 
-std::string Hesapla(TopluHesap& hesap, const char* urun, Girdiler girdiler)
+// Hands out its text at most `parca` bytes a read, as a pipe fed in pieces does.
+class ParcaliKaynak : public Kaynak {
+public:
+    ParcaliKaynak(std::string metin, std::size_t parca) : metin_(std::move(metin)), parca_(parca) {}
+    long Oku(char* hedef, std::size_t n) override
+    {
+        n = std::min({n, parca_, metin_.size() - okunan_});
+        metin_.copy(hedef, n, okunan_);
+        okunan_ += n;
+        return static_cast<long>(n);
+    }
+
+private:
+    std::string metin_;
+    std::size_t parca_;
+    std::size_t okunan_ = 0;
+};
+
+Toplu Calistir(const std::string& girdi, TopluHesap& hesap, std::size_t parca)
+{
+    ParcaliKaynak kaynak(girdi, parca);
+    std::ostringstream c, h;
+    AkisHedefi hedef(c);
+    const int durum = orva::toplu::Calistir(kaynak, hedef, h, hesap);
+    return {c.str(), h.str(), durum};
+}
+
+// A literal's bytes, NULs included.
+template <std::size_t N> std::string Bayt(const char (&metin)[N]) { return std::string(metin, N - 1); }
+
+std::string Hesapla(TopluHesap& hesap, const char* urun, const Girdiler& girdiler)
 {
     return hesap.Hesapla(*UrunBul(urun), girdiler);
 }
@@ -269,10 +309,55 @@ TEST(TopluTest, BadLinesAreReportedAndTheRestRun)
               "x;20;1000;;200\n");
     EXPECT_EQ(t.durum, 1);
 
-    // A NUL in a bad line is shown, not sent raw.
-    const Toplu nul = Calistir(std::string("x\0y;20;1000;;200\n", 17), hesap);
-    EXPECT_EQ(nul.hatalar, "orva-hesap: line 1: unknown product \"x\\0y\" (give a code 1 to 12 or a product "
-                           "name): x\\0y;20;1000;;200\n");
+    // Control characters in a bad line are shown, not sent raw to the
+    // terminal; a line that looks like a file in another form names the cause
+    // once.
+    struct Gosterilen {
+        std::string girdi, hatalar;
+    } gosterilenler[] = {
+        {Bayt("x\0y;20;1000;;200\n"),
+         "orva-hesap: line 1: unknown product \"x\\0y\" (give a code 1 to 12 or a product name): "
+         "x\\0y;20;1000;;200\n"},
+        // Retitles and clears a terminal when sent raw.
+        {"\033]0;X\007\033[2J;20;1000;;200\n",
+         "orva-hesap: line 1: expected 5 fields product;T;Q;V;D, found 6: "
+         "\\x1B]0;X\\x07\\x1B[2J;20;1000;;200\n"},
+        // CR alone ends the lines: one line, named as such.
+        {"1;20;1000;;200\r1;20;;5;200\r",
+         "orva-hesap: line 1: expected 5 fields product;T;Q;V;D, found 9: 1;20;1000;;200\\x0D1;20;;5;200\n"
+         "orva-hesap: line 1: the line holds carriage returns: lines that end in a CR alone (as in old Mac "
+         "files) read as one line; end them with LF or CR LF\n"},
+        // UTF-16 with its byte order mark, little-endian: the cause said at the first line only.
+        {Bayt("\xFF\xFE"
+              "1\0;\0;\0;\0;\0\n\0"
+              "2\0;\0;\0;\0;\0\n\0"),
+         "orva-hesap: line 1: unknown product \"\xFF\xFE"
+         "1\\0\" (give a code 1 to 12 or a product name): \xFF\xFE"
+         "1\\0;\\0;\\0;\\0;\\0\n"
+         "orva-hesap: line 1: the input looks like UTF-16 text; give it as UTF-8\n"
+         "orva-hesap: line 2: unknown product \"\\02\\0\" (give a code 1 to 12 or a product name): "
+         "\\02\\0;\\0;\\0;\\0;\\0\n"
+         "orva-hesap: line 3: expected 5 fields product;T;Q;V;D, found 1: \\0\n"},
+        // Big-endian, no mark: the NULs between the characters tell.
+        {Bayt("\0"
+              "1\0;\0;\0;\0;\0\n"),
+         "orva-hesap: line 1: unknown product \"\\01\\0\" (give a code 1 to 12 or a product name): "
+         "\\01\\0;\\0;\\0;\\0;\\0\n"
+         "orva-hesap: line 1: the input looks like UTF-16 text; give it as UTF-8\n"},
+        // Over-long, with CRs in it.
+        {std::string(40000, '7') + "\r" + std::string(40000, '7') + "\n",
+         "orva-hesap: line 1: longer than 65536 bytes: " + std::string(60, '7')
+             + "...\n"
+               "orva-hesap: line 1: the line holds carriage returns: lines that end in a CR alone (as in old "
+               "Mac "
+               "files) read as one line; end them with LF or CR LF\n"},
+    };
+    for (const Gosterilen& g : gosterilenler) {
+        TopluHesap h(',');
+        const Toplu t = Calistir(g.girdi, h);
+        EXPECT_EQ(t.hatalar, g.hatalar) << g.girdi;
+        EXPECT_EQ(t.durum, kDurumHataliSatir) << g.girdi;
+    }
 
     // Nothing bad: status 0, also with nothing to run; a byte order mark
     // in front of the first line is not part of it.
@@ -305,15 +390,20 @@ TEST(TopluTest, AnOverlongLineIsABadLineAndTheNextRuns)
     };
     for (const Durum& d : durumlar) {
         for (const std::string& son : {"\n" + iyi + "\n", std::string()}) { // a line after it, or none
-            TopluHesap hesap(',');
-            const Toplu t = Calistir(iyi + "\n" + d.satir + son, hesap);
-            const int hesaplar = 1 + (son.empty() ? 0 : 1) + (d.hata.empty() ? 1 : 0);
-            std::string beklenen = std::string(kBaslik) + "\n";
-            for (int i = 0; i < hesaplar; ++i)
-                beklenen += std::string(kOrnekSatir) + "\n";
-            EXPECT_EQ(t.cikti, beklenen) << d.ad;
-            EXPECT_EQ(t.hatalar, d.hata) << d.ad;
-            EXPECT_EQ(t.durum, d.hata.empty() ? kDurumTamam : kDurumHataliSatir) << d.ad;
+            // All at once, and in pieces that end anywhere in a line.
+            for (std::size_t parca : {std::size_t{0}, std::size_t{7}, std::size_t{4093}}) {
+                TopluHesap hesap(',');
+                std::string girdi = iyi + "\n";
+                girdi.append(d.satir).append(son);
+                const Toplu t = parca ? Calistir(girdi, hesap, parca) : Calistir(girdi, hesap);
+                const int hesaplar = 1 + (son.empty() ? 0 : 1) + (d.hata.empty() ? 1 : 0);
+                std::string beklenen = std::string(kBaslik) + "\n";
+                for (int i = 0; i < hesaplar; ++i)
+                    beklenen += std::string(kOrnekSatir) + "\n";
+                EXPECT_EQ(t.cikti, beklenen) << d.ad << ", pieces of " << parca;
+                EXPECT_EQ(t.hatalar, d.hata) << d.ad << ", pieces of " << parca;
+                EXPECT_EQ(t.durum, d.hata.empty() ? kDurumTamam : kDurumHataliSatir) << d.ad;
+            }
         }
     }
 }
@@ -340,25 +430,34 @@ private:
     std::string metin_;
 };
 
-// Takes `kalan` bytes, then refuses everything, as a full disk or a closed
-// pipe does.
-class DolanCikti : public std::streambuf {
+// A file on a disk that fills up: takes `yer` bytes, the part of a write
+// that still fits, then fails; where it may, it cuts back what it is asked
+// to (a regular file), else not (a pipe).
+class DolanDosya : public Hedef {
 public:
-    explicit DolanCikti(std::size_t kalan) : kalan_(kalan) {}
-    std::string yazilan;
+    DolanDosya(std::size_t yer, bool kesilir) : yer_(yer), kesilir_(kesilir) {}
+    std::string icerik;
 
-protected:
-    int_type overflow(int_type c) override
+    long Yaz(const char* veri, std::size_t n) override
     {
-        if (kalan_ == 0 || traits_type::eq_int_type(c, traits_type::eof()))
-            return traits_type::eof();
-        --kalan_;
-        yazilan.push_back(traits_type::to_char_type(c));
-        return c;
+        if (icerik.size() >= yer_) {
+            errno = ENOSPC;
+            return -1;
+        }
+        n = std::min(n, yer_ - icerik.size());
+        icerik.append(veri, n);
+        return static_cast<long>(n);
+    }
+    bool GeriAl(std::size_t n) override
+    {
+        if (kesilir_)
+            icerik.resize(icerik.size() - n);
+        return kesilir_;
     }
 
 private:
-    std::size_t kalan_;
+    std::size_t yer_;
+    bool kesilir_;
 };
 
 } // namespace
@@ -375,31 +474,82 @@ TEST(TopluTest, AnInputThatCannotBeReadIsReportedAndStops)
     EXPECT_EQ(cikti.str(), std::string(kBaslik) + "\n" + kOrnekSatir + "\n" + kOrnekSatir + "\n");
 }
 
-TEST(TopluTest, OutputThatCannotBeWrittenStopsTheBatchAtOnce)
+TEST(TopluTest, OnlyWholeLinesAreLeftWhenTheOutputFills)
 {
     const std::string baslik = std::string(kBaslik) + "\n";
     const std::string satir = std::string(kOrnekSatir) + "\n";
-    struct Durum {
-        std::size_t kalan;      // bytes the output takes
-        std::size_t hesaplanan; // lines the batch may have computed
-    } durumlar[] = {
-        {0, 0},
-        {baslik.size() + 10, 1},
-        {baslik.size() + satir.size() + 10, 2},
-    };
-    for (const Durum& d : durumlar) {
-        std::istringstream girdi("1;20;1000;;200\n1;20;1000;;200\n1;20;1000;;200\n1;20;1000;;200\n");
-        DolanCikti tampon(d.kalan);
-        std::ostream cikti(&tampon);
-        std::ostringstream hatalar;
-        TopluHesap hesap(',');
-        EXPECT_EQ(Calistir(girdi, cikti, hatalar, hesap), kDurumGirdiCikti) << d.kalan;
-        EXPECT_EQ(hatalar.str(), "orva-hesap: cannot write the results\n") << d.kalan;
-        // Not one line more was read than the one whose result failed.
-        std::string kalan(std::istreambuf_iterator<char>(girdi), {});
-        EXPECT_EQ(kalan.size(), (4 - d.hesaplanan) * 15) << d.kalan;
+    const std::string hepsi = baslik + satir + satir + satir;
+    const std::string dolu = "orva-hesap: cannot write the results: No space left on device\n";
+    const std::string yarim = "orva-hesap: the last result line in the output is incomplete\n";
+    for (std::size_t yer : {std::size_t{0}, baslik.size() - 1, baslik.size(), baslik.size() + 10,
+                            baslik.size() + 2 * satir.size() - 1, hepsi.size() - 1, hepsi.size()}) {
+        for (bool kesilir : {true, false}) {
+            std::istringstream girdi("1;20;1000;;200\n1;20;1000;;200\n1;20;1000;;200\n");
+            AkisKaynagi kaynak(girdi);
+            DolanDosya dosya(yer, kesilir);
+            std::ostringstream hatalar;
+            TopluHesap hesap(',');
+            const int durum = Calistir(kaynak, dosya, hatalar, hesap);
+            const std::string ad = std::to_string(yer) + (kesilir ? " bytes, a file" : " bytes, a pipe");
+            if (yer == hepsi.size()) {
+                EXPECT_EQ(durum, kDurumTamam) << ad;
+                EXPECT_EQ(dosya.icerik, hepsi) << ad;
+                continue;
+            }
+            EXPECT_EQ(durum, kDurumGirdiCikti) << ad;
+            // A file keeps the whole lines that fitted; a pipe keeps what it took.
+            const std::size_t tamSatirlar = hepsi.substr(0, yer).rfind('\n') + 1; // npos + 1 == 0
+            EXPECT_EQ(dosya.icerik, hepsi.substr(0, kesilir ? tamSatirlar : yer)) << ad;
+            EXPECT_EQ(hatalar.str(), !kesilir && yer != tamSatirlar ? dolu + yarim : dolu) << ad;
+        }
     }
 }
+
+#if defined(__linux__)
+// The real thing: a file that grows past the process's size limit fails the
+// write with EFBIG, part of a line written; the file is cut back to its
+// last whole line, also one that held lines before the batch appended to it.
+TEST(TopluTest, AFileSizeLimitLeavesTheFileAtItsLastWholeLine)
+{
+    StandartAkislariHazirla(); // SIGXFSZ would end the process mid-line
+    const std::string baslik = std::string(kBaslik) + "\n";
+    const std::string satir = std::string(kOrnekSatir) + "\n";
+    const fs::path yol = fs::temp_directory_path() / ("orva-hesap-sinir-" + std::to_string(::getpid()));
+    struct Durum {
+        std::string onceki; // what the file held
+        int bayraklar;
+    } durumlar[] = {
+        {"", O_WRONLY | O_CREAT | O_TRUNC},
+        {"onceki;satir\n", O_WRONLY | O_APPEND},
+    };
+    for (const Durum& d : durumlar) {
+        {
+            std::ofstream(yol, std::ios::binary) << d.onceki;
+        }
+        const int fd = ::open(yol.c_str(), d.bayraklar, 0600);
+        ASSERT_GE(fd, 0);
+        rlimit eski{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &eski), 0);
+        rlimit sinir = eski;
+        sinir.rlim_cur = d.onceki.size() + baslik.size() + satir.size() + 100; // inside the second result
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &sinir), 0);
+        std::istringstream girdi("1;20;1000;;200\n1;20;1000;;200\n1;20;1000;;200\n");
+        AkisKaynagi kaynak(girdi);
+        DosyaHedefi hedef(fd);
+        std::ostringstream hatalar;
+        TopluHesap hesap(',');
+        const int durum = Calistir(kaynak, hedef, hatalar, hesap);
+        ::setrlimit(RLIMIT_FSIZE, &eski);
+        ::close(fd);
+        EXPECT_EQ(durum, kDurumGirdiCikti);
+        EXPECT_EQ(hatalar.str(), "orva-hesap: cannot write the results: File too large\n");
+        std::ifstream dosya(yol, std::ios::binary);
+        const std::string icerik((std::istreambuf_iterator<char>(dosya)), {});
+        EXPECT_EQ(icerik, std::string(d.onceki).append(baslik).append(satir)) << d.onceki;
+    }
+    fs::remove(yol);
+}
+#endif
 
 TEST(TopluTest, DecimalPoint)
 {
@@ -458,6 +608,74 @@ TEST_F(HavaDosyasiTest, TheSeparatorChoosesTheAirTable)
         EXPECT_EQ(AlanAt(s, 10), *d.hata ? "" : d.ayirici == ',' ? "10,48" : "10.48") << d.dosya;
     }
 }
+
+#if defined(__linux__)
+// A program that feeds orva-hesap through a pipe, a line at a time, and waits
+// for each result before it sends the next: each result comes while the
+// input stays open, and an edit of the air table while the input waited
+// counts from the next line; the lines of one read share one look at it.
+TEST_F(HavaDosyasiTest, LinesFedOneByOneGetTheirResultsAndSeeTheAirTableAsItIsThen)
+{
+    const fs::path tablo = dizin_ / "havatur.csv";
+    fs::copy_file(fs::path(ORVA_DATA_DIR) / "havatur.csv", tablo);
+    int girdi[2], cikti[2];
+    ASSERT_EQ(::pipe(girdi), 0);
+    ASSERT_EQ(::pipe(cikti), 0);
+    TopluHesap hesap(',');
+    std::ostringstream hatalar;
+    int durum = -1;
+    std::thread toplu([&] {
+        DosyaKaynagi kaynak(girdi[0]);
+        DosyaHedefi hedef(cikti[1]);
+        durum = Calistir(kaynak, hedef, hatalar, hesap);
+        ::close(cikti[1]);
+    });
+
+    std::string gelen;
+    // Waits for the output's n-th line, at most 30 s: a result kept back
+    // until more input comes never arrives.
+    auto satirlar = [&](long n) {
+        for (;;) {
+            if (std::count(gelen.begin(), gelen.end(), '\n') >= n)
+                return true;
+            pollfd p{cikti[0], POLLIN, 0};
+            char tampon[4096];
+            if (::poll(&p, 1, 30000) <= 0)
+                return false;
+            const ssize_t k = ::read(cikti[0], tampon, sizeof tampon);
+            if (k <= 0)
+                return false;
+            gelen.append(tampon, static_cast<std::size_t>(k));
+        }
+    };
+    auto gonder = [&](const std::string& metin) {
+        EXPECT_EQ(::write(girdi[1], metin.data(), metin.size()), static_cast<ssize_t>(metin.size()));
+    };
+    const std::string satir = "1;20;1000;;200\n";
+    gonder(satir);
+    EXPECT_TRUE(satirlar(2)) << gelen;
+    fs::remove(tablo);
+    gonder(satir);
+    EXPECT_TRUE(satirlar(3)) << gelen;
+    fs::copy_file(fs::path(ORVA_DATA_DIR) / "havatur.csv", tablo);
+    gonder(satir + satir + satir);
+    EXPECT_TRUE(satirlar(6)) << gelen;
+    ::close(girdi[1]);
+    toplu.join();
+    satirlar(7); // to the end of the output
+    ::close(girdi[0]);
+    ::close(cikti[0]);
+
+    EXPECT_EQ(durum, kDurumTamam);
+    EXPECT_EQ(hatalar.str(), "");
+    const std::string ornek = std::string(kOrnekSatir) + "\n";
+    const std::string yok =
+        "1;20;1000;8,84194128288307;200,00;" + std::string(27, ';') + ";File not found.;\n";
+    EXPECT_EQ(gelen, std::string(kBaslik) + "\n" + ornek + yok + ornek + ornek + ornek);
+    // Three reads brought calculations: three looks at the table.
+    EXPECT_EQ(hesap.Motor().Hava().OkumaSayisi(), 3);
+}
+#endif
 
 TEST(SecenekTest, CommandLine)
 {

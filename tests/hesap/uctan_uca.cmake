@@ -1,10 +1,10 @@
 # orva-hesap run as a user runs it, in the folder of the air tables.
 # Variables: PROGRAM (the executable), DIZIN (this folder: girdi.txt and the
-# expected outputs). With -DYAZ=1 the expected outputs are written from what
+# expected outputs), GECICI (a folder for files the program writes). With -DYAZ=1 the expected outputs are written from what
 # the program prints instead of compared; only for a table that grows.
 
 function(calistir)
-  cmake_parse_arguments(C "" "GIRDI;DURUM;CIKTI;HATA;DIZIN;CIKTI_DOSYASI" "ARGUMANLAR" ${ARGN})
+  cmake_parse_arguments(C "" "GIRDI;DURUM;CIKTI;HATA;DIZIN;CIKTI_DOSYASI;BAYT_SINIRI" "ARGUMANLAR" ${ARGN})
   if(C_DIZIN)
     set(dizin WORKING_DIRECTORY ${C_DIZIN})
   else()
@@ -20,7 +20,12 @@ function(calistir)
   else()
     set(cikis OUTPUT_VARIABLE cikti)
   endif()
-  execute_process(COMMAND ${PROGRAM} ${C_ARGUMANLAR} ${girdi} ${dizin} ${cikis}
+  if(C_BAYT_SINIRI) # the size a file may grow to (ulimit -f)
+    set(sinir ${PRLIMIT} --fsize=${C_BAYT_SINIRI})
+  else()
+    set(sinir "")
+  endif()
+  execute_process(COMMAND ${sinir} ${PROGRAM} ${C_ARGUMANLAR} ${girdi} ${dizin} ${cikis}
                   RESULT_VARIABLE durum ERROR_VARIABLE hata)
   set(${C_DURUM} "${durum}" PARENT_SCOPE)
   set(${C_CIKTI} "${cikti}" PARENT_SCOPE)
@@ -101,6 +106,27 @@ if(EXISTS /dev/full)
   calistir(ARGUMANLAR --ayirici , GIRDI ${DIZIN}/girdi.txt CIKTI_DOSYASI /dev/full DURUM durum HATA hata)
   ayni("exit status for a full disk" "3" "${durum}")
   ayni("standard error for a full disk" "orva-hesap: cannot write the results: No space left on device\n" "${hata}")
+endif()
+# A file that may not grow past 2000 bytes, reached inside the fourth result
+# line: the file keeps the header and three whole results, not a cut number.
+find_program(PRLIMIT prlimit)
+if(PRLIMIT AND GECICI)
+  set(dosya ${GECICI}/uctan_uca_sinir.txt)
+  calistir(ARGUMANLAR --ayirici . GIRDI ${DIZIN}/girdi_nokta.txt CIKTI_DOSYASI ${dosya} BAYT_SINIRI 2000
+           DURUM durum HATA hata)
+  ayni("exit status at the file size limit" "3" "${durum}")
+  ayni("standard error at the file size limit" "orva-hesap: cannot write the results: File too large\n" "${hata}")
+  file(READ ${dosya} kesik)
+  file(REMOVE ${dosya})
+  file(READ ${DIZIN}/beklenen_nokta.txt beklenen)
+  string(LENGTH "${kesik}" n)
+  string(SUBSTRING "${beklenen}" 0 ${n} bas)
+  string(SUBSTRING "${beklenen}" ${n} -1 kalan)
+  string(FIND "${kalan}" "\n" sonraki)
+  math(EXPR sonraki_ile "${n} + ${sonraki} + 1")
+  if(NOT bas STREQUAL kesik OR NOT kesik MATCHES "\n$" OR sonraki_ile LESS_EQUAL 2000)
+    message(FATAL_ERROR "at the file size limit, not the whole lines that fit:\n${kesik}")
+  endif()
 endif()
 
 # The version is the project's, as the build knows it.

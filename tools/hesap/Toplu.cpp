@@ -1,15 +1,12 @@
 #include "Toplu.h"
 
 #include "Hata.h"
+#include "Tani.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <clocale>
-#include <cstring>
 #include <exception>
-#include <istream>
-#include <ostream>
 
 namespace orva::toplu {
 
@@ -41,55 +38,6 @@ std::string Birlestir(const std::vector<std::string>& satirlar, char ara)
         s += satirlar[i];
     }
     return s;
-}
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
-enum class Okunan { Satir, UzunSatir, Son, Hata };
-
-// One line without its LF, at most `sinir` bytes of it kept; the rest of a
-// longer line is read past in blocks and dropped.
-Okunan SatirOku(std::istream& girdi, std::string& satir, std::size_t sinir)
-{
-    satir.clear();
-    bool uzun = false;
-    char blok[4096];
-    for (;;) {
-        girdi.getline(blok, sizeof blok);
-        if (girdi.bad())
-            return Okunan::Hata;
-        auto n = static_cast<std::size_t>(girdi.gcount());
-        const bool satirSonu = !girdi.fail() && !girdi.eof();
-        if (satirSonu)
-            --n; // the LF, counted but not stored
-        if (!uzun && satir.size() + n > sinir) {
-            satir.append(blok, sinir - satir.size());
-            uzun = true;
-        } else if (!uzun) {
-            satir.append(blok, n);
-        }
-        if (satirSonu)
-            break;
-        if (girdi.eof()) {
-            if (satir.empty() && !uzun && n == 0)
-                return Okunan::Son;
-            break; // the last line, without an LF
-        }
-        girdi.clear(); // the block was full: the line goes on
-    }
-    return uzun ? Okunan::UzunSatir : Okunan::Satir;
-}
-
-// The start of an over-long line, for its message, NULs visible.
-std::string SatirBasi(const std::string& satir)
-{
-    constexpr std::size_t kGosterilen = 60;
-    return NulGorunur(satir.substr(0, kGosterilen)) + "...";
-}
-
-std::string SistemNedeni(int err)
-{
-    return err != 0 ? std::string(": ") + std::strerror(err) : std::string();
 }
 
 } // namespace
@@ -133,8 +81,7 @@ Satir SatirCoz(std::string_view satir)
     s.urun = UrunBul(alanlar[0]);
     if (!s.urun) {
         s.tur = Satir::Tur::Hatali;
-        s.hata = "unknown product \"" + NulGorunur(std::string(alanlar[0]))
-                 + "\" (give a code 1 to 12 or a product name)";
+        s.hata = "unknown product \"" + Gorunur(alanlar[0]) + "\" (give a code 1 to 12 or a product name)";
         return s;
     }
     s.tur = Satir::Tur::Hesap;
@@ -191,59 +138,6 @@ std::string TopluHesap::Hesapla(const Urun& urun, const Girdiler& girdiler)
         hata = GenelHataMetni(e.what());
     }
     return SonucSatiri(urun.UrunKodu, yuvalar_, bildirim, hata);
-}
-
-int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, TopluHesap& hesap)
-{
-    // Each result goes out at once, so that a reader sees it and a failed
-    // write stops the batch before the next calculation.
-    auto yaz = [&](const std::string& satir) {
-        errno = 0;
-        cikti << satir << '\n';
-        cikti.flush();
-        if (cikti)
-            return true;
-        hatalar << kProgramAdi << ": cannot write the results" << SistemNedeni(errno) << '\n';
-        return false;
-    };
-    if (!yaz(BaslikSatiri()))
-        return kDurumGirdiCikti;
-
-    bool hataliVar = false;
-    std::string satir;
-    for (long no = 1;; ++no) {
-        errno = 0;
-        const Okunan okunan = SatirOku(girdi, satir, kEnUzunSatir);
-        if (okunan == Okunan::Son)
-            break;
-        if (okunan == Okunan::Hata) {
-            hatalar << kProgramAdi << ": cannot read the input" << SistemNedeni(errno) << '\n';
-            return kDurumGirdiCikti;
-        }
-        if (okunan == Okunan::UzunSatir) {
-            hataliVar = true;
-            hatalar << kProgramAdi << ": line " << no << ": longer than " << kEnUzunSatir
-                    << " bytes: " << SatirBasi(satir) << '\n';
-            continue;
-        }
-        // Editors on Windows may put a byte order mark in front of the first line.
-        if (no == 1 && satir.starts_with(kUtf8Bom))
-            satir.erase(0, kUtf8Bom.size());
-        const Satir s = SatirCoz(satir);
-        switch (s.tur) {
-        case Satir::Tur::Atla: break;
-        case Satir::Tur::Hatali:
-            hataliVar = true;
-            hatalar << kProgramAdi << ": line " << no << ": " << s.hata << ": " << NulGorunur(s.metin)
-                    << '\n';
-            break;
-        case Satir::Tur::Hesap:
-            if (!yaz(hesap.Hesapla(*s.urun, s.girdiler)))
-                return kDurumGirdiCikti;
-            break;
-        }
-    }
-    return hataliVar ? kDurumHataliSatir : kDurumTamam;
 }
 
 Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar)
@@ -359,21 +253,35 @@ OPTIONS
 
 The air table (havatur.csv for a decimal comma, havaen.csv otherwise) is read
 from the current directory, as the calculator does: run the program in the
-folder that holds it.
+folder that holds it. It is looked at again each time new input has been
+read, so an edit counts from the next line that arrives after it.
+
+The results are written in blocks of whole lines, and always before the
+program waits for more input: a program that sends one line at a time and
+waits gets each result before it sends the next.
 
 EXIT STATUS
 
   0  every line was run
   1  some line was bad: an unknown product, not 5 fields, or longer than
      65536 bytes. Each bad line is reported on standard error with its line
-     number and text, and gets no output line; the other lines still run.
+     number and text (control characters written out, as \0 or \x1B), and
+     gets no output line; the other lines still run.
   2  wrong command line
   3  the input could not be read or the results could not be written (a
-     directory as input, a full disk, a closed pipe). Said on standard error;
-     the batch stops there, the results written before it stand.
+     directory as input, a full disk, a file grown to its size limit). Said
+     on standard error; the batch stops there, the results written before it
+     stand. The output holds whole lines only: when a result line could not
+     be written whole to a file, the part written is cut off again, so the
+     file ends with the last whole line.
 
   An error or a notice of the calculation itself is a result (fields 33 and
   34), not a bad line.
+
+  When the program reading the results goes away (| head -1, a closed
+  pipe), orva-hesap ends at its next write, silently, by the signal SIGPIPE,
+  as other filters do (status 141 in the shell). Where SIGPIPE is ignored it
+  says "Broken pipe" and exits with 3.
 
 GLOSSARY
 

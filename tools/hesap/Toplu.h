@@ -5,6 +5,7 @@
 // standard streams.
 
 #include "BellekYuvalari.h"
+#include "GirdiCikti.h"
 #include "HesapMotoru.h"
 #include "Urunler.h"
 
@@ -74,6 +75,10 @@ public:
     // Returns the result line; an error of the run is part of it.
     std::string Hesapla(const Urun& urun, const Girdiler& girdiler);
 
+    // New input was read: the air table is looked at again before the next
+    // calculation, once for all the lines that came with it.
+    void GirdiOkundu() { motor_.Hava().DisaridanYenile(); }
+
     const HesapMotoru& Motor() const { return motor_; }
     const BellekYuvalari& Yuvalar() const { return yuvalar_; }
 
@@ -85,7 +90,12 @@ private:
 // The whole batch: the header, then a result line for every calculation line
 // of `girdi`. A bad line is reported on `hatalar` with its number and text and
 // the rest still run. A failed read of `girdi` or write of `cikti` is
-// reported on `hatalar` and ends the batch at once. Returns the exit status.
+// reported on `hatalar` and ends the batch there. The results go out in
+// blocks of whole lines, and before every read that may wait for input; the
+// output never ends inside a line where it can be cut back (a regular file).
+// Returns the exit status.
+int Calistir(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hesap);
+// The same over C++ streams (the tests, the benchmark).
 int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, TopluHesap& hesap);
 
 // The command line.

@@ -32,6 +32,9 @@ int main(int argc, char** argv)
 
     std::ios::sync_with_stdio(false);
     TopluHesap hesap(secenekler.ayirici ? *secenekler.ayirici : YerelAyirici());
-    // Calistir writes and checks every line itself.
-    return Calistir(std::cin, std::cout, std::cerr, hesap);
+    // Calistir reads and writes the descriptors themselves and checks every write.
+    StandartAkislariHazirla();
+    DosyaKaynagi girdi(0);
+    DosyaHedefi cikti(1);
+    return Calistir(girdi, cikti, std::cerr, hesap);
 }
