@@ -2,7 +2,10 @@
 
 #include <QtGlobal>
 
+#include <QFile>
+
 #if defined(Q_OS_UNIX)
+#include <dlfcn.h>
 #include <sys/resource.h>
 #endif
 
@@ -27,6 +30,14 @@ bool AdresDenetimli()
 
 #if defined(Q_OS_UNIX)
 
+QString KutuphaneDosyasi(const void* adres)
+{
+    Dl_info bilgi{};
+    if (::dladdr(adres, &bilgi) == 0 || bilgi.dli_fname == nullptr)
+        return {};
+    return QFile::decodeName(bilgi.dli_fname);
+}
+
 void SinirlariKoy(unsigned long long bellek, int islemciSaniye)
 {
 #if !defined(ORVA_ADRES_DENETIMI)
@@ -48,6 +59,8 @@ void SinirlariKoy(unsigned long long bellek, int islemciSaniye)
 // No limits of its own here: a job object would hold them. The window's
 // clock still ends the checker.
 void SinirlariKoy(unsigned long long, int) {}
+
+QString KutuphaneDosyasi(const void*) { return {}; }
 
 #endif
 

@@ -1,6 +1,9 @@
 #pragma once
-// The checker's seam to the operating system: its own limits. (The window
-// reads a sheet through dosya::Oku, which trusts nothing at the path.)
+// The checker's seam to the operating system: its own limits, and which
+// library file it runs. (The window reads a sheet through dosya::Oku, which
+// trusts nothing at the path.)
+
+#include <QString>
 
 namespace katalog::platform {
 
@@ -12,5 +15,9 @@ void SinirlariKoy(unsigned long long bellek, int islemciSaniye);
 // Whether this build runs under AddressSanitizer. Its checker then takes its
 // memory limit from the sanitizer's options, which the window sets.
 bool AdresDenetimli();
+
+// The file of the shared library that holds adres (a symbol of it), where
+// the system says; empty otherwise.
+QString KutuphaneDosyasi(const void* adres);
 
 } // namespace katalog::platform
