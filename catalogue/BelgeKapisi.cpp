@@ -54,8 +54,9 @@ QByteArray Ozet(const QByteArray& veri) { return QCryptographicHash::hash(veri, 
 
 bool OnaltilikOzet(const QByteArray& s)
 {
-    return s.size() == 64
-           && std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return s.size() == 64 && std::all_of(s.begin(), s.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 Red RedOf(BelgeYoklayici::Sonuc sonuc)
@@ -114,8 +115,7 @@ const char* RedMetni(Red neden)
     return metin::kBilinmeyenHata;
 }
 
-BelgeKapisi::BelgeKapisi(QObject* ebeveyn)
-    : QObject(ebeveyn), onbellekDosyasi_(VarsayilanOnbellekDosyasi())
+BelgeKapisi::BelgeKapisi(QObject* ebeveyn) : QObject(ebeveyn), onbellekDosyasi_(VarsayilanOnbellekDosyasi())
 {
     setObjectName(QStringLiteral("belgeKapisi"));
     yoklayici_ = new BelgeYoklayici(this);
@@ -171,7 +171,7 @@ BelgeKapisi::Cevap BelgeKapisi::Sor(QByteArray veri)
         yoklayici_->Birak();
         return Reddet(Red::CokBuyuk);
     }
-    QByteArray ozet = Ozet(veri);
+    QByteArray ozet = OzetAl(veri);
     if (YapimBelgesi(ozet)) {
         yoklayici_->Birak();
         return Hazir(std::move(veri));
@@ -192,10 +192,32 @@ BelgeKapisi::Cevap BelgeKapisi::Sor(QByteArray veri)
 void BelgeKapisi::Hazirla(const QString& yol)
 {
     QByteArray veri;
-    if (yoklayici_->calisiyor() || dosya::Oku(yol, yoklama::kEnBuyukDosya, veri) != dosya::Okuma::Tamam)
+    if (yoklayici_->calisiyor() || hazirlananOzet_.valid()
+        || dosya::Oku(yol, yoklama::kEnBuyukDosya, veri) != dosya::Okuma::Tamam)
         return;
-    QByteArray ozet = Ozet(veri);
-    if (YapimBelgesi(ozet) || Karar(ozet))
+    hazirlananVeri_ = veri;
+    hazirlananOzet_ = std::async(std::launch::async, [veri] { return Ozet(veri); });
+    QMetaObject::invokeMethod(this, &BelgeKapisi::HazirlamayiBitir, Qt::QueuedConnection);
+}
+
+QByteArray BelgeKapisi::OzetAl(const QByteArray& veri)
+{
+    // The bytes Hazirla read, compared in full: the file may have changed
+    // since, and then these are other bytes with a digest of their own.
+    if (hazirlananOzet_.valid() && veri == hazirlananVeri_) {
+        hazirlananVeri_.clear();
+        return hazirlananOzet_.get();
+    }
+    return Ozet(veri);
+}
+
+void BelgeKapisi::HazirlamayiBitir()
+{
+    if (!hazirlananOzet_.valid())
+        return; // a request took the digest
+    const QByteArray veri = std::exchange(hazirlananVeri_, {});
+    QByteArray ozet = hazirlananOzet_.get();
+    if (yoklayici_->calisiyor() || YapimBelgesi(ozet) || Karar(ozet))
         return;
     yoklananOzet_ = std::move(ozet);
     yoklayici_->Yokla(veri, kYoklamaGenisligi);
@@ -243,9 +265,10 @@ QByteArray BelgeKapisi::YoklayiciKimligi()
         h.addData(QByteArray::number(bilgi.lastModified().toMSecsSinceEpoch()));
     }
     h.addData(QByteArray::number(kYoklamaGenisligi) + ' ' + QByteArray::number(yoklama::kBellekSiniri) + ' '
-              + QByteArray::number(yoklama::kIslemciSiniri) + ' ' + QByteArray::number(yoklama::kEnUzunCizimMs)
-              + ' ' + QByteArray::number(yoklama::kEnFazlaSayfa) + ' '
-              + QByteArray::number(yoklama::kEnBuyukKenar) + ' ' + QByteArray::number(yoklama::kEnFazlaOran));
+              + QByteArray::number(yoklama::kIslemciSiniri) + ' '
+              + QByteArray::number(yoklama::kEnUzunCizimMs) + ' ' + QByteArray::number(yoklama::kEnFazlaSayfa)
+              + ' ' + QByteArray::number(yoklama::kEnBuyukKenar) + ' '
+              + QByteArray::number(yoklama::kEnFazlaOran));
     kimlik_ = h.result().toHex();
     return kimlik_;
 }

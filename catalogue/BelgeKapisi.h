@@ -23,6 +23,8 @@
 #include <QObject>
 #include <QString>
 
+#include <future>
+
 namespace katalog {
 
 // Why a document is not let through.
@@ -64,9 +66,11 @@ public:
     // answered by cevapVerdi, never from within this call.
     Cevap Sor(const QString& yol);
     Cevap Sor(QByteArray veri);
-    // Starts checking the document at yol, if the checker is idle and no
-    // verdict is known, so that a request for the same bytes soon after finds
-    // the check under way or done. Answers nothing.
+    // Reads the document at yol and works out its digest on a thread of its
+    // own, so that a request for the same bytes soon after (the start-up
+    // sheet's, while the window is built) finds it done; when the event loop
+    // runs and no request took it, starts the checker if the bytes need it.
+    // Answers nothing.
     void Hazirla(const QString& yol);
     // Whether the last request waits for the checker.
     bool bekliyor() const { return bekleyen_; }
@@ -91,6 +95,8 @@ private:
 
     // A verdict known for the digest, from memory or the cache file.
     const Sonuc* Karar(const QByteArray& ozet);
+    QByteArray OzetAl(const QByteArray& veri);
+    void HazirlamayiBitir();
     void YoklamaBitti(Sonuc sonuc);
     void Kaydet(const QByteArray& ozet, Sonuc sonuc);
     void OnbellegiOku();
@@ -99,7 +105,9 @@ private:
     BelgeYoklayici* yoklayici_ = nullptr;
     bool bekleyen_ = false;
     QByteArray bekleyenVeri_;
-    QByteArray yoklananOzet_; // the digest of the bytes the checker has
+    QByteArray yoklananOzet_;   // the digest of the bytes the checker has
+    QByteArray hazirlananVeri_; // read by Hazirla, their digest on its way
+    std::future<QByteArray> hazirlananOzet_;
     QHash<QByteArray, Sonuc> kararlar_;
     QString onbellekDosyasi_;
     bool onbellekOkundu_ = false;
