@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -34,7 +33,7 @@ constexpr int kEnFazlaKarar = 256;
 // one verdict a line, "<SHA-256 of the bytes, hex> <verdict>". Anything else
 // makes the whole file count as empty.
 constexpr const char* kOnbellekBasi = "orva katalog kararlari 1";
-constexpr qint64 kEnBuyukOnbellek = 64 * 1024;
+constexpr qint64 kEnBuyukOnbellek = qint64(64) * 1024;
 
 struct KararAdi {
     BelgeYoklayici::Sonuc sonuc;
@@ -327,15 +326,11 @@ void BelgeKapisi::Kaydet(const QByteArray& ozet, Sonuc sonuc)
             metin += k.key().toHex() + ' ' + ad->ad + '\n';
     }
     // Beside the old file, renamed over it once written, flushed to the disk
-    // and closed; whatever fails leaves the old one as it was. A cache that
-    // cannot be written costs only a check at the next start.
+    // and closed; whatever fails leaves the old one as it was, and whatever
+    // is not a regular file at the name (a link, a pipe) is left alone. A
+    // cache that cannot be written costs only a check at the next start.
     QDir().mkpath(QFileInfo(onbellekDosyasi_).absolutePath());
-    QSaveFile dosya(onbellekDosyasi_);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(metin) != metin.size()) {
-        dosya.cancelWriting();
-        return;
-    }
-    dosya.commit();
+    platform::DosyaninYerineYaz(onbellekDosyasi_, metin);
 }
 
 } // namespace katalog

@@ -74,6 +74,7 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     // the window is made: fitting each label tries several font sizes.
     std::future<std::vector<QImage>> yuzler = std::async(std::launch::async, [] {
         std::vector<QImage> y;
+        y.reserve(KatalogTablosu.size());
         for (const KatalogSatiri& satir : KatalogTablosu)
             y.push_back(cizim::KatalogDugmesiResmi(Etiket(satir), false));
         return y;

@@ -686,16 +686,30 @@ TEST_F(BelgeKapisiTest, ACacheFileThatLiesAdmitsNothing)
         ASSERT_TRUE(f.commit());
         dene(d.ad);
     }
-#if defined(Q_OS_UNIX)
-    QFile::remove(Onbellek());
-    ASSERT_EQ(mkfifo(QFile::encodeName(Onbellek()).constData(), 0600), 0);
-    dene("a pipe");
-    QFile::remove(Onbellek());
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Onbellek()));
-    dene("a device");
-#endif
     // The last verdict replaced whatever stood there with a sound file.
     QFile son(Onbellek());
     ASSERT_TRUE(son.open(QIODevice::ReadOnly));
     EXPECT_TRUE(son.readAll().startsWith(bas + kimlik));
+    son.close();
+#if defined(Q_OS_UNIX)
+    // What is not a regular file at the cache's name is read as no cache and
+    // never written through: a pipe stays a pipe, and a link stays a link,
+    // its target (a file of the test's own) untouched.
+    const QByteArray ad = QFile::encodeName(Onbellek());
+    struct stat bilgi {};
+    QFile::remove(Onbellek());
+    ASSERT_EQ(mkfifo(ad.constData(), 0600), 0);
+    dene("a pipe");
+    ASSERT_EQ(lstat(ad.constData(), &bilgi), 0);
+    EXPECT_TRUE(S_ISFIFO(bilgi.st_mode));
+    QFile::remove(Onbellek());
+    const QString hedef = Yaz("hedef.txt", "dokunulmaz\n");
+    ASSERT_TRUE(QFile::link(hedef, Onbellek()));
+    dene("a link");
+    ASSERT_EQ(lstat(ad.constData(), &bilgi), 0);
+    EXPECT_TRUE(S_ISLNK(bilgi.st_mode));
+    QFile h(hedef);
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    EXPECT_EQ(h.readAll(), "dokunulmaz\n");
+#endif
 }
