@@ -43,8 +43,10 @@ for _ in $(seq "$runs"); do
     read -r end mem cpu < <(cd "$bin" && "$bench/$prog")
     echo "$(( (end - start) / 1000 )) $mem $cpu" >> "$sonuc/$prog"
   done
-  disari ./orva >> "$sonuc/disari_orva"
-  disari speedcrunch >> "$sonuc/disari_speedcrunch"
+  # On a machine loaded far beyond its cores a watch may give up (20 s); the
+  # run is left out of the median then, and said so.
+  disari ./orva >> "$sonuc/disari_orva" || echo "a run of orva from outside failed" >&2
+  disari speedcrunch >> "$sonuc/disari_speedcrunch" || echo "a run of SpeedCrunch failed" >&2
 done
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2 ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2)}'; }

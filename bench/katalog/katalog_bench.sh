@@ -5,6 +5,8 @@
 # set), with the peak resident memory (VmHWM) at that moment.
 #
 #   bench/katalog/katalog_bench.sh [runs]
+#   ORVA_KATALOG_BIN=<another build's bin folder> bench/katalog/katalog_bench.sh [runs]
+#     (that build's katalog from outside only, e.g. an older one to compare)
 #
 # How "first page painted" is detected:
 # - katalog, from inside (ilk_sayfa_katalog): the catalogue started exactly as
@@ -77,10 +79,12 @@ distan qpdfview "$belge" >/dev/null || true
 distan "$mupdf" "$belge" >/dev/null || true
 
 for _ in $(seq "$runs"); do
-  icerden >>"$ayarlar/ic.txt"
-  distan ./katalog >>"$ayarlar/kd.txt"
-  distan qpdfview "$belge" >>"$ayarlar/qd.txt"
-  distan "$mupdf" "$belge" >>"$ayarlar/md.txt"
+  # A watch that gives up (20 s, on a machine loaded far beyond its cores)
+  # leaves its run out of the median, and says so.
+  [ -n "${ORVA_KATALOG_BIN:-}" ] || icerden >>"$ayarlar/ic.txt"
+  distan ./katalog >>"$ayarlar/kd.txt" || echo "a run of katalog failed" >&2
+  distan qpdfview "$belge" >>"$ayarlar/qd.txt" || echo "a run of qpdfview failed" >&2
+  distan "$mupdf" "$belge" >>"$ayarlar/md.txt" || echo "a run of mupdf failed" >&2
 done
 
 echo "median of $runs runs (the programs in turns), process start to the first page of $belge painted; peak memory then"
@@ -96,7 +100,7 @@ satir() { # name file map_col page_col mem_col cpu_col
     "$(awk -v k="$k" 'BEGIN {print k / 1024}')" "$( [ "$c" = - ] && echo - || printf '%.0f ms' "$c")"
   echo "$p $k $c" >"$2.median"
 }
-satir "katalog (inside: first page paint)" "$ayarlar/ic.txt" - 1 2 -
+[ -n "${ORVA_KATALOG_BIN:-}" ] || satir "katalog (inside: first page paint)" "$ayarlar/ic.txt" - 1 2 -
 satir "katalog (outside: pixels)" "$ayarlar/kd.txt" 1 2 3 4
 satir "qpdfview $(dpkg-query -W -f='${Version}' qpdfview 2>/dev/null) (outside: pixels)" "$ayarlar/qd.txt" 1 2 3 4
 satir "mupdf $(dpkg-query -W -f='${Version}' mupdf 2>/dev/null) (outside: pixels)" "$ayarlar/md.txt" 1 2 3 4
