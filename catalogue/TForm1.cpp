@@ -15,6 +15,9 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <future>
+#include <vector>
+
 namespace katalog {
 
 namespace {
@@ -40,6 +43,11 @@ QAccessibleInterface* BelgeErisimi(const QString& sinif, QObject* nesne)
     return nullptr;
 }
 
+QString Etiket(const KatalogSatiri& satir)
+{
+    return QString::fromUtf8(satir.Etiket.data(), static_cast<qsizetype>(satir.Etiket.size()));
+}
+
 // A button's place on the button panel: rows 1 to 12 stacked from y 25, the
 // two accessory rows a little apart below them.
 QPoint DugmeYeri(int satir)
@@ -61,6 +69,16 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     }();
     (void)erisimKuruldu;
     resize(kGenislik, kYukseklik);
+
+    // The buttons' faces are drawn on a thread of their own while the rest of
+    // the window is made: fitting each label tries several font sizes.
+    std::future<std::vector<QImage>> yuzler = std::async(std::launch::async, [] {
+        std::vector<QImage> y;
+        y.reserve(KatalogTablosu.size());
+        for (const KatalogSatiri& satir : KatalogTablosu)
+            y.push_back(cizim::KatalogDugmesiResmi(Etiket(satir), false));
+        return y;
+    });
 
     TSuiForm::Secenekler secenekler;
     secenekler.baslikYuksekligi = kBaslikYuksekligi;
@@ -97,6 +115,10 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     // The start-up document's check runs while the window is still being
     // built and shown; FormShow finds it under way.
     Pdf1->Hazirla(QString::fromUtf8(kBaslangicBelgesi));
+
+    const std::vector<QImage> yuz = yuzler.get();
+    for (std::size_t i = 0; i < Dugmeler.size(); ++i)
+        Dugmeler[i]->setPic(QPixmap::fromImage(yuz[i]));
 
     suiStatusBar1 = new QStatusBar(suiForm1);
     suiStatusBar1->setObjectName(QStringLiteral("suiStatusBar1"));
@@ -140,13 +162,12 @@ void TForm1::DugmeleriKur(const Tema&)
         auto* dugme = new TImgBtn(suiImagePanel1);
         dugme->setObjectName(QString::fromLatin1(satir.Dugme));
         dugme->setGeometry(QRect(DugmeYeri(i), kDugmeBoyutu));
-        const QString etiket =
-            QString::fromUtf8(satir.Etiket.data(), static_cast<qsizetype>(satir.Etiket.size()));
+        const QString etiket = Etiket(satir);
         dugme->setSupported(true);
-        dugme->setPic(cizim::KatalogDugmesi(etiket, false));
-        const QPixmap vurgu = cizim::KatalogDugmesi(etiket, true);
-        dugme->setPicUp(vurgu);
-        dugme->setPicDown(vurgu);
+        // The face comes from the constructor's thread; the highlighted one is
+        // drawn when the pointer first reaches the button: the first frame
+        // shows none, and each costs as much as the face itself.
+        dugme->setPicOver([etiket] { return cizim::KatalogDugmesi(etiket, true); });
         dugme->setCursor(Qt::PointingHandCursor);
         if (satir.Ipucu)
             dugme->setToolTip(QString::fromUtf8(satir.Ipucu));

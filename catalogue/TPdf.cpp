@@ -1,13 +1,10 @@
 #include "TPdf.h"
 
-#include "BelgeYoklayici.h"
+#include "BelgeKapisi.h"
 #include "Cizimler.h"
 #include "KatalogMetinleri.h"
-#include "DosyaOku.h"
-#include "Yoklama.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -50,14 +47,6 @@ constexpr int kEnFazlaBaskiDpi = 300;
 // beyond it, one page's image alone takes hundreds of megabytes.
 constexpr double kEnBuyukSayfaPikseli = 8192;
 
-// The checker renders every page this many pixels wide. What makes a page
-// hang or exhaust memory does so at any size; the time a page may take is
-// measured at this one.
-constexpr int kYoklamaGenisligi = 400;
-
-// The checker's answers kept at most; then it starts afresh.
-constexpr int kEnFazlaKarar = 256;
-
 // Grey behind the pages and behind the message.
 const QColor kArkaZemin(88, 96, 104);
 
@@ -66,31 +55,19 @@ using cizim::SimgeCiz;
 
 QString Renk(const QColor& c) { return c.name(QColor::HexRgb); }
 
-const char* Neden(BelgeYoklayici::Sonuc sonuc)
-{
-    using S = BelgeYoklayici::Sonuc;
-    switch (sonuc) {
-    case S::Tamam: break;
-    case S::Bozuk: return metin::kDosyaBozuk;
-    case S::Parola: return metin::kParolaKorumali;
-    case S::Guvenlik: return metin::kGuvenlikDesteklenmiyor;
-    case S::SayfaYok: return metin::kSayfaYok;
-    case S::CokBuyuk: return metin::kCokBuyuk;
-    case S::CokUzun: return metin::kCokUzun;
-    case S::Baslatilamadi: return metin::kDenetlenemedi;
-    }
-    return metin::kBilinmeyenHata;
-}
-
 } // namespace
 
 TPdf::TPdf(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn), tema_(tema)
 {
     setObjectName(QStringLiteral("Pdf1"));
     belge_ = new QPdfDocument(this);
-    yoklayici_ = new BelgeYoklayici(this);
-    connect(yoklayici_, &BelgeYoklayici::bitti, this,
-            [this](BelgeYoklayici::Sonuc sonuc) { YoklamaBitti(int(sonuc)); });
+    kapi_ = new katalog::BelgeKapisi(this);
+    connect(kapi_, &katalog::BelgeKapisi::cevapVerdi, this, [this](const katalog::BelgeKapisi::Cevap& c) {
+        if (c.hazir())
+            Yukle(c.veri);
+        else
+            Reddet(katalog::RedMetni(c.neden));
+    });
 
     gorunum_ = new QPdfView(this);
     gorunum_->setObjectName(QStringLiteral("pdfGorunumu"));
@@ -286,77 +263,24 @@ bool TPdf::Ac(const QString& yol)
     sonIstenen_ = yol;
     emit acilmasiIstendi(yol);
 
-    // Whatever was shown or waited for goes first.
-    bekleyen_ = false;
-    bekleyenVeri_.clear();
+    // Whatever was shown goes first; whatever was waited for, the gate drops.
     belge_->close();
-
-    // The bytes are read once, here: the checker and the view see the same
-    // document whatever happens to the file meanwhile.
-    QByteArray veri;
-    const char* neden = nullptr;
-    switch (dosya::Oku(yol, yoklama::kEnBuyukDosya, veri)) {
-    case dosya::Okuma::Tamam: break;
-    case dosya::Okuma::Yok: neden = metin::kDosyaBulunamadi; break;
-    case dosya::Okuma::Okunamadi: neden = metin::kDosyaOkunamadi; break;
-    case dosya::Okuma::DosyaDegil: neden = metin::kDosyaDegil; break;
-    case dosya::Okuma::CokBuyuk: neden = metin::kCokBuyuk; break;
-    }
-    if (neden != nullptr) {
-        yoklayici_->Birak();
-        return Reddet(neden);
-    }
-
-    QByteArray ozet = QCryptographicHash::hash(veri, QCryptographicHash::Sha256);
-    if (const auto karar = kararlar_.constFind(ozet); karar != kararlar_.cend()) {
-        yoklayici_->Birak();
-        const auto sonuc = BelgeYoklayici::Sonuc(*karar);
-        return sonuc == BelgeYoklayici::Sonuc::Tamam ? Yukle(veri) : Reddet(Neden(sonuc));
-    }
-
+    const katalog::BelgeKapisi::Cevap cevap = kapi_->Sor(yol);
+    if (cevap.hazir())
+        return Yukle(cevap.veri);
+    if (!cevap.bekliyor())
+        return Reddet(katalog::RedMetni(cevap.neden));
     // An empty view until the checker answers.
     ileti_.clear();
     iletiKutusu_->hide();
     yigin_->setCurrentIndex(1);
-    bekleyen_ = true;
     Guncelle();
-    if (!yoklayici_->calisiyor() || ozet != yoklananOzet_) {
-        yoklananOzet_ = std::move(ozet);
-        yoklayici_->Yokla(veri, kYoklamaGenisligi);
-    }
-    bekleyenVeri_ = std::move(veri);
     return true;
 }
 
-void TPdf::Hazirla(const QString& yol)
-{
-    QByteArray veri;
-    if (yoklayici_->calisiyor() || dosya::Oku(yol, yoklama::kEnBuyukDosya, veri) != dosya::Okuma::Tamam)
-        return;
-    QByteArray ozet = QCryptographicHash::hash(veri, QCryptographicHash::Sha256);
-    if (kararlar_.contains(ozet))
-        return;
-    yoklananOzet_ = std::move(ozet);
-    yoklayici_->Yokla(veri, kYoklamaGenisligi);
-}
+void TPdf::Hazirla(const QString& yol) { kapi_->Hazirla(yol); }
 
-void TPdf::YoklamaBitti(int sonucKodu)
-{
-    const auto sonuc = BelgeYoklayici::Sonuc(sonucKodu);
-    if (BelgeYoklayici::Kalici(sonuc)) {
-        if (kararlar_.size() >= kEnFazlaKarar)
-            kararlar_.clear();
-        kararlar_.insert(yoklananOzet_, int(sonuc));
-    }
-    if (!bekleyen_)
-        return;
-    bekleyen_ = false;
-    const QByteArray veri = std::exchange(bekleyenVeri_, {});
-    if (sonuc == BelgeYoklayici::Sonuc::Tamam)
-        Yukle(veri);
-    else
-        Reddet(Neden(sonuc));
-}
+bool TPdf::aciliyor() const { return kapi_->bekliyor(); }
 
 bool TPdf::Reddet(const char* neden)
 {

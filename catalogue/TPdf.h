@@ -11,19 +11,20 @@
 // works as usual.
 //
 // The PDF library can hang or exhaust memory on a hostile document, so no
-// document reaches it here before a checker process has opened and rendered
-// the same bytes under limits of time and memory (BelgeYoklayici). Until it
-// answers, the view is empty and the window goes on; a document it passed
-// once opens at once the next time.
+// document reaches it here but through its gate (BelgeKapisi), which lets
+// bytes through once a checker process has opened and rendered them under
+// limits of time and memory, or once it knows them. Until it answers, the
+// view is empty and the window goes on.
 
 #include "Tema.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
-class BelgeYoklayici;
+namespace katalog {
+class BelgeKapisi;
+}
 class QBuffer;
 class QLabel;
 class QLineEdit;
@@ -48,7 +49,7 @@ public:
     // of the same bytes soon after finds the check under way or done.
     void Hazirla(const QString& yol);
     // Whether the document asked for last is still being checked.
-    bool aciliyor() const { return bekleyen_; }
+    bool aciliyor() const;
 
     // The path of the last request, exactly as it was handed over.
     QString sonIstenen() const { return sonIstenen_; }
@@ -83,8 +84,6 @@ public:
 
     static constexpr int kAracYuksekligi = 30;
 
-    BelgeYoklayici* yoklayici() const { return yoklayici_; }
-
 signals:
     // At the start of every Ac, with the path as it was handed over.
     void acilmasiIstendi(const QString& yol);
@@ -96,7 +95,6 @@ private:
     void AracCubuguKur();
     bool Reddet(const char* neden);
     bool Yukle(const QByteArray& veri);
-    void YoklamaBitti(int sonuc);
     double EnBuyukOlcek() const;
     void Guncelle();
     void OlcekAta(double olcek);
@@ -120,11 +118,6 @@ private:
     QToolButton* yazdirDugmesi_ = nullptr;
     QString sonIstenen_;
     QString ileti_;
-    BelgeYoklayici* yoklayici_ = nullptr;
+    katalog::BelgeKapisi* kapi_ = nullptr;
     QBuffer* tampon_ = nullptr; // the bytes of the document shown
-    bool bekleyen_ = false;
-    QByteArray bekleyenVeri_;
-    QByteArray yoklananOzet_; // the digest of the bytes the checker has
-    // What the checker said of bytes it has seen, by their digest.
-    QHash<QByteArray, int> kararlar_;
 };

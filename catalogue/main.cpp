@@ -1,11 +1,14 @@
 // katalog: the product catalogue. No title of its own, no arguments read;
 // the documents are looked up relative to the working directory.
 #include "Baslangic.h"
+#include "Fontlar.h"
 #include "KoruyanUygulama.h"
 
 int main(int argc, char** argv)
 {
+    fontlar::OnYukleme yazitipleri; // while the application connects to the display
     KoruyanUygulama uygulama(argc, argv);
+    yazitipleri.Bekle();
     const auto pencere = katalog::KatalogKur();
     pencere->show();
     return uygulama.exec();

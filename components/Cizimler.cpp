@@ -362,6 +362,11 @@ QPixmap UrunDugmesi(const QString& ad, bool uzerinde)
 
 QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu)
 {
+    return QPixmap::fromImage(KatalogDugmesiResmi(etiket, vurgulu));
+}
+
+QImage KatalogDugmesiResmi(const QString& etiket, bool vurgulu)
+{
     QImage im = Tuval(206, 21, kZemin);
     QPainter p(&im);
     if (!vurgulu) {
@@ -384,7 +389,7 @@ QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu)
     GolgeliYaz(p, QRectF(12, 0, 206 - 12, 21), Qt::AlignLeft | Qt::AlignVCenter, metin, QColor(255, 255, 255),
                vurgulu ? QColor(0, 0, 0, 160) : QColor(40, 45, 50, 200));
     p.end();
-    return QPixmap::fromImage(std::move(im));
+    return im;
 }
 
 QPixmap AileLogosu()

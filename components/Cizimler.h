@@ -47,6 +47,7 @@ QImage UrunDugmesiResmi(const QString& ad, bool uzerinde); // the same, for any 
 // A catalogue button, 206 x 21: the label in white on a grey gradient
 // (normal) or on a dark ground (vurgulu).
 QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu);
+QImage KatalogDugmesiResmi(const QString& etiket, bool vurgulu); // the same, for any thread
 // The catalogue's product-family logo, 163 x 71, opaque on the button
 // panel's colour RGB(33, 44, 53).
 QPixmap AileLogosu();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every benchmark in one go, on the default build: the engine run against its
 # file floor, orva-hesap as a whole process (the 10 M-line run through a pipe
-# takes a few minutes), the calculator's start-up against an empty Qt window, the
-# catalogue's first page against a stand-alone PDF viewer, each with its peak
+# takes a few minutes), the calculator's start-up against an empty Qt window and
+# SpeedCrunch, the catalogue's first page against qpdfview and mupdf, each with its peak
 # memory. Needs Xvfb (installed by install-deps.sh) when no display is set.
 #   scripts/bench.sh [runs for the start-up timings, default 15]
 set -euo pipefail

@@ -1,12 +1,15 @@
 // The catalogue started exactly as its main does, timed to the first paint of
 // the start-up document's first page.
 #include "Baslangic.h"
+#include "Fontlar.h"
 #include "KoruyanUygulama.h"
 #include "IlkSayfa.h"
 
 int main(int argc, char** argv)
 {
+    fontlar::OnYukleme yazitipleri;
     KoruyanUygulama uygulama(argc, argv);
+    yazitipleri.Bekle();
     const auto pencere = katalog::KatalogKur();
     new IlkSayfa(pencere->Pdf1);
     pencere->show();

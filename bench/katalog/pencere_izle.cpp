@@ -3,16 +3,19 @@
 //   pencere_izle <r,g,b> <pixels> -- <program> [arguments...]
 //
 // Starts the program and waits, without polling, for the first top-level
-// window of that process (_NET_WM_PID) to be mapped: the window-map time.
+// window of that process (_NET_WM_PID; or of none, for programs that do not
+// say, on a display the benchmark has to itself) to be mapped: the
+// window-map time.
 // Then it reads the window's pixels every 2 ms until at least <pixels> of
 // them are within 16 of the colour r,g,b in every channel: the time that
 // colour first shows, used as "the first page painted" with a colour that
 // only the page carries. Prints
 //
-//   <map ms> <page ms> <peak kB>
+//   <map ms> <page ms> <peak kB> <processor ms>
 //
-// (times from just before the process start, peak resident memory of the
-// process at that moment), ends the program and exits. Gives up after 20 s.
+// (times from just before the process start; peak resident memory and
+// processor time of the process at that moment, the latter in steps of the
+// system's clock tick, usually 10 ms), ends the program and exits. Gives up after 20 s.
 // Linux and X11 only: a benchmark tool.
 
 #include <X11/Xatom.h>
@@ -30,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -67,6 +71,30 @@ std::string TepeBellek(pid_t pid)
         if (satir.rfind("VmHWM:", 0) == 0)
             return std::to_string(std::strtol(satir.c_str() + 6, nullptr, 10));
     return "?";
+}
+
+// Processor time of the process so far, all its threads and the children it
+// has waited for (the catalogue's checker), in milliseconds: unlike the
+// wall time it holds nearly still when other work shares the machine.
+std::string IslemciMs(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string satir;
+    if (!std::getline(f, satir))
+        return "?";
+    // After the name in brackets: the state (field 3), then numbers; the
+    // times are fields 14 to 17 (utime, stime, cutime, cstime).
+    const auto kapa = satir.rfind(')');
+    if (kapa == std::string::npos)
+        return "?";
+    std::istringstream alanlar(satir.substr(kapa + 1));
+    std::string durum;
+    alanlar >> durum;
+    long long deger = 0, toplam = 0; // tpgid (field 8) may be -1
+    for (int alan = 4; alan <= 17 && (alanlar >> deger); ++alan)
+        if (alan >= 14)
+            toplam += deger;
+    return std::to_string(toplam * 1000 / sysconf(_SC_CLK_TCK));
 }
 
 // Pixels of the window within tolerance of the colour.
@@ -136,7 +164,11 @@ int main(int argc, char** argv)
         while (XPending(x)) {
             XEvent e;
             XNextEvent(x, &e);
-            if (e.type == MapNotify && !e.xmap.override_redirect && PencerePid(x, e.xmap.window) == pid) {
+            // A window that names no process (mupdf's) counts as the
+            // program's: the benchmark's display shows nothing else.
+            const long sahibi =
+                e.type == MapNotify && !e.xmap.override_redirect ? PencerePid(x, e.xmap.window) : 0;
+            if (sahibi == pid || sahibi == -1) {
                 pencere = e.xmap.window;
                 harita = Saat::now();
                 break;
@@ -173,6 +205,7 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     const std::string bellek = TepeBellek(pid);
+    const std::string islemci = IslemciMs(pid);
     kill(pid, SIGTERM);
     for (int i = 0; i < 200; ++i) {
         if (waitpid(pid, nullptr, WNOHANG) == pid)
@@ -188,6 +221,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "pencere_izle: the colour did not show within 20 s\n");
         return 1;
     }
-    std::printf("%.1f %.1f %s\n", Ms(bas, harita), Ms(bas, sayfa), bellek.c_str());
+    std::printf("%.1f %.1f %s %s\n", Ms(bas, harita), Ms(bas, sayfa), bellek.c_str(), islemci.c_str());
     return 0;
 }

@@ -1,6 +1,10 @@
 #pragma once
-// The checker's seam to the operating system: its own limits. (The window
-// reads a sheet through dosya::Oku, which trusts nothing at the path.)
+// The checker's seam to the operating system: its own limits, and which
+// library file it runs. (The window reads a sheet through dosya::Oku, which
+// trusts nothing at the path.)
+
+#include <QByteArray>
+#include <QString>
 
 namespace katalog::platform {
 
@@ -12,5 +16,16 @@ void SinirlariKoy(unsigned long long bellek, int islemciSaniye);
 // Whether this build runs under AddressSanitizer. Its checker then takes its
 // memory limit from the sanitizer's options, which the window sets.
 bool AdresDenetimli();
+
+// Puts veri in place of the regular file at yol, or where nothing is: into a
+// new file beside it (exclusive, never through a link), written, flushed to
+// the disk and closed, then renamed over the name itself. Anything else at
+// yol (a link, a pipe, a device, a folder) is left alone and nothing is
+// written; so is the old file when any step fails. False then.
+bool DosyaninYerineYaz(const QString& yol, const QByteArray& veri);
+
+// The file of the shared library that holds adres (a symbol of it), where
+// the system says; empty otherwise.
+QString KutuphaneDosyasi(const void* adres);
 
 } // namespace katalog::platform

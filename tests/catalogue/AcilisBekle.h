@@ -2,7 +2,7 @@
 // The view answers a request at once or when its checker process has; the
 // tests wait for that answer where they look at it.
 
-#include "BelgeYoklayici.h"
+#include "BelgeKapisi.h"
 #include "TPdf.h"
 
 #include <QElapsedTimer>
@@ -22,4 +22,5 @@ inline bool AcilisiBekle(const TPdf* v, int enFazlaMs = 30000)
 // A wall-clock limit for the checker that a busy test machine does not reach
 // with a good sheet; what is hostile still ends at its limits of processor
 // time and memory.
-inline void SureyiUzat(TPdf* v) { v->yoklayici()->setSureSiniri(60000); }
+inline void SureyiUzat(katalog::BelgeKapisi* kapi) { kapi->yoklayici()->setSureSiniri(60000); }
+inline void SureyiUzat(TPdf* v) { SureyiUzat(v->findChild<katalog::BelgeKapisi*>()); }

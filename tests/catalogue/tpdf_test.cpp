@@ -1,8 +1,9 @@
 // TPdf, the document view, on small documents written by the test: opening
-// and replacing, what it says when it cannot, paging, zoom and printing.
+// and replacing, what it says when it cannot, paging, zoom and printing; and
+// its gate (BelgeKapisi): what it lets through, refuses and remembers.
 
 #include "AcilisBekle.h"
-#include "BelgeYoklayici.h"
+#include "BelgeKapisi.h"
 #include "DusmancaBelgeler.h"
 #include "KatalogMetinleri.h"
 #include "QtYazdir.h"
@@ -12,7 +13,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -22,6 +25,7 @@
 #include <QPdfView>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +68,7 @@ protected:
     {
         v = std::make_unique<TPdf>(Tema::Varsayilan());
         SureyiUzat(v.get());
+        v->findChild<katalog::BelgeKapisi*>()->setOnbellekDosyasi(dizin.filePath(QStringLiteral("onbellek")));
         v->resize(592, 594);
         v->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
@@ -199,127 +204,6 @@ TEST_F(TPdfTest, SaysWhyADocumentCannotBeOpenedAndOpensTheNext)
         EXPECT_TRUE(v->gorunum()->isVisible());
         EXPECT_EQ(v->sayfaSayisi(), 1);
     }
-}
-
-// Sheets made to hang, crash or exhaust the viewer, and things that are no
-// file at all. Each ends in its message (where either limit may come first,
-// in one of two), or for the picture bomb perhaps in its pages; asked for
-// and left at once for another sheet, that one opens there and then and
-// the check is dropped.
-TEST_F(TPdfTest, HostileSheetsEndInAMessageAndTheNextSheetOpens)
-{
-    namespace metin = katalog::metin;
-    auto yaz = [&](const char* ad, const QByteArray& icerik) {
-        QFile f(dizin.filePath(QLatin1String(ad)));
-        if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
-            ADD_FAILURE() << ad;
-        return f.fileName();
-    };
-    struct Durum {
-        const char* ad;
-        QString yol;
-        QList<const char*> nedenler;
-        bool hemen = false;            // refused without a checker
-        bool sayfalarOlabilir = false; // may pass the checker and show its pages
-    };
-    QList<Durum> durumlar = {
-        {"page tree containing itself", yaz("agac.pdf", dusmanca::KendiniIcerenAgac()), {metin::kCokUzun}},
-        {"form drawing itself twice",
-         yaz("form.pdf", dusmanca::KendiniCizenForm()),
-         {metin::kCokBuyuk, metin::kCokUzun}},
-        {"no pages", yaz("sayfasiz.pdf", dusmanca::SayfasizBelge()), {metin::kSayfaYok}},
-        {"content stream 1 MB to 1 GB",
-         yaz("icerik.pdf", dusmanca::IcerikBombasi()),
-         {metin::kCokBuyuk, metin::kCokUzun}},
-        {"picture 1 MB to 1 GB",
-         yaz("resim.pdf", dusmanca::ResimBombasi()),
-         {metin::kCokBuyuk, metin::kCokUzun},
-         false,
-         true},
-        {"100000 pages",
-         yaz("yuzbin.pdf", dusmanca::CokSayfali(100000)),
-         {metin::kCokBuyuk, metin::kCokUzun}},
-        {"a page 20000 points square",
-         yaz("kocaman.pdf", dusmanca::BosSayfa("[0 0 20000 20000]")),
-         {metin::kCokBuyuk}},
-        {"a page 50 times taller than wide",
-         yaz("serit.pdf", dusmanca::BosSayfa("[0 0 100 5000]")),
-         {metin::kCokBuyuk}},
-    };
-    {
-        // Larger than any data sheet; sparse, so it costs no disk.
-        QFile buyuk(dizin.filePath(QStringLiteral("buyuk.pdf")));
-        ASSERT_TRUE(buyuk.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(buyuk.resize(65LL << 20));
-        durumlar.append({"65 MB", buyuk.fileName(), {metin::kCokBuyuk}, true});
-    }
-#if defined(Q_OS_UNIX)
-    // A pipe would block whoever opens it for reading; a device never ends.
-    const QString boru = dizin.filePath(QStringLiteral("boru.pdf"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(boru).constData(), 0600), 0);
-    durumlar.append({"a pipe", boru, {metin::kDosyaDegil}, true});
-    const QString aygit = dizin.filePath(QStringLiteral("aygit.pdf"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), aygit));
-    durumlar.append({"a device", aygit, {metin::kDosyaDegil}, true});
-#endif
-
-    ASSERT_TRUE(Ac(bir)); // checked once; from now on it opens at once
-    for (const Durum& d : durumlar) {
-        SCOPED_TRACE(d.ad);
-        EXPECT_EQ(!v->Ac(d.yol), d.hemen);
-        EXPECT_TRUE(v->Ac(bir));
-        EXPECT_FALSE(v->aciliyor());
-        EXPECT_FALSE(v->yoklayici()->calisiyor());
-        EXPECT_EQ(v->sayfaSayisi(), 1);
-        EXPECT_TRUE(v->gorunum()->isVisible());
-
-        if (Ac(d.yol)) {
-            EXPECT_TRUE(d.sayfalarOlabilir);
-            EXPECT_GT(v->sayfaSayisi(), 0);
-        } else {
-            const QStringList satirlar = v->iletiMetni().split(QLatin1Char('\n'));
-            ASSERT_EQ(satirlar.size(), 2) << v->iletiMetni().toStdString();
-            EXPECT_EQ(satirlar[0], U("Belge açılamadı: %1").arg(d.yol));
-            bool bilinen = false;
-            for (const char* neden : d.nedenler)
-                bilinen = bilinen || satirlar[1] == U(neden);
-            EXPECT_TRUE(bilinen) << satirlar[1].toStdString();
-            EXPECT_FALSE(v->gorunum()->isVisible());
-            EXPECT_TRUE(v->findChild<QLabel*>(QStringLiteral("iletiKutusu"))->isVisible());
-            EXPECT_EQ(SayfaSayisi(), QStringLiteral("/ \u2013"));
-        }
-        EXPECT_TRUE(Ac(bir));
-        EXPECT_EQ(v->sayfaSayisi(), 1);
-    }
-}
-
-// The window's own clock ends a checker that does not answer in time, and
-// the next sheet opens.
-TEST_F(TPdfTest, TheClockEndsACheckThatTakesTooLong)
-{
-    QFile agac(dizin.filePath(QStringLiteral("agac.pdf")));
-    ASSERT_TRUE(agac.open(QIODevice::WriteOnly));
-    agac.write(dusmanca::KendiniIcerenAgac());
-    agac.close();
-    ASSERT_TRUE(Ac(bir));
-    v->yoklayici()->setSureSiniri(200);
-    EXPECT_FALSE(Ac(agac.fileName()));
-    EXPECT_EQ(v->iletiMetni(),
-              U("Belge açılamadı: %1\nbelgenin açılması çok uzun sürdü").arg(agac.fileName()));
-    EXPECT_TRUE(Ac(bir));
-}
-
-// Without its checker the view opens nothing, and says so; the checker back,
-// the same sheet opens.
-TEST_F(TPdfTest, WithoutItsCheckerTheViewSaysSoAndOpensNothing)
-{
-    const QString program = v->yoklayici()->program();
-    v->yoklayici()->setProgram(dizin.filePath(QStringLiteral("yok/katalog-yokla")));
-    EXPECT_FALSE(Ac(uc));
-    EXPECT_EQ(v->iletiMetni(), U("Belge açılamadı: %1\nbelge denetlenemedi").arg(uc));
-    v->yoklayici()->setProgram(program);
-    EXPECT_TRUE(Ac(uc));
-    EXPECT_EQ(v->sayfaSayisi(), 3);
 }
 
 TEST_F(TPdfTest, PagesByButtonsAndByTheNumberBox)
@@ -541,4 +425,291 @@ TEST_F(TPdfTest, PrintsTheRangeOfPages)
                 koyu += qGray(resim.pixel(x, y)) < 128;
         EXPECT_GT(koyu, 30);
     }
+}
+
+namespace {
+
+// The gate the view's documents come through, on its own: what it lets
+// through at once, what it hands to its checker, and what it remembers.
+class BelgeKapisiTest : public ::testing::Test {
+protected:
+    using Cevap = katalog::BelgeKapisi::Cevap;
+    using Red = katalog::Red;
+
+    void SetUp() override
+    {
+        kapi = std::make_unique<katalog::BelgeKapisi>();
+        kapi->setOnbellekDosyasi(Onbellek());
+        SureyiUzat(kapi.get());
+        uc = Belge(dizin, QStringLiteral("uc.pdf"), 3);
+        bir = Belge(dizin, QStringLiteral("bir.pdf"), 1);
+    }
+
+    QString Onbellek() const { return dizin.filePath(QStringLiteral("onbellek/katalog-kararlari")); }
+
+    QString Yaz(const char* ad, const QByteArray& icerik) const
+    {
+        QFile f(dizin.filePath(QLatin1String(ad)));
+        if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
+            ADD_FAILURE() << ad;
+        return f.fileName();
+    }
+
+    // The answer to c: at once, or the one the checker's verdict brings.
+    static Cevap Bekle(katalog::BelgeKapisi& k, Cevap c)
+    {
+        if (!c.bekliyor())
+            return c;
+        const auto baglanti = QObject::connect(&k, &katalog::BelgeKapisi::cevapVerdi, &k,
+                                               [&c](const Cevap& gelen) { c = gelen; });
+        QElapsedTimer sure;
+        sure.start();
+        while (c.bekliyor() && sure.elapsed() < 30000)
+            QTest::qWait(2);
+        QObject::disconnect(baglanti);
+        EXPECT_FALSE(k.bekliyor());
+        return c;
+    }
+    Cevap Sor(const QString& yol) { return Bekle(*kapi, kapi->Sor(yol)); }
+
+    QTemporaryDir dizin;
+    QString uc, bir;
+    std::unique_ptr<katalog::BelgeKapisi> kapi;
+};
+
+} // namespace
+
+// Sheets made to hang, crash or exhaust the viewer, and things that are no
+// file at all. Each is refused for its reason (where either limit may come
+// first, for one of two), or the picture bomb perhaps passes; asked for and
+// left at once for another sheet, that one passes there and then and the
+// check is dropped.
+TEST_F(BelgeKapisiTest, HostileSheetsAreRefusedAndTheNextSheetPassesAtOnce)
+{
+    struct Durum {
+        const char* ad;
+        QString yol;
+        QList<Red> nedenler;
+        bool hemen = false;     // refused without a checker
+        bool gecebilir = false; // may pass the checker
+    };
+    QList<Durum> durumlar = {
+        {"page tree containing itself", Yaz("agac.pdf", dusmanca::KendiniIcerenAgac()), {Red::CokUzun}},
+        {"form drawing itself twice",
+         Yaz("form.pdf", dusmanca::KendiniCizenForm()),
+         {Red::CokBuyuk, Red::CokUzun}},
+        {"no pages", Yaz("sayfasiz.pdf", dusmanca::SayfasizBelge()), {Red::SayfaYok}},
+        {"content stream 1 MB to 1 GB",
+         Yaz("icerik.pdf", dusmanca::IcerikBombasi()),
+         {Red::CokBuyuk, Red::CokUzun}},
+        {"picture 1 MB to 1 GB",
+         Yaz("resim.pdf", dusmanca::ResimBombasi()),
+         {Red::CokBuyuk, Red::CokUzun},
+         false,
+         true},
+        {"100000 pages", Yaz("yuzbin.pdf", dusmanca::CokSayfali(100000)), {Red::CokBuyuk, Red::CokUzun}},
+        {"a page 20000 points square",
+         Yaz("kocaman.pdf", dusmanca::BosSayfa("[0 0 20000 20000]")),
+         {Red::CokBuyuk}},
+        {"a page 50 times taller than wide",
+         Yaz("serit.pdf", dusmanca::BosSayfa("[0 0 100 5000]")),
+         {Red::CokBuyuk}},
+    };
+    {
+        // Larger than any data sheet; sparse, so it costs no disk.
+        QFile buyuk(dizin.filePath(QStringLiteral("buyuk.pdf")));
+        ASSERT_TRUE(buyuk.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(buyuk.resize(65LL << 20));
+        durumlar.append({"65 MB", buyuk.fileName(), {Red::CokBuyuk}, true});
+    }
+#if defined(Q_OS_UNIX)
+    // A pipe would block whoever opens it for reading; a device never ends.
+    const QString boru = dizin.filePath(QStringLiteral("boru.pdf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(boru).constData(), 0600), 0);
+    durumlar.append({"a pipe", boru, {Red::DosyaDegil}, true});
+    const QString aygit = dizin.filePath(QStringLiteral("aygit.pdf"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), aygit));
+    durumlar.append({"a device", aygit, {Red::DosyaDegil}, true});
+#endif
+
+    ASSERT_TRUE(Sor(bir).hazir()); // checked once; from now on it passes at once
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(kapi->Sor(d.yol).bekliyor(), !d.hemen);
+        EXPECT_TRUE(kapi->Sor(bir).hazir());
+        EXPECT_FALSE(kapi->bekliyor());
+        EXPECT_FALSE(kapi->yoklayici()->calisiyor());
+
+        const Cevap c = Sor(d.yol);
+        if (c.hazir()) {
+            EXPECT_TRUE(d.gecebilir);
+        } else {
+            ASSERT_FALSE(c.bekliyor());
+            EXPECT_TRUE(d.nedenler.contains(c.neden)) << katalog::RedMetni(c.neden);
+        }
+        EXPECT_TRUE(kapi->Sor(bir).hazir());
+    }
+}
+
+// The checker's limits end in a reason, and so does a checker that is not
+// there; the checker back, the same sheet passes.
+TEST_F(BelgeKapisiTest, TheClockAndAMissingCheckerEndInTheirReasons)
+{
+    const QString agac = Yaz("agac.pdf", dusmanca::KendiniIcerenAgac());
+    kapi->yoklayici()->setSureSiniri(200);
+    Cevap c = Sor(agac);
+    EXPECT_EQ(c.durum, Cevap::Durum::Reddedildi);
+    EXPECT_EQ(c.neden, Red::CokUzun);
+    EXPECT_STREQ(katalog::RedMetni(c.neden), "belgenin açılması çok uzun sürdü");
+    SureyiUzat(kapi.get());
+
+    const QString program = kapi->yoklayici()->program();
+    kapi->yoklayici()->setProgram(dizin.filePath(QStringLiteral("yok/katalog-yokla")));
+    c = Sor(uc);
+    EXPECT_EQ(c.durum, Cevap::Durum::Reddedildi);
+    EXPECT_EQ(c.neden, Red::Denetlenemedi);
+    EXPECT_STREQ(katalog::RedMetni(c.neden), "belge denetlenemedi");
+    kapi->yoklayici()->setProgram(program);
+    c = Sor(uc);
+    ASSERT_TRUE(c.hazir());
+    QFile dosya(uc);
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    EXPECT_EQ(c.veri, dosya.readAll()); // the bytes checked are the bytes handed on
+}
+
+// The sheets the build wrote pass without a checker, byte for byte; one
+// changed by a single byte is a stranger again.
+TEST_F(BelgeKapisiTest, TheBuildsOwnSheetsPassWithoutTheChecker)
+{
+    kapi->yoklayici()->setProgram(dizin.filePath(QStringLiteral("yok/katalog-yokla")));
+    QFile sayfa(QStringLiteral(ORVA_BIN_DIR "/pdf/zedazir.pdf"));
+    ASSERT_TRUE(sayfa.open(QIODevice::ReadOnly));
+    const QByteArray tam = sayfa.readAll();
+    const Cevap c = kapi->Sor(sayfa.fileName());
+    ASSERT_TRUE(c.hazir());
+    EXPECT_EQ(c.veri, tam);
+    QByteArray degisik = tam;
+    degisik.append('\n');
+    EXPECT_EQ(Sor(Yaz("zedazir.pdf", degisik)).neden, Red::Denetlenemedi);
+    EXPECT_FALSE(QFile::exists(Onbellek())); // no checker, no verdict to keep
+}
+
+// Verdicts outlive the gate: kept in the cache file by the digest of the
+// bytes, so the next start passes a sheet passed once, and refuses one
+// refused, without a checker run; bytes changed on disk are checked again.
+TEST_F(BelgeKapisiTest, VerdictsAreKeptAcrossStartsByTheBytesDigest)
+{
+    const QString sayfasiz = Yaz("sayfasiz.pdf", dusmanca::SayfasizBelge());
+    ASSERT_TRUE(Sor(uc).hazir());
+    ASSERT_EQ(Sor(sayfasiz).neden, Red::SayfaYok);
+
+    QFile dosya(Onbellek());
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    const QList<QByteArray> satirlar = dosya.readAll().split('\n');
+    dosya.close();
+    ASSERT_EQ(satirlar.size(), 5); // header, identity, two verdicts, the last line break
+    auto ozet = [](const QString& yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex()
+                   : QByteArray();
+    };
+    EXPECT_TRUE(satirlar.contains(ozet(uc) + " tamam"));
+    EXPECT_TRUE(satirlar.contains(ozet(sayfasiz) + " sayfayok"));
+    // Written beside itself and renamed: nothing else is left in its folder.
+    EXPECT_EQ(QDir(QFileInfo(Onbellek()).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    auto yeni = std::make_unique<katalog::BelgeKapisi>();
+    yeni->setOnbellekDosyasi(Onbellek());
+    SureyiUzat(yeni.get());
+    EXPECT_TRUE(yeni->Sor(uc).hazir()); // at once: no check
+    const Cevap red = yeni->Sor(sayfasiz);
+    EXPECT_EQ(red.durum, Cevap::Durum::Reddedildi);
+    EXPECT_EQ(red.neden, Red::SayfaYok);
+    // The same name, other bytes: checked, and their verdict kept beside.
+    Belge(dizin, QStringLiteral("uc.pdf"), 2);
+    const Cevap degisti = yeni->Sor(uc);
+    EXPECT_TRUE(degisti.bekliyor());
+    EXPECT_TRUE(Bekle(*yeni, degisti).hazir());
+}
+
+// A cache file that is damaged, lies or is no file at all admits nothing:
+// the hostile sheet asked for after it still goes to the checker and is
+// refused; nothing hangs. Where it can, the next verdict writes a sound file.
+TEST_F(BelgeKapisiTest, ACacheFileThatLiesAdmitsNothing)
+{
+    // A sound file of this checker's, to take its identity from.
+    ASSERT_TRUE(Sor(bir).hazir());
+    QFile sound(Onbellek());
+    ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+    const QList<QByteArray> satirlar = sound.readAll().split('\n');
+    sound.close();
+    ASSERT_GE(satirlar.size(), 3);
+    const QByteArray bas = satirlar[0] + '\n';
+    const QByteArray kimlik = satirlar[1] + '\n';
+
+    const QByteArray agacBaytlari = dusmanca::SayfasizBelge();
+    const QString agac = Yaz("sayfasiz.pdf", agacBaytlari);
+    const QByteArray agacOzeti = QCryptographicHash::hash(agacBaytlari, QCryptographicHash::Sha256).toHex();
+    QFile b(bir);
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    const QByteArray birOzeti = QCryptographicHash::hash(b.readAll(), QCryptographicHash::Sha256).toHex();
+
+    struct Durum {
+        const char* ad;
+        QByteArray icerik;
+    };
+    const Durum durumlar[] = {
+        {"noise", QByteArray(3000, '\x9c')},
+        {"another checker's verdict", bas + QByteArray(64, '0') + '\n' + agacOzeti + " tamam\n"},
+        {"cut short", bas + kimlik + agacOzeti + " tam"},
+        {"an unknown verdict", bas + kimlik + agacOzeti + " gecer\n"},
+        {"the path in place of the digest", bas + kimlik + QFile::encodeName(agac) + " tamam\n"},
+        {"a digest in capitals", bas + kimlik + agacOzeti.toUpper() + " tamam\n"},
+        {"the good sheet's verdict under the hostile name", bas + kimlik + birOzeti + " tamam\n"},
+        {"a verdict among thousands of lines",
+         bas + kimlik + QByteArray(70000, '\n') + agacOzeti + " tamam\n"},
+    };
+    auto dene = [&](const char* ad) {
+        SCOPED_TRACE(ad);
+        katalog::BelgeKapisi yeni;
+        yeni.setOnbellekDosyasi(Onbellek());
+        SureyiUzat(&yeni);
+        const Cevap c = yeni.Sor(agac);
+        EXPECT_TRUE(c.bekliyor());
+        EXPECT_EQ(Bekle(yeni, c).neden, Red::SayfaYok);
+    };
+    for (const Durum& d : durumlar) {
+        QSaveFile f(Onbellek());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(d.icerik);
+        ASSERT_TRUE(f.commit());
+        dene(d.ad);
+    }
+    // The last verdict replaced whatever stood there with a sound file.
+    QFile son(Onbellek());
+    ASSERT_TRUE(son.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(son.readAll().startsWith(bas + kimlik));
+    son.close();
+#if defined(Q_OS_UNIX)
+    // What is not a regular file at the cache's name is read as no cache and
+    // never written through: a pipe stays a pipe, and a link stays a link,
+    // its target (a file of the test's own) untouched.
+    const QByteArray ad = QFile::encodeName(Onbellek());
+    struct stat bilgi {};
+    QFile::remove(Onbellek());
+    ASSERT_EQ(mkfifo(ad.constData(), 0600), 0);
+    dene("a pipe");
+    ASSERT_EQ(lstat(ad.constData(), &bilgi), 0);
+    EXPECT_TRUE(S_ISFIFO(bilgi.st_mode));
+    QFile::remove(Onbellek());
+    const QString hedef = Yaz("hedef.txt", "dokunulmaz\n");
+    ASSERT_TRUE(QFile::link(hedef, Onbellek()));
+    dene("a link");
+    ASSERT_EQ(lstat(ad.constData(), &bilgi), 0);
+    EXPECT_TRUE(S_ISLNK(bilgi.st_mode));
+    QFile h(hedef);
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    EXPECT_EQ(h.readAll(), "dokunulmaz\n");
+#endif
 }
