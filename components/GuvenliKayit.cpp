@@ -76,8 +76,8 @@ bool GuvenliDosya::Ac()
     if (tutamak_ >= 0)
         return true;
     const QFileInfo hedef(hedef_);
-    QByteArray sablon =
-        QFile::encodeName(hedef.absolutePath() + QLatin1String("/.") + hedef.fileName() + QLatin1String(".XXXXXX"));
+    QByteArray sablon = QFile::encodeName(hedef.absolutePath() + QLatin1String("/.") + hedef.fileName()
+                                          + QLatin1String(".XXXXXX"));
     const int fd = ::mkostemp(sablon.data(), O_CLOEXEC);
     if (fd < 0) {
         Hata(errno);
@@ -146,7 +146,8 @@ bool GuvenliDosya::Bitir()
     if (!bozuk_ && ::fsync(int(tutamak_)) != 0)
         Hata(errno);
     Kapat();
-    if (!bozuk_ && ::rename(QFile::encodeName(gecici_).constData(), QFile::encodeName(hedef_).constData()) != 0)
+    if (!bozuk_
+        && ::rename(QFile::encodeName(gecici_).constData(), QFile::encodeName(hedef_).constData()) != 0)
         Hata(errno);
     if (bozuk_) {
         Vazgec();

@@ -72,8 +72,8 @@ bool PdfKaydet(const QString& hedef, const QPageLayout& sayfa, int dpi, const QS
 // always ready.
 enum class Kuyruk {
     Hazir,
-    Yok,     // no such printer (any more)
-    Durmus,  // the queue is stopped: the job would wait there unseen
+    Yok,    // no such printer (any more)
+    Durmus, // the queue is stopped: the job would wait there unseen
 };
 Kuyruk YaziciDurumu(const QPrinter& yazici);
 

@@ -50,11 +50,9 @@ public:
             if (!dolgu.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
                 return false;
             const QByteArray parca(4096, 'x');
-            while (dolgu.write(parca) == parca.size()) {
-            }
+            while (dolgu.write(parca) == parca.size()) {}
             // The last partial block too.
-            while (dolgu.write("x", 1) == 1) {
-            }
+            while (dolgu.write("x", 1) == 1) {}
             return true;
         }
         eskiSinyal_ = std::signal(SIGXFSZ, SIG_IGN);
