@@ -312,18 +312,18 @@ namespace {
 // and takes out what the page does not honour.
 class SayfaAyariBekcisi : public QObject {
 public:
-    explicit SayfaAyariBekcisi(QPrintDialog& pencere) : QObject(&pencere), pencere_(pencere)
-    {
-        qApp->installEventFilter(this);
-    }
+    explicit SayfaAyariBekcisi(QPrintDialog& pencere) : QObject(&pencere) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override
     {
         if (olay->type() == QEvent::Show) {
             auto* dialog = qobject_cast<QDialog*>(nesne);
-            if (dialog && dialog != &pencere_ && pencere_.isAncestorOf(dialog))
-                Duzelt(*dialog);
+            // Once shown: the dialog sets its own widgets up as it shows.
+            // Qt's properties dialog is not a child of the print dialog; it
+            // only opens from it, while the watcher lives.
+            if (dialog && dialog->inherits("QPrintPropertiesDialog"))
+                QTimer::singleShot(0, dialog, [dialog] { Duzelt(*dialog); });
         }
         return QObject::eventFilter(nesne, olay);
     }
@@ -331,9 +331,14 @@ protected:
 private:
     static void Duzelt(QDialog& ozellikler)
     {
-        // The groups of the orientation buttons and of the margin boxes.
-        for (const char* ad : {"portrait", "topMargin"}) {
+        // The orientation buttons and the margin boxes, with their groups
+        // and labels.
+        for (const char* ad : {"portrait", "landscape", "reversePortrait", "reverseLandscape", "topMargin",
+                               "bottomMargin", "leftMargin", "rightMargin"}) {
             QWidget* w = ozellikler.findChild<QWidget*>(QLatin1String(ad));
+            if (w == nullptr)
+                continue;
+            w->hide();
             while (w && !qobject_cast<QGroupBox*>(w) && w != &ozellikler)
                 w = w->parentWidget();
             if (auto* grup = qobject_cast<QGroupBox*>(w))
@@ -343,8 +348,6 @@ private:
             if (auto* w = ozellikler.findChild<QWidget*>(QLatin1String(ad)))
                 w->setEnabled(false);
     }
-
-    QPrintDialog& pencere_;
 };
 
 } // namespace

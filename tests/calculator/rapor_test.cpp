@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -767,7 +768,8 @@ TEST_F(RaporTest, WithNoPrinterThePrintCommandPrintsToAPdfFile)
     ASSERT_NE(yazdir, nullptr);
 
     const QString yol = klasor.filePath(QStringLiteral("yazici.pdf"));
-    QStringList yazicilar;
+    QStringList yazicilar, gorunenler;
+    bool ozellikSayfasi = false;
     QObject bekci;
     ModalGelince<QPrintDialog>(&bekci, [&](QPrintDialog* d) {
         auto* liste = d->findChild<QComboBox*>(QStringLiteral("printers"));
@@ -780,9 +782,24 @@ TEST_F(RaporTest, WithNoPrinterThePrintCommandPrintsToAPdfFile)
             yazicilar << liste->itemText(i);
         liste->setCurrentIndex(liste->findText(QStringLiteral("Print to File (PDF)")));
         dosya->setText(yol);
+        // The properties offer no orientation and no margins: the page has its own.
+        if (auto* ozellikler = d->findChild<QPushButton*>(QStringLiteral("properties"))) {
+            ModalGelince<QDialog>(&bekci, [&, d](QDialog* o) {
+                if (o == d)
+                    return;
+                ozellikSayfasi = true;
+                for (const char* ad : {"portrait", "landscape", "topMargin", "leftMargin"})
+                    if (auto* w = o->findChild<QWidget*>(QLatin1String(ad)); w && w->isVisibleTo(o))
+                        gorunenler << QLatin1String(ad);
+                o->reject();
+            });
+            ozellikler->click();
+        }
         d->accept();
     });
     yazdir->trigger();
+    EXPECT_TRUE(ozellikSayfasi);
+    EXPECT_TRUE(gorunenler.isEmpty()) << gorunenler.join(", ").toStdString();
     EXPECT_TRUE(yazicilar.contains(QStringLiteral("Print to File (PDF)")))
         << yazicilar.join(", ").toStdString();
     ASSERT_TRUE(QFile::exists(yol));
