@@ -198,7 +198,8 @@ TEST_F(YaziciKuyruguTest, TheReportPrintsOneA4PortraitPageThroughTheQueue)
     EXPECT_NEAR(b.nokta.height(), 841.9, 1.0);
     // The report is on it: its ink, rendered small, in the upper half.
     QProcess ppm;
-    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"), yol});
+    ppm.start(QStringLiteral("pdftoppm"),
+              {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"), yol});
     ASSERT_TRUE(ppm.waitForFinished(60000));
     const QImage sayfa = QImage::fromData(ppm.readAllStandardOutput(), "PGM");
     ASSERT_FALSE(sayfa.isNull());
