@@ -34,17 +34,22 @@ namespace {
 // Writes go out in pieces of this size: the PDF writer sends many small ones.
 constexpr qsizetype kTamponBoyu = 64 * 1024;
 
-// A link is followed: the file it points to is the one replaced.
+// A link is followed to the end: the file it points to is the one replaced
+// (a dangling link is replaced itself).
 QString GercekHedef(const QString& hedef)
 {
     const QFileInfo bilgi(hedef);
     if (bilgi.isSymLink()) {
-        const QString ic = bilgi.symLinkTarget();
+        const QString ic = bilgi.canonicalFilePath();
         if (!ic.isEmpty())
             return ic;
     }
     return hedef;
 }
+
+// Only a regular file is ever replaced: a device, a pipe or a folder at the
+// target (or at the end of its link) is refused before anything is written.
+constexpr const char* kDosyaDegil = "normal bir dosya değil";
 
 } // namespace
 
@@ -75,6 +80,8 @@ bool GuvenliDosya::Ac()
 {
     if (tutamak_ >= 0)
         return true;
+    if (!HedefDegistirilebilir())
+        return false;
     const QFileInfo hedef(hedef_);
     QByteArray sablon = QFile::encodeName(hedef.absolutePath() + QLatin1String("/.") + hedef.fileName()
                                           + QLatin1String(".XXXXXX"));
@@ -100,6 +107,19 @@ bool GuvenliDosya::Ac()
     bozuk_ = false;
     neden_.clear();
     return QIODevice::open(QIODevice::WriteOnly);
+}
+
+bool GuvenliDosya::HedefDegistirilebilir()
+{
+    struct stat bilgi {};
+    if (::lstat(QFile::encodeName(hedef_).constData(), &bilgi) != 0)
+        return true; // nothing there yet
+    if (S_ISREG(bilgi.st_mode))
+        return true;
+    if (!bozuk_)
+        neden_ = QString::fromUtf8(kDosyaDegil);
+    bozuk_ = true;
+    return false;
 }
 
 bool GuvenliDosya::Bosalt()
@@ -146,6 +166,9 @@ bool GuvenliDosya::Bitir()
     if (!bozuk_ && ::fsync(int(tutamak_)) != 0)
         Hata(errno);
     Kapat();
+    // Looked at again: something else may have been put in its place.
+    if (!bozuk_)
+        HedefDegistirilebilir();
     if (!bozuk_
         && ::rename(QFile::encodeName(gecici_).constData(), QFile::encodeName(hedef_).constData()) != 0)
         Hata(errno);
@@ -190,6 +213,8 @@ bool GuvenliDosya::Ac()
 {
     if (tutamak_ >= 0)
         return true;
+    if (!HedefDegistirilebilir())
+        return false;
     auto* dosya = new QSaveFile(hedef_);
     if (!dosya->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         neden_ = dosya->errorString();
@@ -199,6 +224,17 @@ bool GuvenliDosya::Ac()
     }
     tutamak_ = reinterpret_cast<qintptr>(dosya);
     return QIODevice::open(QIODevice::WriteOnly);
+}
+
+bool GuvenliDosya::HedefDegistirilebilir()
+{
+    const QFileInfo bilgi(hedef_);
+    if (!bilgi.exists() || bilgi.isFile())
+        return true;
+    if (!bozuk_)
+        neden_ = QString::fromUtf8(kDosyaDegil);
+    bozuk_ = true;
+    return false;
 }
 
 bool GuvenliDosya::Bosalt()

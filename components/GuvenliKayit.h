@@ -7,7 +7,9 @@
 // every write, the flush to the disk and the close succeeded is it renamed
 // over the target. Anything else (a full disk, a size limit, a folder that
 // cannot be written) removes the temporary file and leaves the target as it
-// was, and the reason is kept for the message.
+// was, and the reason is kept for the message. Only a regular file is ever
+// replaced: a device, a pipe or a folder at the target, or at the end of a
+// link, is refused and left alone.
 
 #include <QIODevice>
 #include <QString>
@@ -47,6 +49,9 @@ protected:
     qint64 writeData(const char* veri, qint64 uzunluk) override;
 
 private:
+    // Whether what stands at the target may be replaced: nothing, or a
+    // regular file; else the save fails with the reason.
+    bool HedefDegistirilebilir();
     bool Bosalt();
     void Hata(int kod);
     void Kapat();

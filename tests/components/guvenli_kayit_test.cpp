@@ -83,3 +83,33 @@ TEST(GuvenliKayit, AFailedSaveLeavesTheTargetAndSaysWhy)
     EXPECT_EQ(Oku(hedef), "eski");
     EXPECT_EQ(disk.Dosyalar(), QStringList{QStringLiteral("rapor.pdf")});
 }
+
+// Only a regular file is replaced: a pipe, a folder, or a link to either is
+// refused before anything is written, and stays what it was.
+TEST(GuvenliKayit, NeverReplacesWhatIsNotARegularFile)
+{
+    QTemporaryDir dizin;
+    const QString boru = dizin.filePath(QStringLiteral("boru"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(boru).constData(), 0600), 0);
+    const QString klasor = dizin.filePath(QStringLiteral("klasor"));
+    ASSERT_TRUE(QDir().mkdir(klasor));
+    const QString boruBagi = dizin.filePath(QStringLiteral("boru.pdf"));
+    const QString klasorBagi = dizin.filePath(QStringLiteral("klasor.pdf"));
+    ASSERT_TRUE(QFile::link(boru, boruBagi));
+    ASSERT_TRUE(QFile::link(klasor, klasorBagi));
+    for (const QString& hedef : {boru, klasor, boruBagi, klasorBagi}) {
+        SCOPED_TRACE(hedef.toStdString());
+        QString neden;
+        EXPECT_FALSE(Kaydet(hedef, "x", &neden));
+        EXPECT_EQ(neden, QString::fromUtf8("normal bir dosya değil"));
+    }
+    struct stat bilgi {};
+    ASSERT_EQ(::stat(QFile::encodeName(boru).constData(), &bilgi), 0);
+    EXPECT_TRUE(S_ISFIFO(bilgi.st_mode));
+    EXPECT_TRUE(QFileInfo(klasor).isDir());
+    EXPECT_TRUE(QFileInfo(boruBagi).isSymLink() && QFileInfo(klasorBagi).isSymLink());
+    EXPECT_EQ(QDir(dizin.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                  .size(),
+              4);
+}
