@@ -87,6 +87,9 @@ inline constexpr const char* kPdfSuzgeci = "PDF dosyası (*.pdf)";
 inline constexpr const char* kPdfDosyaAdi = "basinc_kaybi.pdf";
 inline constexpr const char* kPdfYazilamadi = "PDF dosyası yazılamadı:";
 inline constexpr const char* kOnizlemeKapat = "Kapat";
+// The print command's queue, looked at before the page goes.
+inline constexpr const char* kYaziciYok = "Yazıcı bulunamadı:";
+inline constexpr const char* kYaziciDurmus = "Yazıcı durdurulmuş, sayfa gönderilmedi:";
 
 // Where the skin is looked for first.
 #if defined(_WIN32)

@@ -1,5 +1,6 @@
 #include "TForm3.h"
 
+#include "GuvenliKayit.h"
 #include "Ileti.h"
 #include "Koru.h"
 #include "Metinler.h"
@@ -18,11 +19,11 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 
@@ -162,18 +163,17 @@ void TForm3::Ciz(QPrinter* yazici) const
     p.end();
 }
 
-bool TForm3::PdfYaz(const QString& yol) const
+bool TForm3::PdfYaz(const QString& yol, QString* neden) const
 {
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(yol);
-    QuickRep1.Uygula(pdf);
-    Belgele(pdf);
-    QPainter p;
-    if (!p.begin(&pdf))
-        return false;
-    RaporuCiz(p, *this);
-    return p.end();
+    // The resolution a PDF printer of HighResolution has.
+    constexpr int kPdfDpi = 1200;
+    return kayit::PdfKaydet(
+        yol, QuickRep1.Yerlesim(), kPdfDpi, U(metin::kRaporBasligi),
+        [this](QPainter& p, QPagedPaintDevice&) {
+            RaporuCiz(p, *this);
+            return true;
+        },
+        neden);
 }
 
 void TForm3::OnizlemeAc(QWidget* sahip)
@@ -191,7 +191,11 @@ void TForm3::OnizlemeAc(QWidget* sahip)
         if (auto* sayfa = onizleme_->findChild<QPrintPreviewWidget*>())
             sayfa->updatePreview();
     } else {
-        onizleme_ = new QPrintPreviewDialog(yazici_.get(), sahip ? sahip : this);
+        // A window of its own, not a child of the calculator: a click on the
+        // calculator brings it to the front over the preview. Closing the
+        // calculator still ends the program (and the preview with it).
+        onizleme_ = new QPrintPreviewDialog(yazici_.get(), nullptr, Qt::Window);
+        onizleme_->setAttribute(Qt::WA_QuitOnClose, false);
         onizleme_->setObjectName(QStringLiteral("Onizleme"));
         onizleme_->setWindowTitle(U(metin::kOnizlemeBasligi));
         onizleme_->setWindowModality(Qt::NonModal);
@@ -207,6 +211,16 @@ void TForm3::OnizlemeAc(QWidget* sahip)
                                   U(metin::kOnizlemeKapat), onizleme_);
         kapat->setObjectName(QStringLiteral("Kapat"));
         connect(kapat, &QAction::triggered, onizleme_, &QDialog::reject);
+        // The preview's own print button closes the preview when done and
+        // prints into a file as it stands: ours keeps the preview open and
+        // saves a file whole or not at all.
+        const QString yazdirMetni = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        for (QAction* eylem : onizleme_->findChildren<QAction*>()) {
+            if (eylem->text() == yazdirMetni) {
+                disconnect(eylem, &QAction::triggered, nullptr, nullptr);
+                connect(eylem, &QAction::triggered, this, [this] { Koru([this] { Yazdir(); }); });
+            }
+        }
         // Beside the preview's own print button; a bar of our own should a
         // later Qt lay the preview out without one.
         auto* arac = onizleme_->findChild<QToolBar*>();
@@ -243,16 +257,55 @@ void TForm3::OnizlemeAc(QWidget* sahip)
 
 void TForm3::PdfOlarakKaydet()
 {
-    QString klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (klasor.isEmpty())
-        klasor = QDir::homePath();
-    QString yol =
-        QFileDialog::getSaveFileName(onizleme_, U(metin::kPdfKaydet),
-                                     QDir(klasor).filePath(U(metin::kPdfDosyaAdi)), U(metin::kPdfSuzgeci));
+    QString yol = QFileDialog::getSaveFileName(
+        onizleme_, U(metin::kPdfKaydet), kayit::OnerilenYol(U(metin::kPdfDosyaAdi)), U(metin::kPdfSuzgeci));
     if (yol.isEmpty())
         return;
     if (QFileInfo(yol).suffix().isEmpty())
         yol += QStringLiteral(".pdf");
-    if (!PdfYaz(yol))
-        ileti::HataGoster(U(metin::kPdfYazilamadi) + QLatin1Char(' ') + QDir::toNativeSeparators(yol));
+    PdfYazBildir(yol);
+}
+
+void TForm3::PdfYazBildir(const QString& yol)
+{
+    QString neden;
+    if (PdfYaz(yol, &neden))
+        return;
+    QString ileti = U(metin::kPdfYazilamadi) + QLatin1Char(' ') + QDir::toNativeSeparators(yol);
+    if (!neden.isEmpty())
+        ileti += QLatin1Char('\n') + neden;
+    ileti::HataGoster(ileti);
+}
+
+void TForm3::Yazdir()
+{
+    if (!onizleme_ || !yazici_)
+        return;
+    QPrinter& yazici = *yazici_;
+    QPrintDialog pencere(&yazici, onizleme_);
+    // One page, fixed A4 portrait with its own margins: no page range, and
+    // the printer's properties offer no orientation, margins or paper size.
+    pencere.setOptions(QAbstractPrintDialog::PrintToFile);
+    kayit::SayfaAyarlariniGizle(pencere);
+    // Printing into a file proposes the same file as "PDF olarak kaydet…"
+    // (the dialog fills its name field as it shows).
+    if (yazici.outputFileName().isEmpty())
+        kayit::DosyaAdiOner(pencere, kayit::OnerilenYol(U(metin::kPdfDosyaAdi)));
+    if (pencere.exec() != QDialog::Accepted)
+        return;
+    if (yazici.outputFormat() == QPrinter::PdfFormat) {
+        PdfYazBildir(yazici.outputFileName());
+        return;
+    }
+    switch (kayit::YaziciDurumu(yazici)) {
+    case kayit::Kuyruk::Yok:
+        ileti::HataGoster(U(metin::kYaziciYok) + QLatin1Char(' ') + yazici.printerName());
+        return;
+    case kayit::Kuyruk::Durmus:
+        ileti::HataGoster(U(metin::kYaziciDurmus) + QLatin1Char(' ') + yazici.printerName());
+        return;
+    case kayit::Kuyruk::Hazir: break;
+    }
+    if (auto* sayfa = onizleme_->findChild<QPrintPreviewWidget*>())
+        sayfa->print();
 }

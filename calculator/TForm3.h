@@ -35,8 +35,9 @@ public:
     QPrinter* Yazici() const { return yazici_.get(); }
 
     // Writes the page as a one-page PDF file through RaporuCiz, with the
-    // report's own page set-up; false when the file cannot be written.
-    bool PdfYaz(const QString& yol) const;
+    // report's own page set-up, whole or not at all (kayit::GuvenliDosya);
+    // false, with the reason in neden, when the file cannot be written.
+    bool PdfYaz(const QString& yol, QString* neden = nullptr) const;
 
     // Paints the page on a printer that the caller has set up (the preview's
     // and the print command's paint request).
@@ -45,6 +46,11 @@ public:
 private:
     // The preview's "PDF olarak kaydet…": asks for a file name and writes it.
     void PdfOlarakKaydet();
+    // The preview's print button: the print dialog, then the printer or the
+    // file; the preview stays open.
+    void Yazdir();
+    // PdfYaz, and a message when it fails.
+    void PdfYazBildir(const QString& yol);
 
     std::unique_ptr<QPrinter> yazici_;
     QPointer<QPrintPreviewDialog> onizleme_;

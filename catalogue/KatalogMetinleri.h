@@ -23,6 +23,12 @@ inline constexpr const char* kYakinlastir = "Yakınlaştır";
 inline constexpr const char* kSayfaGenisligi = "Sayfa genişliğine sığdır";
 inline constexpr const char* kTumSayfa = "Sayfanın tamamını göster";
 inline constexpr const char* kYazdir = "Yazdır";
+// When printing fails: the path or the printer's name follows, and on a new
+// line the system's reason where there is one.
+inline constexpr const char* kPdfYazilamadi = "PDF dosyası yazılamadı:";
+inline constexpr const char* kYaziciYok = "Yazıcı bulunamadı:";
+inline constexpr const char* kYaziciDurmus = "Yazıcı durdurulmuş, sayfa gönderilmedi:";
+inline constexpr const char* kYazdirilamadi = "Belge yazdırılamadı:";
 
 // What the viewer says in place of a document it cannot show: the first line
 // with the path as it was asked for, the reason on the second.

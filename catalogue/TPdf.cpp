@@ -3,8 +3,11 @@
 #include "BelgeKapisi.h"
 #include "Cizimler.h"
 #include "KatalogMetinleri.h"
+#include "GuvenliKayit.h"
+#include "Ileti.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -431,22 +434,25 @@ void TPdf::Yazdir()
     if (!belgeVar())
         return;
     QPrinter yazici(QPrinter::HighResolution);
-    // Named after the sheet: the print queue shows it, and printing to a file
-    // proposes <sheet>.pdf in the home folder (the path as requested, with
-    // its folder, would propose a folder that is not there).
-    yazici.setDocName(QFileInfo(sonIstenen_).completeBaseName());
+    // Named after the sheet: the print queue shows it, and printing to a
+    // file proposes <sheet>.pdf where the calculator saves its report.
+    const QString ad = QFileInfo(sonIstenen_).completeBaseName();
+    yazici.setDocName(ad);
     yazici.setFromTo(1, belge_->pageCount());
     QPrintDialog pencere(&yazici, this);
     pencere.setWindowTitle(U(metin::kYazdir));
     pencere.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCurrentPage
                        | QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     pencere.setMinMax(1, belge_->pageCount());
+    kayit::DosyaAdiOner(pencere, kayit::OnerilenYol(ad + QStringLiteral(".pdf")));
     if (pencere.exec() != QDialog::Accepted)
         return;
-    Bas(yazici);
+    QString neden;
+    if (!Bas(yazici, &neden) && !neden.isEmpty())
+        ileti::HataGoster(neden);
 }
 
-bool TPdf::Bas(QPrinter& yazici)
+bool TPdf::Bas(QPrinter& yazici, QString* neden)
 {
     if (!belgeVar())
         return false;
@@ -464,29 +470,53 @@ bool TPdf::Bas(QPrinter& yazici)
     if (ilk > bitis)
         return false;
 
+    auto bildir = [neden](const char* metin, const QString& ne, const QString& sebep = {}) {
+        if (neden)
+            *neden =
+                U(metin) + QLatin1Char(' ') + ne + (sebep.isEmpty() ? QString() : QLatin1Char('\n') + sebep);
+        return false;
+    };
+    const int dpi = std::min(yazici.resolution(), kEnFazlaBaskiDpi);
+    auto ciz = [&](QPainter& boya, QPagedPaintDevice& aygit) {
+        for (int s = ilk; s <= bitis; ++s) {
+            if (s != ilk && !aygit.newPage())
+                return false;
+            // The printable area in device pixels; the page keeps its proportions.
+            const QRect alan = boya.viewport();
+            const QSizeF nokta = belge_->pagePointSize(s);
+            if (nokta.isEmpty())
+                continue;
+            const QSizeF hedef = nokta.scaled(QSizeF(alan.size()), Qt::KeepAspectRatio);
+            const QRectF yer(alan.x() + (alan.width() - hedef.width()) / 2,
+                             alan.y() + (alan.height() - hedef.height()) / 2, hedef.width(), hedef.height());
+            // Rendered at the printer's resolution up to the cap, never above the target size.
+            QSize goruntu = (nokta * (dpi / 72.0)).toSize();
+            goruntu = goruntu.boundedTo(hedef.toSize()).expandedTo(QSize(1, 1));
+            const QImage resim = belge_->render(s, goruntu);
+            boya.setRenderHint(QPainter::SmoothPixmapTransform);
+            boya.drawImage(yer, resim);
+        }
+        return true;
+    };
+
+    // Into a file: written beside it and put in its place only when whole.
+    if (yazici.outputFormat() == QPrinter::PdfFormat && !yazici.outputFileName().isEmpty()) {
+        const QString yol = yazici.outputFileName();
+        QString sebep;
+        if (kayit::PdfKaydet(yol, yazici.pageLayout(), yazici.resolution(), yazici.docName(), ciz, &sebep))
+            return true;
+        return bildir(metin::kPdfYazilamadi, QDir::toNativeSeparators(yol), sebep);
+    }
+    switch (kayit::YaziciDurumu(yazici)) {
+    case kayit::Kuyruk::Yok: return bildir(metin::kYaziciYok, yazici.printerName());
+    case kayit::Kuyruk::Durmus: return bildir(metin::kYaziciDurmus, yazici.printerName());
+    case kayit::Kuyruk::Hazir: break;
+    }
     QPainter boya;
     if (!boya.begin(&yazici))
-        return false;
-    const int dpi = std::min(yazici.resolution(), kEnFazlaBaskiDpi);
-    for (int s = ilk; s <= bitis; ++s) {
-        if (s != ilk && !yazici.newPage())
-            return false;
-        // The printable area in device pixels; the page keeps its proportions.
-        const QRect alan = boya.viewport();
-        const QSizeF nokta = belge_->pagePointSize(s);
-        if (nokta.isEmpty())
-            continue;
-        const QSizeF hedef = nokta.scaled(QSizeF(alan.size()), Qt::KeepAspectRatio);
-        const QRectF yer(alan.x() + (alan.width() - hedef.width()) / 2,
-                         alan.y() + (alan.height() - hedef.height()) / 2, hedef.width(), hedef.height());
-        // Rendered at the printer's resolution up to the cap, never above the target size.
-        QSize goruntu = (nokta * (dpi / 72.0)).toSize();
-        goruntu = goruntu.boundedTo(hedef.toSize()).expandedTo(QSize(1, 1));
-        const QImage resim = belge_->render(s, goruntu);
-        boya.setRenderHint(QPainter::SmoothPixmapTransform);
-        boya.drawImage(yer, resim);
-    }
-    return boya.end();
+        return bildir(metin::kYazdirilamadi, yazici.printerName());
+    const bool tamam = ciz(boya, yazici);
+    return boya.end() && tamam;
 }
 
 void TPdf::Guncelle()

@@ -78,9 +78,10 @@ public:
     // The print dialog, then Bas.
     void Yazdir();
     // Prints the pages of the printer's range (all, from-to or the current
-    // page), each fitted to the printable area. False without a document or
-    // when the printer cannot be started.
-    bool Bas(QPrinter& yazici);
+    // page), each fitted to the printable area; into a file whole or not at
+    // all. False without a document, when the queue cannot take the job or
+    // the file cannot be written; neden then holds the message to show.
+    bool Bas(QPrinter& yazici, QString* neden = nullptr);
 
     static constexpr int kAracYuksekligi = 30;
 

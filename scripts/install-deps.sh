@@ -17,6 +17,9 @@ packages=(
   # Qt's own texts (dialogs, context menus, the print preview) in Turkish, and
   # the Turkish locale the desktop tests and screenshots run in
   qt6-translations-l10n locales
+  # printing through a real queue in the window tests: a private scheduler
+  # with a PDF printer
+  cups printer-driver-cups-pdf
   # benchmarks: peak memory of a command, instruction counts
   time valgrind
   # the Debian package: building it, checking it as Debian does, its metadata

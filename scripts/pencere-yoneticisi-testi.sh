@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Runs the window tests that need a real window manager (ctest label
 # pencere_yoneticisi) on a private Xvfb display under openbox, in a Turkish
-# locale when one is installed. Usage: scripts/pencere-yoneticisi-testi.sh [build dir]
+# locale when one is installed. Run as root, it also starts a private CUPS
+# scheduler (its own socket, no network) with one PDF queue made the default
+# printer, for the tests that print through a real queue; elsewhere those
+# skip. Usage: scripts/pencere-yoneticisi-testi.sh [build dir]
 # Extra ctest arguments may follow the build dir (e.g. --repeat until-fail:5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +18,11 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 wm_pid=""
+cups_pid=""
+cups_pdf_conf=""
 cleanup() {
+  [ -n "$cups_pid" ] && kill "$cups_pid" 2>/dev/null || true
+  [ -n "$cups_pdf_conf" ] && rm -f "$cups_pdf_conf"
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -48,6 +55,67 @@ if locale -a 2>/dev/null | grep -qi '^tr_TR\.utf-\?8$'; then
 fi
 export ORVA_PENCERE_YONETICISI=openbox
 unset QT_QPA_PLATFORM
+
+# The PDF queue: cups-pdf runs only as root and reads its settings from
+# /etc/cups/cups-pdf-<name>.conf, named by the queue's device URI; this run's
+# file sends the PDFs into a folder the tests know, and goes at the end.
+unset PRINTER LPDEST
+if [ "$(id -u)" -eq 0 ] && command -v cupsd >/dev/null && [ -x /usr/lib/cups/backend/cups-pdf ]; then
+  cups="$work/cups"
+  mkdir -p "$cups"/{spool,cache,state,tmp,log,cikti}
+  # The filters run as the scheduler's user (lp): they must reach the spool.
+  chmod 755 "$work" "$cups"
+  chmod 1777 "$cups/tmp" "$cups/cikti"
+  cat >"$cups/cupsd.conf" <<EOF
+Listen $cups/cups.sock
+LogLevel warn
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow localhost
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+  cat >"$cups/cups-files.conf" <<EOF
+ServerRoot $cups
+RequestRoot $cups/spool
+CacheDir $cups/cache
+StateDir $cups/state
+TempDir $cups/tmp
+ErrorLog $cups/log/error_log
+AccessLog $cups/log/access_log
+PageLog $cups/log/page_log
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+EOF
+  isim="orva$$"
+  cups_pdf_conf="/etc/cups/cups-pdf-$isim.conf"
+  printf 'Out %s\nAnonDirName %s\nLabel 0\nTitlePref 1\n' "$cups/cikti" "$cups/cikti" >"$cups_pdf_conf"
+  cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" &
+  cups_pid=$!
+  export CUPS_SERVER="$cups/cups.sock"
+  for _ in $(seq 1 100); do
+    lpstat -r >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  kuyruk=ORVA_PDF
+  if lpstat -r >/dev/null 2>&1 \
+    && lpadmin -p "$kuyruk" -E -v "cups-pdf:/$isim" -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd 2>/dev/null \
+    && lpadmin -d "$kuyruk"; then
+    export ORVA_CUPS_KUYRUGU="$kuyruk" ORVA_CUPS_PDF_KLASORU="$cups/cikti"
+    echo "pencere-yoneticisi-testi: CUPS queue $kuyruk (default) at $CUPS_SERVER, PDFs into $cups/cikti"
+  else
+    echo "pencere-yoneticisi-testi: CUPS did not start; the queue's tests skip" >&2
+    cat "$cups/log/error_log" >&2 2>/dev/null || true
+    unset CUPS_SERVER
+  fi
+fi
 
 echo "pencere-yoneticisi-testi: DISPLAY=$DISPLAY under openbox"
 ctest --test-dir "$build" -L pencere_yoneticisi --output-on-failure --timeout 300 "$@"

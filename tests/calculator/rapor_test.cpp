@@ -5,6 +5,7 @@
 // Positions are in millimetres from the band's corner, which stands 10 mm
 // from the paper's top-left corner.
 
+#include "DoluDisk.h"
 #include "HesapPenceresi.h"
 #include "Ileti.h"
 #include "KomutDugmesi.h"
@@ -24,8 +25,10 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -765,7 +768,8 @@ TEST_F(RaporTest, WithNoPrinterThePrintCommandPrintsToAPdfFile)
     ASSERT_NE(yazdir, nullptr);
 
     const QString yol = klasor.filePath(QStringLiteral("yazici.pdf"));
-    QStringList yazicilar;
+    QStringList yazicilar, gorunenler;
+    bool ozellikSayfasi = false;
     QObject bekci;
     ModalGelince<QPrintDialog>(&bekci, [&](QPrintDialog* d) {
         auto* liste = d->findChild<QComboBox*>(QStringLiteral("printers"));
@@ -778,13 +782,29 @@ TEST_F(RaporTest, WithNoPrinterThePrintCommandPrintsToAPdfFile)
             yazicilar << liste->itemText(i);
         liste->setCurrentIndex(liste->findText(QStringLiteral("Print to File (PDF)")));
         dosya->setText(yol);
+        // The properties offer no orientation and no margins: the page has its own.
+        if (auto* ozellikler = d->findChild<QPushButton*>(QStringLiteral("properties"))) {
+            ModalGelince<QDialog>(&bekci, [&, d](QDialog* o) {
+                if (o == d)
+                    return;
+                ozellikSayfasi = true;
+                for (const char* ad : {"portrait", "landscape", "topMargin", "leftMargin"})
+                    if (auto* w = o->findChild<QWidget*>(QLatin1String(ad)); w && w->isVisibleTo(o))
+                        gorunenler << QLatin1String(ad);
+                o->reject();
+            });
+            ozellikler->click();
+        }
         d->accept();
     });
     yazdir->trigger();
+    EXPECT_TRUE(ozellikSayfasi);
+    EXPECT_TRUE(gorunenler.isEmpty()) << gorunenler.join(", ").toStdString();
     EXPECT_TRUE(yazicilar.contains(QStringLiteral("Print to File (PDF)")))
         << yazicilar.join(", ").toStdString();
     ASSERT_TRUE(QFile::exists(yol));
-    EXPECT_FALSE(o->isVisible()) << "printing closes the preview";
+    EXPECT_TRUE(o->isVisible()) << "the preview stays open after printing";
+    EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join(", ").toStdString();
 
     // The printer got the page the tests read from PdfYaz, word for word.
     const Pdf basilan = PdfOku(yol);
@@ -798,3 +818,160 @@ TEST_F(RaporTest, WithNoPrinterThePrintCommandPrintsToAPdfFile)
     }
 }
 #endif
+
+// --- Saving on a full disk ---
+
+namespace {
+
+// Both dialogs ask before a file is replaced: yes.
+void UzerineYazilsin(QObject* bekci)
+{
+    ModalGelince<QMessageBox>(bekci, [](QMessageBox* m) {
+        if (QAbstractButton* evet = m->button(QMessageBox::Yes))
+            evet->click();
+        else
+            m->accept();
+    });
+}
+
+// The preview's print button with the print dialog answered: printing into
+// the file `yol` (the dialog's last printer entry is the file).
+void DosyayaYazdir(QPrintPreviewDialog* o, const QString& yol, QString* onerilen = nullptr)
+{
+    QAction* yazdir = nullptr;
+    for (QAction* a : o->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Print"))
+            yazdir = a;
+    ASSERT_NE(yazdir, nullptr);
+    QObject bekci;
+    ModalGelince<QPrintDialog>(&bekci, [&](QPrintDialog* d) {
+        auto* liste = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* dosya = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (liste == nullptr || dosya == nullptr) {
+            d->reject();
+            return;
+        }
+        liste->setCurrentIndex(liste->count() - 1);
+        if (onerilen)
+            *onerilen = dosya->text();
+        dosya->setText(yol);
+        if (QFile::exists(yol))
+            UzerineYazilsin(&bekci);
+        d->accept();
+    });
+    yazdir->trigger();
+}
+
+// "PDF olarak kaydet…" with the file dialog answered.
+void PdfOlarakKaydet(QPrintPreviewDialog* o, const QString& yol, QString* onerilen = nullptr)
+{
+    QObject bekci;
+    ModalGelince<QFileDialog>(&bekci, [&](QFileDialog* d) {
+        if (onerilen && !d->selectedFiles().isEmpty())
+            *onerilen = d->selectedFiles().front();
+        if (auto* alan = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            alan->setText(yol);
+        else
+            d->selectFile(yol);
+        if (QFile::exists(yol))
+            UzerineYazilsin(&bekci);
+        static_cast<QDialog*>(d)->accept();
+    });
+    o->findChild<QAction*>(QStringLiteral("PdfKaydet"))->trigger();
+}
+
+} // namespace
+
+// Both ways of writing the report into a file propose the same file, in the
+// documents folder where there is one, else in the home folder.
+TEST_F(RaporTest, SavingAndPrintingIntoAFileProposeOneFile)
+{
+    QTemporaryDir ev;
+    ASSERT_TRUE(ev.isValid());
+    const QByteArray eskiEv = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(ev.path()));
+    QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+    QPrintPreviewDialog* o = r->Onizleme();
+    ASSERT_NE(o, nullptr);
+    const QString belgeler = QDir(ev.path()).filePath(QStringLiteral("Documents"));
+    for (const bool belgelerVar : {false, true}) {
+        SCOPED_TRACE(belgelerVar);
+        if (belgelerVar) {
+            ASSERT_TRUE(QDir().mkpath(belgeler));
+        }
+        const QString beklenen =
+            QDir(belgelerVar ? belgeler : ev.path()).filePath(QStringLiteral("basinc_kaybi.pdf"));
+        QString kayitOnerisi, baskiOnerisi;
+        PdfOlarakKaydet(o, klasor.filePath(QStringLiteral("a.pdf")), &kayitOnerisi);
+        DosyayaYazdir(o, klasor.filePath(QStringLiteral("b.pdf")), &baskiOnerisi);
+        EXPECT_EQ(kayitOnerisi, beklenen);
+        EXPECT_EQ(baskiOnerisi, beklenen);
+        // Once a file was chosen, the printer keeps it for the next print.
+        o->printer()->setOutputFormat(QPrinter::NativeFormat);
+        o->printer()->setOutputFileName(QString());
+    }
+    o->close();
+    qputenv("HOME", eskiEv);
+    EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join(", ").toStdString();
+}
+
+// On a full disk neither way of writing the report loses the earlier file
+// nor leaves a piece of the new one, and each says so; once there is room
+// again the same save works.
+TEST_F(RaporTest, AFullDiskKeepsTheEarlierFileAndSaysSo)
+{
+    Hesapla("1000", "", "200");
+    QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+    QPrintPreviewDialog* o = r->Onizleme();
+    ASSERT_NE(o, nullptr);
+    using Yaz = void (*)(QPrintPreviewDialog*, const QString&, QString*);
+    const struct {
+        const char* ad;
+        Yaz yaz;
+        bool eskisiVar;
+    } durumlar[] = {
+        {"save as PDF over a report", PdfOlarakKaydet, true},
+        {"save as PDF, new file", PdfOlarakKaydet, false},
+        {"print into a file over a report", DosyayaYazdir, true},
+        {"print into a new file", DosyayaYazdir, false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        DoluDisk disk;
+        const QString yol = disk.yol(QStringLiteral("rapor.pdf"));
+        QByteArray eski;
+        if (d.eskisiVar) {
+            ASSERT_TRUE(r->PdfYaz(yol));
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            eski = f.readAll();
+        }
+        ASSERT_TRUE(disk.Doldur());
+        kayit.hatalar.clear();
+        d.yaz(o, yol, nullptr);
+        disk.Bosalt();
+
+        ASSERT_EQ(kayit.hatalar.size(), 1);
+        EXPECT_TRUE(kayit.hatalar[0].startsWith(U("PDF dosyası yazılamadı: ") + yol + '\n'))
+            << kayit.hatalar[0].toStdString();
+        EXPECT_GT(kayit.hatalar[0].size(), (U("PDF dosyası yazılamadı: ") + yol + '\n').size()) << "a reason";
+        if (d.eskisiVar) {
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), eski) << "the earlier report untouched";
+            EXPECT_EQ(disk.Dosyalar(), QStringList{QStringLiteral("rapor.pdf")});
+        } else {
+            EXPECT_TRUE(disk.Dosyalar().isEmpty()) << disk.Dosyalar().join(", ").toStdString();
+        }
+        EXPECT_TRUE(o->isVisible());
+
+        // With room again, the same save writes the whole page.
+        kayit.hatalar.clear();
+        d.yaz(o, yol, nullptr);
+        EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join(", ").toStdString();
+        EXPECT_EQ(PdfOku(yol).sayfaSayisi, 1);
+        EXPECT_EQ(disk.Dosyalar(), QStringList{QStringLiteral("rapor.pdf")});
+        o->printer()->setOutputFormat(QPrinter::NativeFormat);
+    }
+    o->close();
+}

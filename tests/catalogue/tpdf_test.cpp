@@ -4,6 +4,7 @@
 
 #include "AcilisBekle.h"
 #include "BelgeKapisi.h"
+#include "DoluDisk.h"
 #include "DusmancaBelgeler.h"
 #include "KatalogMetinleri.h"
 #include "QtYazdir.h"
@@ -712,4 +713,40 @@ TEST_F(BelgeKapisiTest, ACacheFileThatLiesAdmitsNothing)
     ASSERT_TRUE(h.open(QIODevice::ReadOnly));
     EXPECT_EQ(h.readAll(), "dokunulmaz\n");
 #endif
+}
+
+// Printing into a file on a full disk: the earlier file stays as it was, no
+// piece of the new one is left, and the message names the file and why.
+TEST_F(TPdfTest, PrintingIntoAFileOnAFullDiskKeepsTheEarlierFile)
+{
+    ASSERT_TRUE(Ac(uc));
+    for (const bool eskisiVar : {true, false}) {
+        SCOPED_TRACE(eskisiVar);
+        DoluDisk disk;
+        const QString yol = disk.yol(QStringLiteral("sayfa.pdf"));
+        QPrinter yazici(QPrinter::HighResolution);
+        yazici.setOutputFormat(QPrinter::PdfFormat);
+        yazici.setOutputFileName(yol);
+        QByteArray eski;
+        if (eskisiVar) {
+            ASSERT_TRUE(v->Bas(yazici));
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            eski = f.readAll();
+        }
+        ASSERT_TRUE(disk.Doldur());
+        QString neden;
+        EXPECT_FALSE(v->Bas(yazici, &neden));
+        disk.Bosalt();
+        EXPECT_TRUE(neden.startsWith(QString::fromUtf8("PDF dosyası yazılamadı: ") + yol + u'\n'))
+            << neden.toStdString();
+        if (eskisiVar) {
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), eski);
+            EXPECT_EQ(disk.Dosyalar(), QStringList{QStringLiteral("sayfa.pdf")});
+        } else {
+            EXPECT_TRUE(disk.Dosyalar().isEmpty()) << disk.Dosyalar().join(", ").toStdString();
+        }
+    }
 }

@@ -7,6 +7,8 @@
 // Both programs have a Baslangic.h and a TForm1.h: each by its folder.
 #include "../../calculator/Baslangic.h"
 #include "../../calculator/TForm1.h"
+#include "../../calculator/TForm3.h"
+#include "KomutDugmesi.h"
 #include "../../catalogue/Baslangic.h"
 #include "Ileti.h"
 #include "KayitciIleti.h"
@@ -21,7 +23,9 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -265,4 +269,70 @@ TEST_F(PencereYoneticisiTest, TheReleasedSidePanelFollowsTheRealPointer)
     EXPECT_TRUE(QTest::qWaitForWindowActive(k.get(), 5000));
     Fare(ekranda(yan, QPoint(5, 250)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return yan->acik(); }, 5000));
+}
+
+namespace {
+
+// The top-level windows from the bottom of the stack to the top, as the
+// manager keeps them.
+QList<WId> Yigin()
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    p.waitForFinished(20000);
+    const QString cikti = QString::fromLocal8Bit(p.readAllStandardOutput());
+    QList<WId> pencereler;
+    static const QRegularExpression kimlik(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto e = kimlik.globalMatch(cikti.section(u'#', 1)); e.hasNext();)
+        pencereler << WId(e.next().captured().toULongLong(nullptr, 16));
+    return pencereler;
+}
+
+bool Ustunde(QWidget* ust, QWidget* alt)
+{
+    const QList<WId> y = Yigin();
+    const qsizetype u = y.indexOf(ust->winId());
+    const qsizetype a = y.indexOf(alt->winId());
+    return u >= 0 && a >= 0 && u > a;
+}
+
+} // namespace
+
+// The print preview is a window of its own: a click on the calculator puts
+// the calculator in front of it, and a second YAZDIR brings the same preview
+// to the front again.
+TEST_F(PencereYoneticisiTest, AClickOnTheCalculatorPutsThePreviewBehindIt)
+{
+    PENCERE_YONETICISI_GEREKIR();
+    Orva orva = OrvaKur();
+    TForm1* f = orva.Form1.get();
+    f->show();
+    const std::optional<QPoint> x = Yerlesmesini(f);
+    ASSERT_TRUE(x.has_value());
+    QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+    QPrintPreviewDialog* o = orva.Form3->Onizleme();
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(Yerlesmesini(o).has_value());
+    // Not held above the calculator by the manager.
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(o->winId()), QStringLiteral("WM_TRANSIENT_FOR")});
+    xprop.waitForFinished(20000);
+    EXPECT_FALSE(QString::fromLocal8Bit(xprop.readAllStandardOutput()).contains(QLatin1String("window id")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Ustunde(o, f); }, 5000));
+
+    // The preview moved off the calculator's left part, then a click there.
+    const QRect ekran = AcilisEkrani()->availableGeometry();
+    o->move(ekran.right() - o->frameGeometry().width(), o->y());
+    QTest::qWait(500);
+    const QPoint bos = *x + QPoint(20, f->height() / 2);
+    ASSERT_FALSE(o->frameGeometry().contains(bos)) << "the preview still covers the calculator";
+    Tikla(bos);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Ustunde(f, o); }, 5000)) << "the calculator came to the front";
+    EXPECT_TRUE(o->isVisible());
+
+    QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+    EXPECT_EQ(orva.Form3->Onizleme(), o) << "the same preview";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Ustunde(o, f); }, 5000)) << "and in front again";
+    o->close();
 }

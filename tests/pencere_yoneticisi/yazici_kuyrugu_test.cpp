@@ -1,0 +1,325 @@
+// Printing through a real printer queue: the CUPS scheduler that
+// scripts/pencere-yoneticisi-testi.sh starts (as root) with one PDF queue as
+// the default printer; what reaches the paper is the PDF the queue writes
+// into a known folder. Without that queue these tests skip.
+
+#include "../../calculator/Baslangic.h"
+#include "../../calculator/TForm1.h"
+#include "../../calculator/TForm3.h"
+#include "../../catalogue/Baslangic.h"
+#include "catalogue/AcilisBekle.h"
+#include "Ceviri.h"
+#include "Ileti.h"
+#include "KayitciIleti.h"
+#include "KomutDugmesi.h"
+#include "TPdf.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString Kuyruk() { return qEnvironmentVariable("ORVA_CUPS_KUYRUGU"); }
+QString Cikti() { return qEnvironmentVariable("ORVA_CUPS_PDF_KLASORU"); }
+
+#define KUYRUK_GEREKIR()                                                                                     \
+    if (Kuyruk().isEmpty() || Cikti().isEmpty())                                                             \
+    GTEST_SKIP() << "needs the CUPS PDF queue that scripts/pencere-yoneticisi-testi.sh starts as root"
+
+QString Calistir(const QString& program, const QStringList& argumanlar, int* kod = nullptr)
+{
+    QProcess p;
+    p.start(program, argumanlar);
+    const bool bitti = p.waitForFinished(60000);
+    if (kod)
+        *kod = bitti && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+QStringList Pdfler() { return QDir(Cikti()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
+
+// The PDF the queue writes after `once`, once whole (pdfinfo reads it); empty
+// when none comes within the time.
+QString YeniPdf(const QStringList& once, int ms = 120000)
+{
+    QElapsedTimer sure;
+    sure.start();
+    while (sure.elapsed() < ms) {
+        QTest::qWait(300);
+        for (const QString& ad : Pdfler()) {
+            if (once.contains(ad))
+                continue;
+            const QString yol = QDir(Cikti()).filePath(ad);
+            int kod = -1;
+            Calistir(QStringLiteral("pdfinfo"), {yol}, &kod);
+            if (kod == 0)
+                return yol;
+        }
+    }
+    return {};
+}
+
+// "Pages:" and "Page size:" as pdfinfo reports them.
+struct PdfBilgisi {
+    int sayfa = 0;
+    QSizeF nokta;
+};
+PdfBilgisi Bilgi(const QString& yol)
+{
+    PdfBilgisi b;
+    for (const QString& satir : Calistir(QStringLiteral("pdfinfo"), {yol}).split(u'\n')) {
+        if (satir.startsWith(QLatin1String("Pages:")))
+            b.sayfa = satir.section(u':', 1).trimmed().toInt();
+        if (satir.startsWith(QLatin1String("Page size:"))) {
+            const QStringList p = satir.section(u':', 1).simplified().split(u' ');
+            if (p.size() >= 3)
+                b.nokta = QSizeF(p[0].toDouble(), p[2].toDouble());
+        }
+    }
+    return b;
+}
+
+// Runs `is` once a modal dialog of type T is open (or gives up).
+template <typename T> void Gelince(QObject* bekci, std::function<void(T*)> is)
+{
+    auto* sayac = new QTimer(bekci);
+    auto kalan = std::make_shared<int>(500);
+    QObject::connect(sayac, &QTimer::timeout, sayac, [sayac, is, kalan] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            sayac->stop();
+            sayac->deleteLater();
+            is(d);
+        } else if (--*kalan == 0) {
+            sayac->stop();
+            sayac->deleteLater();
+        }
+    });
+    sayac->start(20);
+}
+
+QStringList Yazicilar(QPrintDialog* d)
+{
+    QStringList adlar;
+    if (auto* liste = d->findChild<QComboBox*>(QStringLiteral("printers")))
+        for (int i = 0; i < liste->count(); ++i)
+            adlar << liste->itemText(i);
+    return adlar;
+}
+
+class YaziciKuyruguTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        eski_ = ileti::GostericiAta(&kayit);
+        ceviri::QtCevirileriniYukle(QLocale(QLocale::Turkish, QLocale::Turkey));
+    }
+    void TearDown() override
+    {
+        ceviri::QtCevirileriniKaldir();
+        ileti::GostericiAta(eski_);
+        Calistir(QStringLiteral("cupsenable"), {Kuyruk()});
+    }
+
+    // The calculator after a run, its preview open; the preview's print button.
+    QAction* OnizlemeAc(Orva& orva)
+    {
+        TForm1* f = orva.Form1.get();
+        f->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        f->HavaDebisi->setText(QStringLiteral("1000"));
+        f->KanalCapi->setEditText(QStringLiteral("200"));
+        QTest::mouseClick(f->suiButton1, Qt::LeftButton);
+        QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+        QPrintPreviewDialog* o = orva.Form3->Onizleme();
+        if (o == nullptr)
+            return nullptr;
+        const QString metin = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        for (QAction* a : o->findChildren<QAction*>())
+            if (a->text() == metin)
+                return a;
+        return nullptr;
+    }
+
+    KayitciIleti kayit;
+    IletiGosterici* eski_ = nullptr;
+};
+
+} // namespace
+
+// YAZDIR, the preview's print button, the dialog's default: one A4 portrait
+// page comes out of the queue, and the preview stays open. The dialog lists
+// the queue (the default) beside its own entries in Turkish.
+TEST_F(YaziciKuyruguTest, TheReportPrintsOneA4PortraitPageThroughTheQueue)
+{
+    KUYRUK_GEREKIR();
+    Orva orva = OrvaKur();
+    QAction* yazdir = OnizlemeAc(orva);
+    ASSERT_NE(yazdir, nullptr);
+    const QStringList once = Pdfler();
+    QStringList adlar;
+    QString secili;
+    QObject bekci;
+    Gelince<QPrintDialog>(&bekci, [&](QPrintDialog* d) {
+        adlar = Yazicilar(d);
+        if (auto* liste = d->findChild<QComboBox*>(QStringLiteral("printers")))
+            secili = liste->currentText();
+        d->accept();
+    });
+    yazdir->trigger();
+    EXPECT_TRUE(adlar.contains(Kuyruk())) << adlar.join(", ").toStdString();
+    EXPECT_EQ(secili, Kuyruk()) << "the default printer is chosen";
+    EXPECT_TRUE(adlar.contains(QStringLiteral("Dosyaya Yazdır (PDF)"))) << adlar.join(", ").toStdString();
+    EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join(", ").toStdString();
+    EXPECT_TRUE(orva.Form3->Onizleme()->isVisible()) << "printing keeps the preview open";
+
+    const QString yol = YeniPdf(once);
+    ASSERT_FALSE(yol.isEmpty()) << "nothing came out of the queue";
+    const PdfBilgisi b = Bilgi(yol);
+    EXPECT_EQ(b.sayfa, 1);
+    EXPECT_NEAR(b.nokta.width(), 595.3, 1.0) << "A4 portrait";
+    EXPECT_NEAR(b.nokta.height(), 841.9, 1.0);
+    // The report is on it: its ink, rendered small, in the upper half.
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"),
+              {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"), yol});
+    ASSERT_TRUE(ppm.waitForFinished(60000));
+    const QImage sayfa = QImage::fromData(ppm.readAllStandardOutput(), "PGM");
+    ASSERT_FALSE(sayfa.isNull());
+    int murekkep = 0;
+    for (int y = 0; y < sayfa.height() / 2; ++y)
+        for (int x = 0; x < sayfa.width(); ++x)
+            murekkep += qGray(sayfa.pixel(x, y)) < 160;
+    EXPECT_GT(murekkep, 200);
+    orva.Form3->Onizleme()->close();
+}
+
+// The catalogue prints the page range chosen in its dialog: page 2 of a
+// two-page sheet is one page on the paper.
+TEST_F(YaziciKuyruguTest, TheCataloguePrintsAPageRangeOfASheet)
+{
+    KUYRUK_GEREKIR();
+    auto k = katalog::KatalogKur();
+    k->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(k.get()));
+    TPdf* v = k->Pdf1;
+    SureyiUzat(v);
+    ASSERT_TRUE(AcilisiBekle(v));
+    ASSERT_EQ(v->sayfaSayisi(), 2) << v->sonIstenen().toStdString();
+    const QStringList once = Pdfler();
+    QStringList adlar;
+    bool araligiVar = false;
+    QObject bekci;
+    Gelince<QPrintDialog>(&bekci, [&](QPrintDialog* d) {
+        adlar = Yazicilar(d);
+        auto* aralik = d->findChild<QRadioButton*>(QStringLiteral("printRange"));
+        auto* ilk = d->findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* son = d->findChild<QSpinBox*>(QStringLiteral("to"));
+        araligiVar = aralik && ilk && son;
+        if (araligiVar) {
+            aralik->setChecked(true);
+            son->setValue(2);
+            ilk->setValue(2);
+        }
+        d->accept();
+    });
+    v->Yazdir();
+    EXPECT_TRUE(adlar.contains(Kuyruk())) << adlar.join(", ").toStdString();
+    ASSERT_TRUE(araligiVar);
+    EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join(", ").toStdString();
+    const QString yol = YeniPdf(once);
+    ASSERT_FALSE(yol.isEmpty()) << "nothing came out of the queue";
+    EXPECT_EQ(Bilgi(yol).sayfa, 1);
+}
+
+// A queue that cannot take the job (stopped, or removed while the dialog was
+// open) gets a message naming it, from both programs, and nothing is sent.
+TEST_F(YaziciKuyruguTest, AQueueThatCannotTakeTheJobGetsAMessage)
+{
+    KUYRUK_GEREKIR();
+    const QString gecici = QStringLiteral("ORVA_GECICI");
+    const struct {
+        const char* ad;
+        bool sil; // removed from the scheduler while the dialog is open
+        const char* ileti;
+    } durumlar[] = {
+        {"stopped", false, "Yazıcı durdurulmuş, sayfa gönderilmedi: "},
+        {"removed", true, "Yazıcı bulunamadı: "},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        int kod = -1;
+        Calistir(QStringLiteral("lpadmin"),
+                 {QStringLiteral("-p"), gecici, QStringLiteral("-E"), QStringLiteral("-v"),
+                  QStringLiteral("cups-pdf:/"), QStringLiteral("-m"),
+                  QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd")},
+                 &kod);
+        ASSERT_EQ(kod, 0);
+        if (!d.sil)
+            Calistir(QStringLiteral("cupsdisable"), {gecici});
+        const QString beklenen = QString::fromUtf8(d.ileti) + gecici;
+
+        // The report from its preview.
+        {
+            Orva orva = OrvaKur();
+            QAction* yazdir = OnizlemeAc(orva);
+            ASSERT_NE(yazdir, nullptr);
+            kayit.hatalar.clear();
+            QObject bekci;
+            Gelince<QPrintDialog>(&bekci, [&](QPrintDialog* pencere) {
+                if (auto* liste = pencere->findChild<QComboBox*>(QStringLiteral("printers")))
+                    liste->setCurrentIndex(liste->findText(gecici));
+                if (d.sil)
+                    Calistir(QStringLiteral("lpadmin"), {QStringLiteral("-x"), gecici});
+                pencere->accept();
+            });
+            yazdir->trigger();
+            EXPECT_EQ(kayit.hatalar, QStringList{beklenen});
+            orva.Form3->Onizleme()->close();
+        }
+        if (d.sil)
+            Calistir(QStringLiteral("lpadmin"),
+                     {QStringLiteral("-p"), gecici, QStringLiteral("-E"), QStringLiteral("-v"),
+                      QStringLiteral("cups-pdf:/"), QStringLiteral("-m"),
+                      QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd")});
+        // The catalogue's sheet.
+        {
+            auto k = katalog::KatalogKur();
+            k->show();
+            TPdf* v = k->Pdf1;
+            SureyiUzat(v);
+            ASSERT_TRUE(AcilisiBekle(v));
+            kayit.hatalar.clear();
+            QObject bekci;
+            Gelince<QPrintDialog>(&bekci, [&](QPrintDialog* pencere) {
+                if (auto* liste = pencere->findChild<QComboBox*>(QStringLiteral("printers")))
+                    liste->setCurrentIndex(liste->findText(gecici));
+                if (d.sil)
+                    Calistir(QStringLiteral("lpadmin"), {QStringLiteral("-x"), gecici});
+                pencere->accept();
+            });
+            v->Yazdir();
+            EXPECT_EQ(kayit.hatalar, QStringList{beklenen});
+        }
+        Calistir(QStringLiteral("lpadmin"), {QStringLiteral("-x"), gecici});
+    }
+    // Nothing of the refused jobs waits in the scheduler.
+    EXPECT_FALSE(Calistir(QStringLiteral("lpstat"), {QStringLiteral("-o")}).contains(gecici));
+}
