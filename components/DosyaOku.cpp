@@ -18,6 +18,32 @@ namespace dosya {
 
 namespace {
 
+// Reads fd to its end, whatever its size said: the file may grow or shrink
+// while it is read. More than enFazla bytes is CokBuyuk, or with kes the
+// first enFazla bytes and tamami false.
+Okuma SonunaKadarOku(int fd, qint64 boyut, qint64 enFazla, bool kes, QByteArray& veri, bool& tamami)
+{
+    veri.resize(qsizetype(std::min(boyut, enFazla)) + 1);
+    qsizetype dolu = 0;
+    while (dolu <= enFazla) {
+        if (dolu == veri.size())
+            veri.resize(std::min<qsizetype>(veri.size() * 2, enFazla + 1));
+        const ssize_t n = ::read(fd, veri.data() + dolu, size_t(veri.size() - dolu));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return Okuma::Okunamadi;
+        if (n == 0)
+            break;
+        dolu += n;
+    }
+    tamami = dolu <= enFazla;
+    if (!tamami && !kes)
+        return Okuma::CokBuyuk;
+    veri.resize(std::min<qsizetype>(dolu, enFazla));
+    return Okuma::Tamam;
+}
+
 // kes: more than enFazla bytes is no fault; the first enFazla are kept and
 // tamami says whether that was all.
 Okuma Oku(const QString& yol, qint64 enFazla, QByteArray& veri, bool kes, bool& tamami)
@@ -40,43 +66,14 @@ Okuma Oku(const QString& yol, qint64 enFazla, QByteArray& veri, bool kes, bool& 
     if (fd < 0)
         return errno == ENOENT ? Okuma::Yok : Okuma::Okunamadi;
     Okuma sonuc = Okuma::Tamam;
-    if (::fstat(fd, &bilgi) != 0 || S_ISDIR(bilgi.st_mode)) {
+    if (::fstat(fd, &bilgi) != 0 || S_ISDIR(bilgi.st_mode))
         sonuc = Okuma::Okunamadi;
-    } else if (!S_ISREG(bilgi.st_mode)) {
+    else if (!S_ISREG(bilgi.st_mode))
         sonuc = Okuma::DosyaDegil;
-    } else if (bilgi.st_size > enFazla && !kes) {
+    else if (bilgi.st_size > enFazla && !kes)
         sonuc = Okuma::CokBuyuk;
-    } else {
-        // Read to the end, whatever the size said: the file may grow or
-        // shrink while it is read.
-        veri.resize(qsizetype(std::min<qint64>(bilgi.st_size, enFazla)) + 1);
-        qsizetype dolu = 0;
-        for (;;) {
-            if (dolu == veri.size()) {
-                if (dolu > enFazla) {
-                    sonuc = kes ? Okuma::Tamam : Okuma::CokBuyuk;
-                    break;
-                }
-                veri.resize(std::min<qsizetype>(veri.size() * 2, enFazla + 1));
-            }
-            const ssize_t n = ::read(fd, veri.data() + dolu, size_t(veri.size() - dolu));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                sonuc = Okuma::Okunamadi;
-                break;
-            }
-            if (n == 0)
-                break;
-            dolu += n;
-        }
-        tamami = dolu <= enFazla;
-        if (!tamami && kes)
-            dolu = qsizetype(enFazla);
-        veri.resize(dolu);
-        if (sonuc == Okuma::Tamam && !tamami && !kes)
-            sonuc = Okuma::CokBuyuk;
-    }
+    else
+        sonuc = SonunaKadarOku(fd, bilgi.st_size, enFazla, kes, veri, tamami);
     ::close(fd);
     if (sonuc != Okuma::Tamam) {
         veri.clear();
