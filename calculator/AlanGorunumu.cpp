@@ -2,9 +2,11 @@
 
 #include "Tema.h"
 
+#include <QAbstractScrollArea>
 #include <QFrame>
 #include <QPainter>
 #include <QRectF>
+#include <QScrollBar>
 #include <QStyleOption>
 
 #include <utility>
@@ -17,14 +19,14 @@ QPalette Renkle(QPalette p, const Tema& tema, bool dugmeDe)
 {
     const struct {
         QPalette::ColorGroup grup;
-        QColor zemin, yazi;
-    } gruplar[] = {{QPalette::Active, kZemin, kYazi},
-                   {QPalette::Inactive, kZemin, kYazi},
-                   {QPalette::Disabled, kPasifZemin, kPasifYazi}};
+        QColor zemin, yazi, cerceve;
+    } gruplar[] = {{QPalette::Active, tema.kutuZemin, tema.kutuYazi, tema.kutuCerceve},
+                   {QPalette::Inactive, tema.kutuZemin, tema.kutuYazi, tema.kutuCerceve},
+                   {QPalette::Disabled, tema.kutuPasifZemin, tema.kutuPasifYazi, tema.kutuPasifYazi}};
     for (const auto& g : gruplar) {
         p.setColor(g.grup, QPalette::Base, g.zemin);
         p.setColor(g.grup, QPalette::Text, g.yazi);
-        p.setColor(g.grup, QPalette::WindowText, g.yazi);
+        p.setColor(g.grup, QPalette::WindowText, g.cerceve);
         if (dugmeDe) {
             p.setColor(g.grup, QPalette::Button, g.zemin);
             p.setColor(g.grup, QPalette::Window, g.zemin);
@@ -63,6 +65,19 @@ void KutuYap(QFrame* kutu, const QColor& zemin)
     auto* stil = new KutuStili(zemin);
     stil->setParent(kutu);
     kutu->setStyle(stil);
+}
+
+void MemoYap(QAbstractScrollArea* memo, const Tema& tema)
+{
+    KutuYap(memo, tema.kutuZemin);
+    memo->setPalette(YaziPaleti(memo->palette(), tema));
+    for (QScrollBar* cubuk : {memo->verticalScrollBar(), memo->horizontalScrollBar()}) {
+        QPalette p = cubuk->palette();
+        p.setColor(QPalette::Active, QPalette::WindowText, tema.kutuYazi);
+        p.setColor(QPalette::Inactive, QPalette::WindowText, tema.kutuYazi);
+        p.setColor(QPalette::Disabled, QPalette::WindowText, tema.kutuPasifYazi);
+        cubuk->setPalette(p);
+    }
 }
 
 void KutuStili::drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const

@@ -1,12 +1,16 @@
 #pragma once
-// How the calculator's fields, drop-down list and memo look: black on white in
-// a black 1-pixel frame; disabled, grey on light grey in a grey frame; the
-// selection in the skin's colours.
+// How the calculator's fields, drop-down list and memo look, in the skin's
+// colours: the face (kutuZemin), the text (kutuYazi) and a 1-pixel frame
+// (kutuCerceve); disabled, the text (kutuPasifYazi) on its own face
+// (kutuPasifZemin) in a frame of the text's colour; the selection
+// (secimZemin, secimYazi). The built-in skin: black on white in a black
+// frame; disabled, grey on light grey in a grey frame.
 
 #include <QColor>
 #include <QPalette>
 #include <QProxyStyle>
 
+class QAbstractScrollArea;
 class QFrame;
 class QPainter;
 class QRect;
@@ -20,15 +24,9 @@ namespace alan {
 constexpr int kCerceve = 1;
 constexpr int kIcBosluk = 1;
 
-// The face and the text; the frame is drawn in the text's colour.
-inline const QColor kZemin(Qt::white);
-inline const QColor kYazi(Qt::black);
-inline const QColor kPasifZemin(236, 236, 236);
-inline const QColor kPasifYazi(128, 128, 128);
-
-// p with the colours of a text area in every group: the face (Base), the text
-// (Text), the frame (WindowText) and the selection. Its scroll bars keep
-// theirs.
+// p with the skin's colours of a text area in every group: the face (Base),
+// the text (Text), the frame (WindowText) and the selection. Its scroll bars
+// keep theirs.
 QPalette YaziPaleti(QPalette p, const Tema& tema);
 
 // As YaziPaleti, and the button and background colours too (Button, Window,
@@ -57,5 +55,9 @@ private:
 // Makes kutu a box with a 1-pixel plain frame drawn by KutuStili, its face
 // zemin.
 void KutuYap(QFrame* kutu, const QColor& zemin);
+
+// The memo: a box as KutuYap makes it, in the skin's colours (YaziPaleti);
+// the arrows of its scroll bars in the text's colour, not the frame's.
+void MemoYap(QAbstractScrollArea* memo, const Tema& tema);
 
 } // namespace alan

@@ -17,9 +17,9 @@
 
 namespace {
 
-// The list's window: the skin's rules, then the calculator's own.
-const char* const kListeStili = "QComboBox QAbstractItemView { background: white; color: black;"
-                                " border: 1px solid black;"
+// The list's window: the skin's rules (face, text and frame), then the
+// calculator's own.
+const char* const kListeStili = "QComboBox QAbstractItemView {"
                                 " selection-background-color: rgb(0, 0, 128); selection-color: white; }"
                                 "QComboBox QAbstractItemView::item { height: 16px; }";
 
@@ -97,6 +97,9 @@ public:
         }
         QStyleOption okSecenegi(*cb);
         okSecenegi.palette = pal;
+        // The arrow in the text's colour; the style would take the frame's.
+        for (const auto grup : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            okSecenegi.palette.setColor(grup, QPalette::WindowText, pal.color(grup, QPalette::ButtonText));
         okSecenegi.rect = ok.adjusted(3, 3, -3, -3);
         okSecenegi.state = State_None;
         if (cb->state & State_Enabled)

@@ -140,7 +140,7 @@ protected:
     {
         QLineEdit::paintEvent(olay);
         QPainter p(this);
-        alan::CerceveCiz(p, rect(), palette().color(QPalette::Text));
+        alan::CerceveCiz(p, rect(), palette().color(QPalette::WindowText));
     }
 };
 
@@ -383,8 +383,7 @@ void TForm1::SonucBlogu(const Tema& tema)
     Sonuc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sonuc->setTabChangesFocus(true);
     Sonuc->setAccessibleName(QString::fromUtf8(metin::kDegerlendirmeBasligi));
-    alan::KutuYap(Sonuc, alan::kZemin);
-    Sonuc->setPalette(alan::YaziPaleti(Sonuc->palette(), tema));
+    alan::MemoYap(Sonuc, tema);
     // Enter moves on; Ctrl+Enter is the memo's line break.
     Sonuc->installEventFilter(this);
 }

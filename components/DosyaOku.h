@@ -21,4 +21,9 @@ enum class Okuma {
 // put in the file's place between the look and the open cannot block either.
 Okuma Oku(const QString& yol, qint64 enFazla, QByteArray& veri);
 
+// As Oku, for a reader that looks at no more than the beginning of a file: at
+// most enFazla bytes, whatever the file's size (never CokBuyuk); tamami tells
+// whether the file ended within them.
+Okuma BasiniOku(const QString& yol, qint64 enFazla, QByteArray& veri, bool& tamami);
+
 } // namespace dosya

@@ -4,8 +4,67 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
+
+// A message box that never grows past its screen's available height: with
+// more lines than that has room for, it shows fewer of them.
+class SiganKutu : public QMessageBox {
+public:
+    SiganKutu(Icon simge, const QString& metin, QWidget* ebeveyn)
+        : QMessageBox(simge, QGuiApplication::applicationDisplayName(), QString(), Ok, ebeveyn), metin_(metin)
+    {
+        // Error texts quote what the user typed; nothing in them is markup.
+        setTextFormat(Qt::PlainText);
+        // No more lines than would fit unwrapped, so that a paste of thousands
+        // is never laid out whole.
+        const QScreen* ekran = ebeveyn ? ebeveyn->screen() : QGuiApplication::primaryScreen();
+        enFazla_ = metin.count(u'\n') + 1;
+        if (ekran)
+            enFazla_ =
+                std::min<qsizetype>(enFazla_, Yer(ekran) / std::max(1, fontMetrics().lineSpacing()) + 1);
+        setText(ileti::KutuMetni(metin_, enFazla_));
+    }
+
+protected:
+    void showEvent(QShowEvent* olay) override
+    {
+        QMessageBox::showEvent(olay); // sizes the box to its text, then places it
+        const int yer = Yer(screen());
+        if (height() <= yer)
+            return;
+        // The most lines that fit, wrapped as the box wraps them.
+        qsizetype alt = 1, ust = enFazla_ - 1;
+        while (alt < ust) {
+            const qsizetype orta = (alt + ust + 1) / 2;
+            setText(ileti::KutuMetni(metin_, orta));
+            if (height() <= yer)
+                alt = orta;
+            else
+                ust = orta - 1;
+        }
+        setText(ileti::KutuMetni(metin_, alt));
+        adjustPosition(parentWidget());
+    }
+
+private:
+    // The height a box may take: the screen's available area, less what the
+    // window manager adds for its title bar and frame (not known before the
+    // box is first shown).
+    int Yer(const QScreen* ekran) const
+    {
+        const int cerceve = std::max(frameGeometry().height() - height(),
+                                     2 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+        return std::max(1, ekran->availableGeometry().height() - cerceve);
+    }
+
+    QString metin_;
+    qsizetype enFazla_ = 1;
+};
 
 // The two message boxes, parented to the active window so that they stay in
 // front of it.
@@ -17,10 +76,7 @@ public:
 private:
     static void Goster(QMessageBox::Icon simge, const QString& metin)
     {
-        QMessageBox kutu(simge, QGuiApplication::applicationDisplayName(), ileti::KutuMetni(metin),
-                         QMessageBox::Ok, QApplication::activeWindow());
-        // Error texts quote what the user typed; nothing in them is markup.
-        kutu.setTextFormat(Qt::PlainText);
+        SiganKutu kutu(simge, metin, QApplication::activeWindow());
         kutu.exec();
     }
 };
@@ -58,9 +114,16 @@ QString GenelHataMetni(const QString& metin)
     return metin;
 }
 
-QString KutuMetni(const QString& metin)
+QString KutuMetni(const QString& metin, qsizetype enFazlaSatir)
 {
     QStringList satirlar = metin.split(u'\n');
+    if (enFazlaSatir >= 1 && satirlar.size() > enFazlaSatir) {
+        // The first lines and the last, around a line that stands for the rest.
+        const qsizetype son = (enFazlaSatir - 1) / 2;
+        const qsizetype bas = enFazlaSatir - 1 - son;
+        satirlar =
+            satirlar.mid(0, bas) + QStringList{QString(QChar(0x2026))} + satirlar.mid(satirlar.size() - son);
+    }
     for (QString& satir : satirlar) {
         if (satir.size() <= kEnUzunSatir)
             continue;

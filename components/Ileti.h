@@ -34,9 +34,12 @@ QString GenelHataMetni(const QString& metin);
 
 // What a message box shows of a text: a line longer than kEnUzunSatir
 // characters (a pasted value quoted by a conversion error, say) keeps its
-// beginning and its end around an ellipsis, so that the box fits on the
-// screen and its OK button stays in reach. The sink still gets the whole text.
+// beginning and its end around an ellipsis, and a text of more than
+// enFazlaSatir lines (a pasted column of numbers) keeps its first and last
+// lines around a line holding only an ellipsis; so the box fits on the
+// screen and its OK button stays in reach. The box finds how many lines its
+// screen has room for; the sink still gets the whole text.
 inline constexpr int kEnUzunSatir = 120;
-QString KutuMetni(const QString& metin);
+QString KutuMetni(const QString& metin, qsizetype enFazlaSatir = -1);
 
 } // namespace ileti

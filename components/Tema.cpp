@@ -1,7 +1,9 @@
 #include "Tema.h"
 
+#include "DosyaOku.h"
+
+#include <QByteArrayView>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -119,7 +121,7 @@ Tema Tema::Varsayilan()
     t.kutuZemin = QColor(0xff, 0xff, 0xff);
     t.kutuYazi = QColor(0x00, 0x00, 0x00);
     t.kutuCerceve = QColor(0x00, 0x00, 0x00);
-    t.kutuPasifZemin = QColor(0xd4, 0xd0, 0xc8);
+    t.kutuPasifZemin = QColor(0xec, 0xec, 0xec);
     t.kutuPasifYazi = QColor(0x80, 0x80, 0x80);
     t.secimZemin = QColor(0x0a, 0x24, 0x6a);
     t.secimYazi = QColor(0xff, 0xff, 0xff);
@@ -133,30 +135,30 @@ Tema Tema::Varsayilan()
 bool Tema::Oku(const QString& yol, Tema& tema)
 {
     tema = Varsayilan();
-    QFile dosya(yol);
-    if (yol.isEmpty() || !dosya.open(QIODevice::ReadOnly))
+    // Through the guarded reader: a pipe put at the path after the lookup
+    // found a file there must not hold up the start-up. A line that begins
+    // within the first MiB is read whole, if it is a line at all.
+    QByteArray veri;
+    bool tamami = false;
+    if (yol.isEmpty()
+        || dosya::BasiniOku(yol, kEnFazlaBayt + kEnUzunSatir + 1, veri, tamami) != dosya::Okuma::Tamam)
         return false;
 
-    qint64 okunan = 0;
-    bool ilkSatir = true;
-    while (okunan < kEnFazlaBayt) {
-        QByteArray satir = dosya.readLine(kEnUzunSatir);
-        if (satir.isEmpty())
-            break; // end of file or a read error; an empty line still holds its '\n'
-        okunan += satir.size();
-        if (!satir.endsWith('\n') && !dosya.atEnd()) {
-            // Longer than any real line: drop it up to its end.
-            QByteArray parca;
-            do {
-                parca = dosya.readLine(kEnUzunSatir);
-                okunan += parca.size();
-            } while (!parca.isEmpty() && !parca.endsWith('\n') && okunan < kEnFazlaBayt);
-            ilkSatir = false;
-            continue;
+    qsizetype bas = 0;
+    while (bas < veri.size() && bas < kEnFazlaBayt) {
+        qsizetype son = veri.indexOf('\n', bas);
+        if (son < 0) {
+            if (!tamami)
+                break; // cut by the limit, and longer than any real line
+            son = veri.size();
         }
+        QByteArrayView satir(veri.constData() + bas, son - bas);
+        const bool ilkSatir = bas == 0;
+        bas = son + 1;
+        if (satir.size() > kEnUzunSatir)
+            continue; // longer than any real line
         if (ilkSatir && satir.startsWith("\xEF\xBB\xBF"))
-            satir.remove(0, 3);
-        ilkSatir = false;
+            satir = satir.sliced(3);
         SatirIsle(QString::fromUtf8(satir), tema);
     }
     return true;

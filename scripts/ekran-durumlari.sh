@@ -4,9 +4,11 @@
 # DIR/xcb; with --karsilastir, the pixels of two such folders compared
 # (ImageMagick), for proving that a change to the drawing code changes no
 # pixel. Builds the window tests first. QT_SCALE_FACTOR, when set, applies
-# to both platforms.
+# to both platforms. With --tuhaf the window wears a skin whose every key has
+# an odd colour (tests/calculator/tuhaf.sui), for seeing where each key lands
+# and for comparing a change to how the skin is applied.
 #
-#   scripts/ekran-durumlari.sh DIR
+#   scripts/ekran-durumlari.sh [--tuhaf] DIR
 #   scripts/ekran-durumlari.sh --karsilastir DIR1 DIR2
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,6 +29,10 @@ if [[ ${1:-} == --karsilastir ]]; then
   exit $fark
 fi
 
+if [[ ${1:-} == --tuhaf ]]; then
+  export ORVA_EKRAN_TEMASI=$PWD/tests/calculator/tuhaf.sui
+  shift
+fi
 dizin=$(realpath -m "$1")
 cmake --build build --target calculator_tests >/dev/null
 mkdir -p "$dizin/off" "$dizin/xcb"

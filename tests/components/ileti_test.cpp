@@ -185,3 +185,63 @@ TEST(Ileti, LongLinesAreShortenedInTheMiddleForTheBoxOnly)
                      EXPECT_LE(kutu.sizeHint().width(), ekran.width());
                  });
 }
+
+// A pasted column of numbers must not make a box taller than the screen: the
+// box shows the first and the last lines around an ellipsis, as many as the
+// screen has room for; the sink gets the whole text.
+TEST(Ileti, ManyLinesAreCutInTheMiddleSoTheBoxFitsTheScreen)
+{
+    QStringList sayilar;
+    for (int i = 1; i <= 200; ++i)
+        sayilar << QString::number(i * 10);
+    const QString metin = "'" + sayilar.join(u'\n') + "' is not a valid floating point value";
+    const QString elips(QChar(0x2026));
+
+    const struct {
+        qsizetype enFazla;
+        QStringList beklenen; // empty: the text unchanged
+    } durumlar[] = {
+        {-1, {}},
+        {200, {}},
+        {5, {"'10", "20", elips, "1990", "2000' is not a valid floating point value"}},
+        {4, {"'10", "20", elips, "2000' is not a valid floating point value"}},
+        {1, {elips}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.enFazla);
+        const QString k = ileti::KutuMetni(metin, d.enFazla);
+        EXPECT_EQ(k, d.beklenen.isEmpty() ? metin : d.beklenen.join(u'\n'));
+    }
+    const QStringList k199 = ileti::KutuMetni(metin, 199).split(u'\n');
+    EXPECT_EQ(k199.size(), 199);
+    EXPECT_EQ(k199.indexOf(elips), 99);
+    EXPECT_EQ(k199[98], "990");
+    EXPECT_EQ(k199[100], "1020");
+    // Long lines are still shortened among the lines kept.
+    const QString uzun(500, u'7');
+    const QStringList k = ileti::KutuMetni(uzun + "\n2\n3\n" + uzun, 3).split(u'\n');
+    ASSERT_EQ(k.size(), 3);
+    EXPECT_EQ(k[0].size(), ileti::kEnUzunSatir);
+    EXPECT_EQ(k[1], elips);
+    EXPECT_EQ(k[2].size(), ileti::kEnUzunSatir);
+
+    // The box: within the screen's available height, ending with the message's
+    // last line, its OK button inside.
+    GostericiKoru koru;
+    ileti::GostericiAta(nullptr);
+    for (const QString& m : {metin, QString(uzun + u'\n').repeated(300)}) {
+        KutuyuYakala(
+            [&] { ileti::HataGoster(m); },
+            [&](QMessageBox& kutu) {
+                const QRect ekran = kutu.screen()->availableGeometry();
+                EXPECT_LE(kutu.frameGeometry().height(), ekran.height());
+                EXPECT_TRUE(ekran.contains(kutu.frameGeometry()));
+                EXPECT_TRUE(kutu.text().contains(elips + u'\n'));
+                EXPECT_TRUE(
+                    kutu.text().endsWith(ileti::KutuMetni(ileti::GenelHataMetni(m)).split(u'\n').last()));
+                QAbstractButton* tamam = kutu.button(QMessageBox::Ok);
+                ASSERT_NE(tamam, nullptr);
+                EXPECT_TRUE(kutu.rect().contains(QRect(tamam->mapTo(&kutu, QPoint()), tamam->size())));
+            });
+    }
+}

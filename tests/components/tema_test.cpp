@@ -17,7 +17,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
+#include <vector>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -46,6 +55,24 @@ QString DosyaMetni(const QString& yol)
 }
 
 const QColor kMor(0x12, 0x34, 0x56);
+
+// Runs oku on a thread of its own. A reader that blocks on a pipe at yol is
+// set free by opening the pipe's other end, and the test fails instead of
+// hanging.
+void EngellemedenCalistir(const QString& yol, const std::function<void()>& oku)
+{
+    auto bitti = std::async(std::launch::async, oku);
+    if (bitti.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+        return;
+    ADD_FAILURE() << "the read blocked on " << yol.toStdString();
+#if defined(Q_OS_UNIX)
+    while (bitti.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        const int fd = ::open(QFile::encodeName(yol).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+#endif
+}
 
 } // namespace
 
@@ -182,6 +209,11 @@ TEST(Tema, GarbageNeverBreaksReading)
         {"huge line, then a good one", uzunSatirdanSonra, kMor, v.yanPanelZemin},
         {"good key on an over-long line", uzunAnahtar, v.kutuZemin, v.yanPanelZemin},
         {"3 MB without a newline", QByteArray(3 << 20, 'a'), v.kutuZemin, v.yanPanelZemin},
+        // Reading stops after the first MiB; a line that begins within it counts.
+        {"a line beginning in the first MiB", QByteArray((1 << 20) - 1, '\n') + "kutuZemin = #123456\n", kMor,
+         v.yanPanelZemin},
+        {"a line beginning after it", QByteArray(1 << 20, '\n') + "kutuZemin = #123456\n", v.kutuZemin,
+         v.yanPanelZemin},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -193,18 +225,56 @@ TEST(Tema, GarbageNeverBreaksReading)
     }
 }
 
-TEST(Tema, UnreadableFileGivesTheBuiltInLook)
+// What cannot be read as a theme file gives the built-in look, at once: a
+// pipe at the path, even one put there after the lookup found a file, must
+// not hold up the start-up of either program.
+TEST(Tema, UnreadableFileGivesTheBuiltInLookWithoutBlocking)
 {
     QTemporaryDir dizin;
-    Tema t = Tema::Varsayilan();
-    t.kutuZemin = kMor;
-    t.baslikYuksekligi = 40;
-    EXPECT_FALSE(Tema::Oku(dizin.filePath("yok.sui"), t));
-    EXPECT_TRUE(t == Tema::Varsayilan());
-    t.kutuZemin = kMor;
-    EXPECT_FALSE(Tema::Oku(dizin.path(), t)); // a folder
-    EXPECT_TRUE(t == Tema::Varsayilan());
-    EXPECT_FALSE(Tema::Oku(QString(), t));
+    struct Durum {
+        const char* ad;
+        std::function<QString()> hazirla; // the path to read; empty: cannot be made here
+    };
+    std::vector<Durum> durumlar = {
+        {"nothing there", [&] { return dizin.filePath("yok.sui"); }},
+        {"a folder", [&] { return dizin.path(); }},
+        {"no path", [] { return QStringLiteral(""); }},
+    };
+#if defined(Q_OS_UNIX)
+    auto boru = [&](const char* ad) {
+        const QString yol = dizin.filePath(ad);
+        return ::mkfifo(QFile::encodeName(yol).constData(), 0600) == 0 ? yol : QString();
+    };
+    durumlar.push_back({"a pipe", [&] { return boru("boru.sui"); }});
+    durumlar.push_back({"a link to /dev/zero", [&] {
+                            const QString yol = dizin.filePath("sifir.sui");
+                            return QFile::link(QStringLiteral("/dev/zero"), yol) ? yol : QString();
+                        }});
+    // The lookup finds a file; by the time it is read, a pipe stands there.
+    durumlar.push_back({"a pipe swapped in after the lookup", [&] {
+                            Yaz(dizin, "takas/orva.sui", "kutuZemin = #123456\n");
+                            const QString bulunan = tema::TemaDosyasiBul(QString(), dizin.filePath("takas"));
+                            if (bulunan.isEmpty() || !QFile::remove(bulunan))
+                                return QString();
+                            return boru("takas/orva.sui");
+                        }});
+#endif
+    ASSERT_TRUE(QDir(dizin.path()).mkdir("takas"));
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString yol = d.hazirla();
+        if (yol.isNull()) {
+            ADD_FAILURE() << "could not be made";
+            continue;
+        }
+        Tema t = Tema::Varsayilan();
+        t.kutuZemin = kMor;
+        t.baslikYuksekligi = 40;
+        bool okundu = true;
+        EngellemedenCalistir(yol, [&] { okundu = Tema::Oku(yol, t); });
+        EXPECT_FALSE(okundu);
+        EXPECT_TRUE(t == Tema::Varsayilan());
+    }
 }
 
 TEST(Tema, LookupOrderFixedPathThenProgramFolderThenBuiltIn)
@@ -228,6 +298,12 @@ TEST(Tema, LookupOrderFixedPathThenProgramFolderThenBuiltIn)
     ASSERT_TRUE(QDir().mkpath(sabitYol));
     EXPECT_EQ(QFileInfo(tema::TemaDosyasiBul(sabitYol, program.path())), QFileInfo(programYolu));
     ASSERT_TRUE(QDir().rmdir(sabitYol));
+#if defined(Q_OS_UNIX)
+    // Nor is a pipe.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(sabitYol).constData(), 0600), 0);
+    EXPECT_EQ(QFileInfo(tema::TemaDosyasiBul(sabitYol, program.path())), QFileInfo(programYolu));
+    ASSERT_TRUE(QFile::remove(sabitYol));
+#endif
 
     // The fixed path wins, even when the file there is garbage.
     Yaz(sabit, "orva.sui", "\x01\x02 bozuk\n");
