@@ -1,4 +1,5 @@
 #include "SayiMetni.h"
+#include "SayiMetniIc.h"
 
 #include "Hata.h"
 
@@ -6,7 +7,6 @@
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -369,7 +369,6 @@ long double SayiOku(const std::string& metin, char ayirici)
     c += rakamlar;
     c += 'e';
     c += std::to_string(ondalikUs);
-    errno = 0;
     deger = CYerelStrtold(c.c_str(), nullptr);
     if (std::isinf(deger))
         OndalikDonusumHatasi(metin);
