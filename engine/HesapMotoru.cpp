@@ -50,11 +50,8 @@ void HesapMotoru::Baslat(char ondalikAyirici)
 
 void HesapMotoru::UrunSec(const Urun& urun)
 {
-    caplar_ = CapSerisi(urun.CapGrubu);
-    capDegerleri_.clear();
-    // The series' texts are whole numbers: any separator reads them.
-    for (const std::string& cap : caplar_)
-        capDegerleri_.push_back(SayiOku(cap, '.'));
+    caplar_ = &CapSerisi(urun.CapGrubu);
+    capDegerleri_ = &CapDegerleri(urun.CapGrubu);
     UrunKodu_ = urun.UrunKodu;
     UrunKatsayisi_ = urun.UrunKatsayisi;
 }
@@ -148,7 +145,7 @@ std::optional<UygunCap> HesapMotoru::UygunAra(Calisma& c, Sutun sutun, bool yuka
     // same table.
     Kayit_.Puruzluluk = kPuruzluluk;
     std::optional<UygunCap> bulunan;
-    if (!capDegerleri_.empty()) {
+    if (!capDegerleri_->empty()) {
         SonAday son;
         son.Hiz = Kayit_.Hiz;
         son.zincir = {Kayit_.Ro, Kayit_.Mu, Kayit_.Re, Kayit_.Lambda, Kayit_.YukKaybi, 0};
@@ -161,7 +158,7 @@ std::optional<UygunCap> HesapMotoru::UygunAra(Calisma& c, Sutun sutun, bool yuka
             Kayit_.YukKaybi = son.zincir.YukKaybi;
         };
         try {
-            bulunan = UygunCapAra(HavaKaydi(), c.T, c.Q, capDegerleri_, yukaridan, UrunKatsayisi_, &son);
+            bulunan = UygunCapAra(HavaKaydi(), c.T, c.Q, *capDegerleri_, yukaridan, UrunKatsayisi_, &son);
         } catch (...) {
             kaydet();
             throw;

@@ -90,7 +90,7 @@ public:
     long double UrunKodu() const { return UrunKodu_; }
     long double UrunKatsayisi() const { return UrunKatsayisi_; }
     // The selected diameter series, ascending, as the list shows it.
-    const std::vector<std::string>& Caplar() const { return caplar_; }
+    const std::vector<std::string>& Caplar() const { return *caplar_; }
     bool HizGirildi() const { return HizGirildi_; }
     bool DebiGirildi() const { return DebiGirildi_; }
     bool CapGirildi() const { return CapGirildi_; }
@@ -112,8 +112,8 @@ private:
     HesapKaydi Kayit_{};
     long double UrunKodu_ = 1.0L;
     long double UrunKatsayisi_ = 1.0L;
-    std::vector<std::string> caplar_;
-    std::vector<long double> capDegerleri_;
+    const std::vector<std::string>* caplar_ = nullptr;
+    const std::vector<long double>* capDegerleri_ = nullptr;
     bool HizGirildi_ = false;
     bool DebiGirildi_ = false;
     bool CapGirildi_ = false;

@@ -20,12 +20,12 @@ namespace orva {
 using Girdiler = std::array<std::string, 4>;
 
 struct HesapSonucu {
-    std::array<std::optional<std::string>, 4> alanlar;                 // by Alan
-    bool kanalCapiKapali = false;                                        // the clear disables the diameter field
-    std::array<std::optional<std::string>, kHucreSayisi> hucreler;     // by Hucre
-    std::optional<std::vector<std::string>> degerlendirme;             // the memo Sonuc, all its lines
-    std::optional<std::string> bildirim;                                // the notice that stopped the run
-    std::exception_ptr hata;                                            // the error that ended it
+    std::array<std::optional<std::string>, 4> alanlar;             // by Alan
+    bool kanalCapiKapali = false;                                  // the clear disables the diameter field
+    std::array<std::optional<std::string>, kHucreSayisi> hucreler; // by Hucre
+    std::optional<std::vector<std::string>> degerlendirme;         // the memo Sonuc, all its lines
+    std::optional<std::string> bildirim;                           // the notice that stopped the run
+    std::exception_ptr hata;                                       // the error that ended it
 
     // The error's text as the engine gives it, or empty.
     std::string HataMetni() const

@@ -79,7 +79,8 @@ TEST(HavaSatirlari, ErrorsWhereTheLookupMeetsThem)
     EXPECT_EQ(Hatasi([&] { (void)HavaAraligiBul(h, 0); }), "");
     EXPECT_EQ(Hatasi([&] { (void)HavaAraligiBul(h, 20); }), "the end");
     h.son = nullptr;
-    EXPECT_EQ(Hatasi([&] { (void)HavaAraligiBul(h, 20); }), "The air table ends before the temperature sought");
+    EXPECT_EQ(Hatasi([&] { (void)HavaAraligiBul(h, 20); }),
+              "The air table ends before the temperature sought");
 }
 
 TEST(HavaSatirlari, ShownValuesAreTheSameWhateverTheSeparator)

@@ -13,7 +13,8 @@
 namespace orva::test {
 
 struct Pencere {
-    explicit Pencere(char a = ',', HavaTablosu::KimlikIslevi kimlik = &DosyaKimligiAl) : motor(kimlik), ayirici(a)
+    explicit Pencere(char a = ',', HavaTablosu::KimlikIslevi kimlik = &DosyaKimligiAl)
+        : motor(kimlik), ayirici(a)
     {
     }
     // Start-up: the engine started, the window cleared.
