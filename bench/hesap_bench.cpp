@@ -6,7 +6,6 @@
 //   cmake --preset default -DORVA_BENCH=ON && cmake --build --preset default --target hesap_bench
 //   ./build/bench-bin/hesap_bench
 
-#include "BellekYuvalari.h"
 #include "HesapMotoru.h"
 #include "Toplu.h"
 
@@ -28,15 +27,11 @@ struct Hazirlik {
 // ZEDAZIR, 20 deg C, 1000 m3/h, 200 mm: every search walks to its find.
 void BM_Hesap(benchmark::State& state)
 {
-    BellekYuvalari y{','};
-    HesapMotoru motor{y};
+    HesapMotoru motor;
     motor.Baslat(',');
-    motor.VarsayilanUrun();
-    for (auto _ : state) {
-        y.alanlar = {"20", "1000", "", "200"};
-        benchmark::DoNotOptimize(motor.Hesapla());
-        benchmark::DoNotOptimize(y.hucreler);
-    }
+    const Girdiler girdiler = {"20", "1000", "", "200"};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(motor.Hesapla(girdiler, ','));
 }
 BENCHMARK(BM_Hesap)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,6 @@
 // The calculator's window between the user and the engine: the handlers of
-// its events and buttons, which hand over to HesapMotoru, and the engine's
-// view of the controls (HesapYuvalari). The window is built in
-// TForm1Kurulum.cpp.
+// its events and buttons, which hand the input texts to HesapMotoru and show
+// the value it gives back. The window is built in TForm1Kurulum.cpp.
 
 #include "TForm1.h"
 
@@ -52,6 +51,7 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
                                     ResimKutusuBoyutu() * qApp->devicePixelRatio());
     }
     programKlasoru = QCoreApplication::applicationDirPath();
+    tablo_.fill(metin::kHucreYerTutucu);
     Kur(tema);
     FormCreate();
 }
@@ -62,7 +62,7 @@ void TForm1::FormCreate() { motor_.Baslat(OndalikAyirici()); }
 
 void TForm1::FormShow()
 {
-    motor_.VarsayilanUrun();
+    motor_.UrunSec(UrunTablosu[0]);
     CaplariGoster();
     Label11->setText(QString::fromUtf8(kBaslangicBasligi));
     ResimYukle(UrunTablosu[0].Resim);
@@ -134,15 +134,20 @@ void TForm1::ResimYukle(const char* dosya)
     }
 }
 
-void TForm1::sil() { motor_.sil(); }
+void TForm1::sil() { Goster(HesapMotoru::sil()); }
 
 void TForm1::suiButton1Click()
 {
-    if (const std::optional<std::string> bildirim = motor_.Hesapla())
-        ileti::Bildir(Q(*bildirim));
+    const HesapSonucu sonuc = motor_.Hesapla(Girdiler(), OndalikAyirici());
+    // What the run wrote before a notice or an error shows first.
+    Goster(sonuc);
+    if (sonuc.bildirim)
+        ileti::Bildir(Q(*sonuc.bildirim));
+    if (sonuc.hata)
+        std::rethrow_exception(sonuc.hata);
 }
 
-void TForm1::suiButton2Click() { motor_.Yeni(); }
+void TForm1::suiButton2Click() { Goster(motor_.Yeni()); }
 
 void TForm1::suiButton3Click() { platform::KatalogBaslat(programKlasoru); }
 
@@ -162,9 +167,9 @@ void TForm1::suiButton4Click()
     rapor.Havadebisi = motor_.DebiGirildi() ? HavaDebisi->text() + bosluk : girilmedi;
     rapor.Havahizi = motor_.HizGirildi() ? HavaHizi->text() + bosluk : girilmedi;
     rapor.KanlaCapi = motor_.CapGirildi() ? KanalCapi->currentText() + bosluk : girilmedi;
-    // 6. The theoretical column, empty cells too.
+    // 6. The theoretical column, empty cells too, as the last values left it.
     auto hucre = [this](Sutun sutun, int satir) {
-        return Hucreler[static_cast<std::size_t>(HucreAt(sutun, satir))]->text();
+        return Q(tablo_[static_cast<std::size_t>(HucreAt(sutun, satir))]);
     };
     for (int satir = 1; satir <= kSatirSayisi; ++satir)
         rapor.te[static_cast<std::size_t>(satir - 1)] = bosluk + hucre(Sutun::Teorik, satir) + bosluk;
@@ -200,7 +205,7 @@ void TForm1::HavaDebisiChange() { KanalCapi->setEnabled(true); }
 
 void TForm1::HavaHiziChange() { KanalCapi->setEnabled(true); }
 
-// --- HesapYuvalari over the controls ---
+// --- The engine's values on the controls ---
 
 QLineEdit* TForm1::AlanKutusu(Alan alan) const
 {
@@ -213,16 +218,46 @@ QLineEdit* TForm1::AlanKutusu(Alan alan) const
     return Sicaklik;
 }
 
-std::string TForm1::Metin(Alan alan) const { return S(AlanKutusu(alan)->text()); }
-
-void TForm1::MetinYaz(Alan alan, const std::string& metin)
+orva::Girdiler TForm1::Girdiler() const
 {
-    QLineEdit* kutu = AlanKutusu(alan);
-    kutu->setText(Q(metin));
-    kutu->setCursorPosition(0); // a long completed value shows its leading digits
+    orva::Girdiler g;
+    for (std::size_t i = 0; i < g.size(); ++i)
+        g[i] = S(AlanKutusu(static_cast<Alan>(i))->text());
+    return g;
 }
 
-void TForm1::KanalCapiEtkin(bool etkin) { KanalCapi->setEnabled(etkin); }
+void TForm1::Goster(const HesapSonucu& sonuc)
+{
+    for (std::size_t i = 0; i < sonuc.alanlar.size(); ++i) {
+        if (!sonuc.alanlar[i])
+            continue;
+        QLineEdit* kutu = AlanKutusu(static_cast<Alan>(i));
+        kutu->setText(Q(*sonuc.alanlar[i]));
+        kutu->setCursorPosition(0); // a long completed value shows its leading digits
+    }
+    // After the fields: writing a flow quantity enables the diameter field.
+    if (sonuc.kanalCapiKapali)
+        KanalCapi->setEnabled(false);
+    for (std::size_t i = 0; i < sonuc.hucreler.size(); ++i) {
+        if (!sonuc.hucreler[i])
+            continue;
+        tablo_[i] = *sonuc.hucreler[i];
+        Hucreler[i]->setText(Q(tablo_[i]));
+    }
+    if (!sonuc.degerlendirme)
+        return;
+    Sonuc->clear();
+    for (const std::string& satir : *sonuc.degerlendirme)
+        Sonuc->appendPlainText(Q(satir));
+    if (sonuc.degerlendirme->empty())
+        return;
+    // A new assessment shows from its first line, once the running handler
+    // has returned and the memo has laid it out.
+    QScrollBar* kaydirma = Sonuc->verticalScrollBar();
+    QMetaObject::invokeMethod(
+        kaydirma, [kaydirma] { kaydirma->triggerAction(QAbstractSlider::SliderPageStepSub); },
+        Qt::QueuedConnection);
+}
 
 void TForm1::CaplariGoster()
 {
@@ -237,31 +272,6 @@ void TForm1::CaplariGoster()
             KanalCapi->setEditText(metin);
         }
     }
-}
-
-std::string TForm1::HucreMetni(Hucre hucre) const
-{
-    return S(Hucreler[static_cast<std::size_t>(hucre)]->text());
-}
-
-void TForm1::HucreYaz(Hucre hucre, const std::string& metin)
-{
-    Hucreler[static_cast<std::size_t>(hucre)]->setText(Q(metin));
-}
-
-void TForm1::SonucYaz(const std::vector<std::string>& satirlar)
-{
-    Sonuc->clear();
-    for (const std::string& satir : satirlar)
-        Sonuc->appendPlainText(Q(satir));
-    if (satirlar.empty())
-        return;
-    // A new assessment shows from its first line, once the running handler
-    // has returned and the memo has laid it out.
-    QScrollBar* kaydirma = Sonuc->verticalScrollBar();
-    QMetaObject::invokeMethod(
-        kaydirma, [kaydirma] { kaydirma->triggerAction(QAbstractSlider::SliderPageStepSub); },
-        Qt::QueuedConnection);
 }
 
 char TForm1::OndalikAyirici() const

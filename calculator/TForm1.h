@@ -1,10 +1,11 @@
 #pragma once
-// The calculator's one window. It holds the inputs and results as the texts of
-// its controls and binds them to the engine (HesapYuvalari); its handlers are
-// short and hand over to the engine. TForm1Kurulum.cpp builds the controls.
+// The calculator's one window. It hands the engine its input texts and shows
+// the values the engine gives back (HesapSonucu); its handlers are short and
+// hand over to the engine. TForm1Kurulum.cpp builds the controls.
 
 #include "DosyaKimligi.h"
 #include "HesapMotoru.h"
+#include "HesapSonucu.h"
 #include "ResimKutusu.h"
 #include "Tema.h"
 #include "Urunler.h"
@@ -28,7 +29,7 @@ class TForm3;
 class TImgBtn;
 class TSuiForm;
 
-class TForm1 : public QWidget, public orva::HesapYuvalari {
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(const Tema& tema, QWidget* ebeveyn = nullptr);
@@ -81,14 +82,11 @@ public:
     TDosNavigator* DosNavigator1 = nullptr;
     TSuiForm* suiForm1 = nullptr;
 
-    // HesapYuvalari over the controls.
-    std::string Metin(orva::Alan alan) const override;
-    void MetinYaz(orva::Alan alan, const std::string& metin) override;
-    void KanalCapiEtkin(bool etkin) override;
-    std::string HucreMetni(orva::Hucre hucre) const override;
-    void HucreYaz(orva::Hucre hucre, const std::string& metin) override;
-    void SonucYaz(const std::vector<std::string>& satirlar) override;
-    char OndalikAyirici() const override;
+    // Shows a value of the engine: the texts it writes, the diameter field's
+    // state, the cells and the assessment, in that order.
+    void Goster(const orva::HesapSonucu& sonuc);
+    // The decimal separator in force at this moment.
+    char OndalikAyirici() const;
 
     void setVisible(bool gorunur) override;
 
@@ -112,7 +110,12 @@ private:
     void CaplariGoster();
     QLineEdit* AlanKutusu(orva::Alan alan) const;
 
-    orva::HesapMotoru motor_{*this};
+    // The four input texts as they read now.
+    orva::Girdiler Girdiler() const;
+
+    orva::HesapMotoru motor_;
+    // What the result table shows: the cells as the last values left them.
+    std::array<std::string, orva::kHucreSayisi> tablo_;
     TForm3* form3_ = nullptr;
     bool gosterildi_ = false;
 

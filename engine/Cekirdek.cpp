@@ -14,9 +14,9 @@ using namespace aritmetik;
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
-// Lines the lookups look at: the table's 71 rows, and one more for the pass
-// that tests the last row against the line after it.
-constexpr int kHavaSatirSayisi = 71;
+// The value of a shown text is the same whatever separator it is written
+// with: the texts are written and read back with this one.
+constexpr char kAyirici = '.';
 
 // (D / 1000)^2 * pi * 3600: the cross-section in m2 times seconds per hour.
 long double KesitSaat(long double D)
@@ -38,12 +38,9 @@ long double DonusCarpani(Donus donus)
     return 0;
 }
 
-long double GosterildigiGibi(long double deger, char ayirici)
-{
-    return SayiOku(IkiOndalik(deger, ayirici), ayirici);
-}
+long double GosterildigiGibi(long double deger) { return SayiOku(IkiOndalik(deger, kAyirici), kAyirici); }
 
-long double GenelGosterildigiGibi(long double deger, char ayirici)
+long double GenelGosterildigiGibi(long double deger)
 {
     // A whole number of at most 15 digits is its own text; zero of either
     // sign is written "0".
@@ -51,7 +48,7 @@ long double GenelGosterildigiGibi(long double deger, char ayirici)
         return 0.0L;
     if (std::fabs(deger) < 1e15L && std::trunc(deger) == deger)
         return deger;
-    return GenelBicimDegeri(deger, ayirici);
+    return GenelBicimDegeri(deger, kAyirici);
 }
 
 long double Hiz(long double debi, long double cap) { return Bol(Carp(debi, 4.0L), KesitSaat(cap)); }
@@ -63,50 +60,51 @@ long double Cap(long double debi, long double hiz)
     return Carp(Karekok(Bol(Carp(debi, 4.0L), Carp(Carp(hiz, kPi), 3600.0L))), 1000.0L);
 }
 
-std::optional<Aralik> AralikBul(HavaTablosu& tablo, long double T, char ayirici)
+const HavaSatiri& HavaSatirlari::Satir(int i) const
 {
-    // Pass i tests lines i and i + 1; the upper line of one pass is the lower
-    // line of the next, converted once.
-    long double alt = tablo.Deger(0, 0, ayirici);
-    for (int i = 0; i < kHavaSatirSayisi; ++i) {
-        // The table has 71 rows: the line after them is its end, as in a file
-        // of 71 lines, whatever the file holds there. A row 72 enclosing T
-        // would have no density or viscosity, since rows are looked up among
-        // the 71 only, and the previous calculation's would be used.
-        if (i + 1 == kHavaSatirSayisi) {
-            tablo.Oku(i + 1);
-            OndalikDonusumHatasi(std::string(1, TCSV::kEofMark));
-        }
-        const long double ust = tablo.Deger(i + 1, 0, ayirici);
+    if (i < 0 || i >= static_cast<int>(satirlar.size())) {
+        if (son)
+            std::rethrow_exception(son);
+        throw Hata(HataTuru::Donusum, "The air table ends before the temperature sought");
+    }
+    return satirlar[static_cast<std::size_t>(i)];
+}
+
+Aralik AralikBul(const HavaSatirlari& tablo, long double T)
+{
+    // Pass i tests rows i and i + 1; the upper row of one pass is the lower
+    // row of the next. The pass that would test the last row against the line
+    // after it meets what lies past the rows: a row 72 enclosing T would have
+    // no density or viscosity, since rows are looked up among the 71 only.
+    long double alt = tablo.Satir(0)[0].Deger();
+    for (int i = 0;; ++i) {
+        const long double ust = tablo.Satir(i + 1 < kHavaSatirSayisi ? i + 1 : -1)[0].Deger();
         if (alt <= T && T <= ust)
             return Aralik{alt, ust};
         alt = ust;
     }
-    return std::nullopt;
 }
 
-std::optional<int> SatirBul(HavaTablosu& tablo, long double t, char ayirici)
+const HavaSatiri& SatirBul(const HavaSatirlari& tablo, long double t)
 {
-    for (int i = 0; i < kHavaSatirSayisi; ++i)
-        if (tablo.Deger(i, 0, ayirici) == t)
-            return i;
-    return std::nullopt;
+    int i = 0;
+    while (i < kHavaSatirSayisi && tablo.Satir(i)[0].Deger() != t)
+        ++i;
+    return tablo.Satir(i < kHavaSatirSayisi ? i : -1);
 }
 
-HavaAraligi HavaAraligiBul(HavaTablosu& tablo, long double T, char ayirici)
+HavaAraligi HavaAraligiBul(const HavaSatirlari& tablo, long double T)
 {
-    const std::optional<Aralik> aralik = AralikBul(tablo, T, ayirici);
-    const std::optional<int> alt = aralik ? SatirBul(tablo, aralik->alt, ayirici) : std::nullopt;
-    const std::optional<int> ust = aralik ? SatirBul(tablo, aralik->ust, ayirici) : std::nullopt;
-    if (!alt || !ust)
-        throw Hata(HataTuru::Donusum, "The air table holds no interval for " + GenelBicim(T, ayirici));
+    const Aralik aralik = AralikBul(tablo, T);
     HavaAraligi h;
-    h.TAlt = aralik->alt;
-    h.TUst = aralik->ust;
-    h.RoAlt = tablo.Deger(*alt, 1, ayirici);
-    h.MuAlt = tablo.Deger(*alt, 2, ayirici);
-    h.RoUst = tablo.Deger(*ust, 1, ayirici);
-    h.MuUst = tablo.Deger(*ust, 2, ayirici);
+    h.TAlt = aralik.alt;
+    h.TUst = aralik.ust;
+    const HavaSatiri& alt = SatirBul(tablo, aralik.alt);
+    h.RoAlt = alt[1].Deger();
+    h.MuAlt = alt[2].Deger();
+    const HavaSatiri& ust = SatirBul(tablo, aralik.ust);
+    h.RoUst = ust[1].Deger();
+    h.MuUst = ust[2].Deger();
     return h;
 }
 
@@ -142,15 +140,15 @@ bool Bantta(long double kayip) { return kayip >= kBantAlt && kayip <= kBantUst; 
 
 std::optional<UygunCap> UygunCapAra(const HavaAraligi& hava, long double T, long double debi,
                                     const std::vector<long double>& seri, bool yukaridan, long double katsayi,
-                                    char ayirici, SonAday* son)
+                                    SonAday* son)
 {
     const std::size_t n = seri.size();
     for (std::size_t adim = 0; adim < n; ++adim) {
         const long double D = seri[yukaridan ? n - 1 - adim : adim];
-        const long double hiz = Hiz(debi, GenelGosterildigiGibi(D, ayirici));
+        const long double hiz = Hiz(debi, GenelGosterildigiGibi(D));
         if (son)
             son->Hiz = hiz;
-        const long double V = GenelGosterildigiGibi(hiz, ayirici);
+        const long double V = GenelGosterildigiGibi(hiz);
         const KayipZinciri zincir = Kayip(hava, T, V, D, katsayi);
         if (son)
             son->zincir = zincir;

@@ -1,17 +1,18 @@
 #pragma once
 // The calculation on values: the continuity relations, the friction-loss
-// chain, the fitting losses, the band test, the air table lookups and the
-// suitable diameter searches. Nothing here reads or writes a text slot or
-// keeps state; where the calculator rounds a value to the text it shows and
-// goes on with that text's value, the step is named (GosterildigiGibi,
-// GenelGosterildigiGibi) so it cannot be mistaken for an accident.
+// chain, the fitting losses, the band test, the air table lookups over a
+// snapshot of its rows and the suitable diameter searches. Nothing here reads
+// a file, writes a text or keeps state; where the calculator rounds a value to
+// the text it shows and goes on with that text's value, the step is named
+// (GosterildigiGibi, GenelGosterildigiGibi) so it cannot be mistaken for an
+// accident. The value of a shown text does not depend on the decimal
+// separator it is written with, so none is taken here.
 //
-// HesapMotoru strings these together over the window's texts; the tools call
-// them directly.
-
-#include "HavaTablosu.h"
+// HesapMotoru strings these together into the run; the tools call them
+// directly.
 
 #include <array>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,9 +35,9 @@ long double DonusCarpani(Donus donus);
 // --- Rounding to the text the window shows, and reading it back ---
 
 // The value of its two-decimal text ("0.00").
-long double GosterildigiGibi(long double deger, char ayirici);
+long double GosterildigiGibi(long double deger);
 // The value of its general-format text (15 significant digits).
-long double GenelGosterildigiGibi(long double deger, char ayirici);
+long double GenelGosterildigiGibi(long double deger);
 
 // --- Continuity ---
 
@@ -56,21 +57,45 @@ struct HavaAraligi {
     long double MuAlt = 0, MuUst = 0; // Pa s
 };
 
-// The first pair of neighbouring lines whose temperatures enclose T, both
-// ends included, among the 71 rows. Throws what reading or converting a
-// passed line throws; when no pair encloses T, the conversion error of the
-// end-of-file mark, which is what the line after the 71 rows reads as.
+// The air table as the lookups see it: its rows, each field a number or the
+// error its conversion gave, and what lies past the last row held (the error
+// of reading the next line, or of converting the end-of-file mark that a
+// table of 71 rows reads there). The reader (HavaTablosu) makes it; a field
+// throws its error only when a lookup reaches it.
+inline constexpr int kHavaSatirSayisi = 71;
+struct HavaAlani {
+    long double deger = 0;
+    std::exception_ptr hata; // not a number
+    long double Deger() const
+    {
+        if (hata)
+            std::rethrow_exception(hata);
+        return deger;
+    }
+};
+using HavaSatiri = std::array<HavaAlani, 3>; // temperature, density, viscosity
+struct HavaSatirlari {
+    std::vector<HavaSatiri> satirlar; // from the first, at most kHavaSatirSayisi
+    std::exception_ptr son;           // what a lookup meets past them
+    // Row i, or what lies past the rows held.
+    const HavaSatiri& Satir(int i) const;
+};
+
+// The first pair of neighbouring rows whose temperatures enclose T, both ends
+// included. Every row it passes must be readable and its temperature a number;
+// when no pair of the 71 rows encloses T, it meets what lies past them. One
+// rule for every lookup: what is not there throws what lies past the rows.
 struct Aralik {
     long double alt, ust;
 };
-std::optional<Aralik> AralikBul(HavaTablosu& tablo, long double T, char ayirici);
-// The first of lines 1..71 whose temperature equals t exactly, or none.
-std::optional<int> SatirBul(HavaTablosu& tablo, long double t, char ayirici);
+Aralik AralikBul(const HavaSatirlari& tablo, long double T);
+// The first row whose temperature equals t exactly.
+const HavaSatiri& SatirBul(const HavaSatirlari& tablo, long double t);
 
 // Everything at once, for callers that only want the air at T: the interval
-// and the values of its two rows. Throws the table's own error, or an error
-// of its own when no interval of the table holds T.
-HavaAraligi HavaAraligiBul(HavaTablosu& tablo, long double T, char ayirici);
+// and the density and viscosity of its two ends' rows, the run's order of
+// lookups and its errors.
+HavaAraligi HavaAraligiBul(const HavaSatirlari& tablo, long double T);
 
 // --- Friction loss ---
 
@@ -115,6 +140,6 @@ struct SonAday {
 // `son`, when given, receives the last candidate evaluated.
 std::optional<UygunCap> UygunCapAra(const HavaAraligi& hava, long double T, long double debi,
                                     const std::vector<long double>& seri, bool yukaridan, long double katsayi,
-                                    char ayirici, SonAday* son = nullptr);
+                                    SonAday* son = nullptr);
 
 } // namespace orva

@@ -1,5 +1,6 @@
 #include "HavaTablosu.h"
 
+#include "Hata.h"
 #include "SayiMetni.h"
 
 namespace orva {
@@ -26,24 +27,26 @@ void HavaTablosu::Bak()
 void HavaTablosu::Doldur()
 {
     ++okumaSayisi_;
-    satirlar_.clear();
+    metinler_.clear();
     okumaHatasi_ = nullptr;
     kapanisHatasi_ = nullptr;
     ayirici_ = 0;
     try {
         // As every lookup did: open unless a failed one left the reader open,
-        // then rewind to the first line.
+        // then rewind to the first line. The line after the rows is read
+        // too: a lookup that passes the last row meets it.
         if (!okuyucu_.Active())
             okuyucu_.SetActive(true);
         okuyucu_.First();
-        for (int i = 0; i < kSatirSayisi; ++i) {
+        for (int i = 0; i < kHavaSatirSayisi; ++i) {
             if (i > 0)
                 okuyucu_.Next();
-            Satir s;
+            std::array<std::string, 3> satir;
             for (int a = 0; a < 3; ++a)
-                s.metin[static_cast<std::size_t>(a)] = okuyucu_.Fields(a);
-            satirlar_.push_back(std::move(s));
+                satir[static_cast<std::size_t>(a)] = okuyucu_.Fields(a);
+            metinler_.push_back(std::move(satir));
         }
+        okuyucu_.Next();
     } catch (...) {
         // Left open, as a lookup that fails leaves it; the next look rewinds.
         okumaHatasi_ = std::current_exception();
@@ -56,41 +59,46 @@ void HavaTablosu::Doldur()
     }
 }
 
-void HavaTablosu::Oku(int satir)
+void HavaTablosu::Cevir(char ayirici)
+{
+    ayirici_ = ayirici;
+    satirlar_.satirlar.clear();
+    if (kapanisHatasi_) {
+        // Every lookup meets the failed close first.
+        satirlar_.son = kapanisHatasi_;
+        return;
+    }
+    for (const std::array<std::string, 3>& metin : metinler_) {
+        HavaSatiri satir;
+        for (std::size_t a = 0; a < 3; ++a) {
+            try {
+                satir[a].deger = SayiOku(metin[a], ayirici);
+            } catch (...) {
+                satir[a].hata = std::current_exception();
+            }
+        }
+        satirlar_.satirlar.push_back(std::move(satir));
+    }
+    // Past the rows: the line that could not be read, or the line after 71
+    // rows, which is the end of the table whatever the file holds there, as
+    // in a file of 71 lines.
+    satirlar_.son = okumaHatasi_;
+    if (!satirlar_.son) {
+        try {
+            OndalikDonusumHatasi(std::string(1, TCSV::kEofMark));
+        } catch (...) {
+            satirlar_.son = std::current_exception();
+        }
+    }
+}
+
+const HavaSatirlari& HavaTablosu::Satirlar(char ayirici)
 {
     if (!bakildi_)
         Bak();
-    if (kapanisHatasi_)
-        std::rethrow_exception(kapanisHatasi_);
-    if (satir >= static_cast<int>(satirlar_.size()))
-        std::rethrow_exception(okumaHatasi_);
-}
-
-long double HavaTablosu::Deger(int satir, int alan, char ayirici)
-{
-    Oku(satir);
-    if (ayirici != ayirici_) {
-        // The separator in force changed: numbers read with the old one do not count.
-        for (Satir& s : satirlar_)
-            s.sayi = {};
-        ayirici_ = ayirici;
-    }
-    Satir& s = satirlar_[static_cast<std::size_t>(satir)];
-    Sayi& sayi = s.sayi[static_cast<std::size_t>(alan)];
-    switch (sayi.durum) {
-    case Sayi::Durum::Deger: return sayi.deger;
-    case Sayi::Durum::Hata: std::rethrow_exception(sayi.hata);
-    case Sayi::Durum::Cevrilmedi: break;
-    }
-    try {
-        sayi.deger = SayiOku(s.metin[static_cast<std::size_t>(alan)], ayirici);
-        sayi.durum = Sayi::Durum::Deger;
-        return sayi.deger;
-    } catch (...) {
-        sayi.hata = std::current_exception();
-        sayi.durum = Sayi::Durum::Hata;
-        throw;
-    }
+    if (ayirici_ != ayirici)
+        Cevir(ayirici);
+    return satirlar_;
 }
 
 } // namespace orva

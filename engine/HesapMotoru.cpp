@@ -16,14 +16,28 @@ constexpr std::size_t kHavaSatirSiniri = 1024;
 
 } // namespace
 
-HesapMotoru::HesapMotoru(HesapYuvalari& yuvalar) : yuvalar_(yuvalar)
+// One run: its inputs, the separator in force and what it has written so far.
+struct HesapMotoru::Calisma {
+    const Girdiler& girdiler;
+    char a;
+    HesapSonucu s;
+    long double T = 0; // the temperature's value, once it passed its check
+    long double Q = 0; // the airflow's value, as its field stands
+    const std::string& Metin(Alan alan) const { return girdiler[static_cast<std::size_t>(alan)]; }
+    void SutunuBosalt(Sutun sutun, int sonSatir)
+    {
+        for (int satir = 1; satir <= sonSatir; ++satir)
+            s.HucreYaz(HucreAt(sutun, satir), "");
+    }
+};
+
+HesapMotoru::HesapMotoru(HavaTablosu::KimlikIslevi kimlik) : hava_(CSV1_, kimlik)
 {
     CSV1_.SetReadWrite(csvRead);
     CSV1_.SetFieldCount(3);
     CSV1_.SetLineLimit(kHavaSatirSiniri);
+    UrunSec(UrunTablosu[0]);
 }
-
-long double HesapMotoru::Deger(const std::string& metin) const { return SayiOku(metin, Ayirici()); }
 
 void HesapMotoru::Baslat(char ondalikAyirici)
 {
@@ -31,66 +45,57 @@ void HesapMotoru::Baslat(char ondalikAyirici)
     HizGirildi_ = false;
     DebiGirildi_ = false;
     CapGirildi_ = false;
-}
-
-void HesapMotoru::kanalcaplari(const std::string& capGrubu)
-{
-    caplar_ = CapSerisi(capGrubu);
-    capDegerleri_.clear();
-    for (const std::string& cap : caplar_)
-        capDegerleri_.push_back(Deger(cap));
+    UrunSec(UrunTablosu[0]);
 }
 
 void HesapMotoru::UrunSec(const Urun& urun)
 {
-    kanalcaplari(urun.CapGrubu);
+    caplar_ = &CapSerisi(urun.CapGrubu);
+    capDegerleri_ = &CapDegerleri(urun.CapGrubu);
     UrunKodu_ = urun.UrunKodu;
     UrunKatsayisi_ = urun.UrunKatsayisi;
 }
 
-void HesapMotoru::VarsayilanUrun()
+HesapSonucu HesapMotoru::sil()
 {
-    kanalcaplari("3");
-    UrunKodu_ = 1.0L;
-    UrunKatsayisi_ = 1.0L;
-}
-
-void HesapMotoru::sil()
-{
-    yuvalar_.MetinYaz(Alan::KanalCapi, "");
-    yuvalar_.MetinYaz(Alan::HavaHizi, "");
-    yuvalar_.MetinYaz(Alan::HavaDebisi, "");
-    yuvalar_.MetinYaz(Alan::Sicaklik, "20");
-    // After the two fields above: emptying them counts as a change, which
-    // enables the diameter field.
-    yuvalar_.KanalCapiEtkin(false);
+    HesapSonucu s;
+    s.AlanYaz(Alan::KanalCapi, "");
+    s.AlanYaz(Alan::HavaHizi, "");
+    s.AlanYaz(Alan::HavaDebisi, "");
+    s.AlanYaz(Alan::Sicaklik, "20");
+    // After the fields: emptying them counts as a change, which enables the
+    // diameter field.
+    s.kanalCapiKapali = true;
     for (int i = 0; i < kHucreSayisi; ++i)
-        yuvalar_.HucreYaz(static_cast<Hucre>(i), "");
-    yuvalar_.SonucYaz({});
+        s.HucreYaz(static_cast<Hucre>(i), "");
+    s.degerlendirme.emplace();
+    return s;
 }
 
-void HesapMotoru::Yeni()
+HesapSonucu HesapMotoru::Yeni()
 {
-    sil();
     HizGirildi_ = false;
     DebiGirildi_ = false;
     CapGirildi_ = false;
+    return sil();
 }
 
-std::string HesapMotoru::HizHesapla(const std::string& debi, const std::string& cap)
+const HavaSatirlari& HesapMotoru::Hava(char ayirici)
 {
-    const long double Q = Deger(debi);
-    const long double D = Deger(cap);
-    Kayit_.Hiz = Hiz(Q, D);
-    return GenelBicim(Kayit_.Hiz, Ayirici());
+    hava_.Yenile();
+    return hava_.Satirlar(ayirici);
 }
 
-std::string HesapMotoru::DebiHesapla(const std::string& hiz, const std::string& cap)
+long double HesapMotoru::HizHesapla(long double debi, long double cap)
 {
-    const long double V = Deger(hiz);
-    const long double D = Deger(cap);
-    Kayit_.Debi = Debi(V, D);
-    return GenelBicim(Kayit_.Debi, Ayirici());
+    Kayit_.Hiz = Hiz(debi, cap);
+    return Kayit_.Hiz;
+}
+
+long double HesapMotoru::DebiHesapla(long double hiz, long double cap)
+{
+    Kayit_.Debi = Debi(hiz, cap);
+    return Kayit_.Debi;
 }
 
 HavaAraligi HesapMotoru::HavaKaydi() const
@@ -117,54 +122,30 @@ long double HesapMotoru::KayipHesapla(long double T, long double V, long double 
     return z.Kayip;
 }
 
-void HesapMotoru::HavayaBak()
+void HesapMotoru::Taralikbul(const HavaSatirlari& hava, long double T)
 {
-    if (!hesapta_)
-        hava_.Yenile();
+    const Aralik aralik = AralikBul(hava, T);
+    Kayit_.TAlt = aralik.alt;
+    Kayit_.TUst = aralik.ust;
 }
 
-void HesapMotoru::Taralikbul(const std::string& sicaklik)
+void HesapMotoru::RoMuBul(const HavaSatirlari& hava, long double tAlt, long double tUst)
 {
-    const long double T = Deger(sicaklik);
-    HavayaBak();
-    if (const std::optional<Aralik> aralik = AralikBul(hava_, T, Ayirici())) {
-        Kayit_.TAlt = aralik->alt;
-        Kayit_.TUst = aralik->ust;
-    }
+    const HavaSatiri& alt = SatirBul(hava, tAlt);
+    Kayit_.RoAlt = alt[1].Deger();
+    Kayit_.MuAlt = alt[2].Deger();
+    const HavaSatiri& ust = SatirBul(hava, tUst);
+    Kayit_.RoUst = ust[1].Deger();
+    Kayit_.MuUst = ust[2].Deger();
 }
 
-void HesapMotoru::RoMuBul(long double tAlt, long double tUst)
+std::optional<UygunCap> HesapMotoru::UygunAra(Calisma& c, Sutun sutun, bool yukaridan)
 {
-    HavayaBak();
-    const char a = Ayirici();
-    // A row that is not there leaves its two fields as they were; a field
-    // that fails leaves the one before it written.
-    auto satir = [&](long double t, long double& ro, long double& mu) {
-        const std::optional<int> i = SatirBul(hava_, t, a);
-        if (!i) {
-            hava_.Oku(HavaTablosu::kSatirSayisi - 1); // the scan read one line past the rows
-            return;
-        }
-        ro = hava_.Deger(*i, 1, a);
-        mu = hava_.Deger(*i, 2, a);
-    };
-    satir(tAlt, Kayit_.RoAlt, Kayit_.MuAlt);
-    satir(tUst, Kayit_.RoUst, Kayit_.MuUst);
-}
-
-std::optional<UygunCap> HesapMotoru::UygunAra(Sutun sutun, bool yukaridan)
-{
-    const char a = Ayirici();
-    const std::string sicaklik = yuvalar_.Metin(Alan::Sicaklik);
-    const long double T = Deger(sicaklik);
-    const long double Q = Deger(Alan::HavaDebisi);
+    // The air at T is the theoretical column's: the same temperature in the
+    // same table.
     Kayit_.Puruzluluk = kPuruzluluk;
-
     std::optional<UygunCap> bulunan;
-    if (!capDegerleri_.empty()) {
-        // Every candidate looks up the same temperature in the same table.
-        Taralikbul(sicaklik);
-        RoMuBul(Kayit_.TAlt, Kayit_.TUst);
+    if (!capDegerleri_->empty()) {
         SonAday son;
         son.Hiz = Kayit_.Hiz;
         son.zincir = {Kayit_.Ro, Kayit_.Mu, Kayit_.Re, Kayit_.Lambda, Kayit_.YukKaybi, 0};
@@ -177,7 +158,7 @@ std::optional<UygunCap> HesapMotoru::UygunAra(Sutun sutun, bool yukaridan)
             Kayit_.YukKaybi = son.zincir.YukKaybi;
         };
         try {
-            bulunan = UygunCapAra(HavaKaydi(), T, Q, capDegerleri_, yukaridan, UrunKatsayisi_, a, &son);
+            bulunan = UygunCapAra(HavaKaydi(), c.T, c.Q, *capDegerleri_, yukaridan, UrunKatsayisi_, &son);
         } catch (...) {
             kaydet();
             throw;
@@ -185,145 +166,174 @@ std::optional<UygunCap> HesapMotoru::UygunAra(Sutun sutun, bool yukaridan)
         kaydet();
     }
     if (!bulunan) {
-        SutunuBosalt(sutun, 5);
+        c.SutunuBosalt(sutun, 5);
         return bulunan;
     }
-    yuvalar_.HucreYaz(HucreAt(sutun, 1), GenelBicim(T, a));
-    yuvalar_.HucreYaz(HucreAt(sutun, 2), IkiOndalik(Q, a));
-    yuvalar_.HucreYaz(HucreAt(sutun, 3), IkiOndalik(bulunan->V, a));
-    yuvalar_.HucreYaz(HucreAt(sutun, 4), GenelBicim(bulunan->D, a));
-    yuvalar_.HucreYaz(HucreAt(sutun, 5), IkiOndalik(bulunan->Kayip, a));
+    c.s.HucreYaz(HucreAt(sutun, 1), GenelBicim(c.T, c.a));
+    c.s.HucreYaz(HucreAt(sutun, 2), IkiOndalik(c.Q, c.a));
+    c.s.HucreYaz(HucreAt(sutun, 3), IkiOndalik(bulunan->V, c.a));
+    c.s.HucreYaz(HucreAt(sutun, 4), GenelBicim(bulunan->D, c.a));
+    c.s.HucreYaz(HucreAt(sutun, 5), IkiOndalik(bulunan->Kayip, c.a));
     return bulunan;
 }
 
-void HesapMotoru::PBasincKaybi() { (void)UygunAra(Sutun::UygunAlt, false); }
-void HesapMotoru::YBasincKaybi() { (void)UygunAra(Sutun::UygunUst, true); }
-
-void HesapMotoru::SutunuBosalt(Sutun sutun, int sonSatir)
-{
-    for (int satir = 1; satir <= sonSatir; ++satir)
-        yuvalar_.HucreYaz(HucreAt(sutun, satir), "");
-}
-
 // Rows 6..9 of a suitable column from its loss and diameter as shown in rows 5 and 4.
-void HesapMotoru::DonusleriYaz(Sutun sutun, const UygunCap& bulunan)
+void HesapMotoru::DonusleriYaz(Calisma& c, Sutun sutun, const UygunCap& bulunan)
 {
-    const char a = Ayirici();
-    const long double d = GenelGosterildigiGibi(bulunan.D, a);
-    const long double p = GosterildigiGibi(bulunan.Kayip, a);
+    const long double d = GenelGosterildigiGibi(bulunan.D);
+    const long double p = GosterildigiGibi(bulunan.Kayip);
     for (Donus donus : kDonuslar)
-        yuvalar_.HucreYaz(DonusHucresi(sutun, donus), IkiOndalik(UygunDonusKaybi(donus, d, p), a));
+        c.s.HucreYaz(DonusHucresi(sutun, donus), IkiOndalik(UygunDonusKaybi(donus, d, p), c.a));
 }
 
-bool HesapMotoru::SicaklikUygun()
+HesapSonucu HesapMotoru::Hesapla(const Girdiler& girdiler, char ayirici)
 {
-    const std::string sicaklik = yuvalar_.Metin(Alan::Sicaklik);
-    if (sicaklik.empty())
-        return false;
-    const Urun* urun = UrunByKod(static_cast<int>(UrunKodu_));
-    const int enDusuk = urun ? urun->EnDusukSicaklik : -30;
-    const int enYuksek = urun ? urun->EnYuksekSicaklik : 150;
-    const std::int32_t T = TamsayiOku(sicaklik);
-    return T >= enDusuk && T <= enYuksek;
+    Calisma c{girdiler, ayirici, {}};
+    try {
+        Calistir(c);
+    } catch (const std::exception&) {
+        // Whatever ends the run, the window shows after the writes before it.
+        c.s.hata = std::current_exception();
+    }
+    return std::move(c.s);
 }
 
-std::optional<std::string> HesapMotoru::Hesapla()
+void HesapMotoru::Calistir(Calisma& c)
 {
-    HesapYuvalari& y = yuvalar_;
-    const char a = Ayirici();
+    const char a = c.a;
+    const std::string& sicaklik = c.Metin(Alan::Sicaklik);
+    const std::string& debi = c.Metin(Alan::HavaDebisi);
+    const std::string& hiz = c.Metin(Alan::HavaHizi);
+    const std::string& cap = c.Metin(Alan::KanalCapi);
+    // The values of the fields as they stand, each read once, where the run
+    // first needs it; a completed field is the value of the text written.
+    std::optional<long double> Q, V, D;
 
-    // One look at the air file for the whole run.
-    hava_.Yenile();
-    hesapta_ = true;
-    struct Bitir {
-        bool& hesapta;
-        ~Bitir() { hesapta = false; }
-    } bitir{hesapta_};
+    HizGirildi_ = !hiz.empty();
+    DebiGirildi_ = !debi.empty();
+    CapGirildi_ = !cap.empty();
 
-    HizGirildi_ = !Bos(Alan::HavaHizi);
-    DebiGirildi_ = !Bos(Alan::HavaDebisi);
-    CapGirildi_ = !Bos(Alan::KanalCapi);
+    c.SutunuBosalt(Sutun::UygunAlt, kSatirSayisi);
+    c.SutunuBosalt(Sutun::UygunUst, kSatirSayisi);
 
-    SutunuBosalt(Sutun::UygunAlt, kSatirSayisi);
-    SutunuBosalt(Sutun::UygunUst, kSatirSayisi);
-
-    if (Bos(Alan::HavaHizi) && Bos(Alan::HavaDebisi) && Bos(Alan::KanalCapi))
-        return mesaj::kEnAzIkiDeger;
-    if (Bos(Alan::HavaHizi) && !Bos(Alan::HavaDebisi)) {
-        if (Bos(Alan::KanalCapi))
-            return mesaj::kHizVeyaCap;
-        y.MetinYaz(Alan::HavaHizi, HizHesapla(y.Metin(Alan::HavaDebisi), y.Metin(Alan::KanalCapi)));
+    if (hiz.empty() && debi.empty() && cap.empty()) {
+        c.s.bildirim = mesaj::kEnAzIkiDeger;
+        return;
     }
-    if (Bos(Alan::HavaDebisi) && !Bos(Alan::HavaHizi)) {
-        if (Bos(Alan::KanalCapi))
-            return mesaj::kDebiVeyaCap;
-        y.MetinYaz(Alan::HavaDebisi, DebiHesapla(y.Metin(Alan::HavaHizi), y.Metin(Alan::KanalCapi)));
+    if (hiz.empty() && !debi.empty()) {
+        if (cap.empty()) {
+            c.s.bildirim = mesaj::kHizVeyaCap;
+            return;
+        }
+        Q = SayiOku(debi, a);
+        D = SayiOku(cap, a);
+        const long double v = HizHesapla(*Q, *D);
+        c.s.AlanYaz(Alan::HavaHizi, GenelBicim(v, a));
+        V = GenelGosterildigiGibi(v);
     }
-    if (!Bos(Alan::KanalCapi) && !(Deger(Alan::KanalCapi) > 0))
-        return mesaj::kSifirdanBuyuk;
-    if (Bos(Alan::HavaDebisi) && Bos(Alan::HavaHizi))
-        return mesaj::kDebiVeyaHiz;
-    // The velocity is read and tested first. A completed field is read back
-    // from the general format it was written in.
-    const long double V = Deger(Alan::HavaHizi);
-    if (!(V > 0))
-        return mesaj::kSifirdanBuyuk;
-    const long double Q = Deger(Alan::HavaDebisi);
-    if (!(Q > 0))
-        return mesaj::kSifirdanBuyuk;
+    // Only a velocity the user typed: the one completed above comes with an airflow.
+    if (debi.empty() && !hiz.empty()) {
+        if (cap.empty()) {
+            c.s.bildirim = mesaj::kDebiVeyaCap;
+            return;
+        }
+        V = SayiOku(hiz, a);
+        D = SayiOku(cap, a);
+        const long double q = DebiHesapla(*V, *D);
+        c.s.AlanYaz(Alan::HavaDebisi, GenelBicim(q, a));
+        Q = GenelGosterildigiGibi(q);
+    }
+    if (!cap.empty()) {
+        if (!D)
+            D = SayiOku(cap, a);
+        if (!(*D > 0)) {
+            c.s.bildirim = mesaj::kSifirdanBuyuk;
+            return;
+        }
+    }
+    if (debi.empty() && hiz.empty()) {
+        c.s.bildirim = mesaj::kDebiVeyaHiz;
+        return;
+    }
+    // The velocity is read and tested first.
+    if (!V)
+        V = SayiOku(hiz, a);
+    if (!(*V > 0)) {
+        c.s.bildirim = mesaj::kSifirdanBuyuk;
+        return;
+    }
+    if (!Q)
+        Q = SayiOku(debi, a);
+    if (!(*Q > 0)) {
+        c.s.bildirim = mesaj::kSifirdanBuyuk;
+        return;
+    }
+    c.Q = *Q;
 
     SicaklikHatali_ = 0;
 
     // The diameter from airflow and velocity, whatever was typed; from here
     // on it is the value of the two-decimal text written.
-    const long double hesaplanan = Cap(Q, V);
-    y.MetinYaz(Alan::KanalCapi, IkiOndalik(hesaplanan, a));
-    const long double D = GosterildigiGibi(hesaplanan, a);
+    const long double hesaplanan = Cap(*Q, *V);
+    c.s.AlanYaz(Alan::KanalCapi, IkiOndalik(hesaplanan, a));
+    const long double d = GosterildigiGibi(hesaplanan);
 
-    if (!SicaklikUygun()) {
-        SicaklikHatali_ = 1;
-        return SicaklikMesaji(static_cast<int>(UrunKodu_));
+    // The temperature check reads T as a whole number; it is T's value from
+    // here on (a decimal reading of the same text gives the same number, a
+    // minus zero included).
+    bool uygun = false;
+    if (!sicaklik.empty()) {
+        const std::int32_t t = TamsayiOku(sicaklik);
+        const Urun* urun = UrunByKod(static_cast<int>(UrunKodu_));
+        uygun = t >= (urun ? urun->EnDusukSicaklik : -30) && t <= (urun ? urun->EnYuksekSicaklik : 150);
+        c.T = t == 0 && sicaklik.find('-') != std::string::npos ? -0.0L : static_cast<long double>(t);
     }
-    const std::string sicaklik = y.Metin(Alan::Sicaklik);
-    Taralikbul(sicaklik);
-    RoMuBul(Kayit_.TAlt, Kayit_.TUst);
-    const long double T = Deger(sicaklik);
-    Kayit_.BasincKaybi = KayipHesapla(T, V, D);
+    if (!uygun) {
+        SicaklikHatali_ = 1;
+        c.s.bildirim = SicaklikMesaji(static_cast<int>(UrunKodu_));
+        return;
+    }
+    // One look at the air file for the whole run.
+    const HavaSatirlari& hava = Hava(a);
+    Taralikbul(hava, c.T);
+    RoMuBul(hava, Kayit_.TAlt, Kayit_.TUst);
+    Kayit_.BasincKaybi = KayipHesapla(c.T, *V, d);
 
     // Theoretical column.
-    y.HucreYaz(Hucre::Te1, sicaklik);
-    y.HucreYaz(Hucre::Te2, IkiOndalik(Q, a));
-    y.HucreYaz(Hucre::Te3, IkiOndalik(V, a));
-    y.HucreYaz(Hucre::Te4, IkiOndalik(D, a));
-    y.HucreYaz(Hucre::Te5, IkiOndalik(Kayit_.BasincKaybi, a));
+    c.s.HucreYaz(Hucre::Te1, sicaklik);
+    c.s.HucreYaz(Hucre::Te2, IkiOndalik(*Q, a));
+    c.s.HucreYaz(Hucre::Te3, IkiOndalik(*V, a));
+    c.s.HucreYaz(Hucre::Te4, IkiOndalik(d, a));
+    c.s.HucreYaz(Hucre::Te5, IkiOndalik(Kayit_.BasincKaybi, a));
     for (Donus donus : kDonuslar)
-        y.HucreYaz(DonusHucresi(Sutun::Teorik, donus),
-                   IkiOndalik(DonusKaybi(donus, D, Kayit_.BasincKaybi), a));
+        c.s.HucreYaz(DonusHucresi(Sutun::Teorik, donus),
+                     IkiOndalik(DonusKaybi(donus, d, Kayit_.BasincKaybi), a));
 
-    const std::optional<UygunCap> alt = UygunAra(Sutun::UygunAlt, false);
-    const std::optional<UygunCap> ust = UygunAra(Sutun::UygunUst, true);
+    const std::optional<UygunCap> alt = UygunAra(c, Sutun::UygunAlt, false); // PBasincKaybi
+    const std::optional<UygunCap> ust = UygunAra(c, Sutun::UygunUst, true);  // YBasincKaybi
     if (alt)
-        DonusleriYaz(Sutun::UygunAlt, *alt);
+        DonusleriYaz(c, Sutun::UygunAlt, *alt);
     if (ust)
-        DonusleriYaz(Sutun::UygunUst, *ust);
+        DonusleriYaz(c, Sutun::UygunUst, *ust);
 
     // Assessment; the band is tested on the loss as shown.
-    const bool bantta = Bantta(GosterildigiGibi(Kayit_.BasincKaybi, a));
+    const bool bantta = Bantta(GosterildigiGibi(Kayit_.BasincKaybi));
     const bool uygunVar = alt || ust;
     if (bantta)
-        y.SonucYaz({mesaj::kBanttaIlk, "", uygunVar ? mesaj::kBanttaUygunVar : mesaj::kBanttaUygunYok});
+        c.s.degerlendirme = std::vector<std::string>{
+            mesaj::kBanttaIlk, "", uygunVar ? mesaj::kBanttaUygunVar : mesaj::kBanttaUygunYok};
     else
-        y.SonucYaz({mesaj::kBantDisiIlk, "", uygunVar ? mesaj::kBantDisiUygunVar : mesaj::kBantDisiUygunYok});
+        c.s.degerlendirme = std::vector<std::string>{
+            mesaj::kBantDisiIlk, "", uygunVar ? mesaj::kBantDisiUygunVar : mesaj::kBantDisiUygunYok};
 
     // One suitable diameter found by both searches shows in one column only:
     // the lower one when it is not larger than the theoretical diameter.
-    if (alt && ust && GenelGosterildigiGibi(alt->D, a) == GenelGosterildigiGibi(ust->D, a)) {
-        if (GenelGosterildigiGibi(alt->D, a) > GosterildigiGibi(D, a))
-            SutunuBosalt(Sutun::UygunAlt, kSatirSayisi);
+    if (alt && ust && GenelGosterildigiGibi(alt->D) == GenelGosterildigiGibi(ust->D)) {
+        if (GenelGosterildigiGibi(alt->D) > GosterildigiGibi(d))
+            c.SutunuBosalt(Sutun::UygunAlt, kSatirSayisi);
         else
-            SutunuBosalt(Sutun::UygunUst, kSatirSayisi);
+            c.SutunuBosalt(Sutun::UygunUst, kSatirSayisi);
     }
-    return std::nullopt;
 }
 
 } // namespace orva

@@ -1,18 +1,19 @@
 #pragma once
-// The calculation over the window's texts: the operations the calculator is
-// built from (the run, the velocity and airflow relations, the loss chain, the
-// air table lookups, the two searches, the clear operation), each a thin layer
-// that reads its input texts, hands the values to the core (Cekirdek.h) and
-// writes the results back as the texts the window shows. It keeps what the
-// calculator keeps between runs: the working record, the selected product and
-// the given flags. The window owns one instance for the life of the program
-// and binds its controls to it through HesapYuvalari.
+// The calculator's state and the calculation run over it. The state is what
+// lives between runs: the working record, the selected product with its
+// diameter series, the given flags and the copy of the air table. The run is
+// a function of the input texts and that state; it returns one value with
+// everything the window is to show (HesapSonucu) and never reads its own
+// texts back. Its steps keep the calculator's operation names: HizHesapla,
+// DebiHesapla, Taralikbul, RoMuBul, KayipHesapla, PBasincKaybi, YBasincKaybi.
+// The window owns one instance for the life of the program; orva-hesap one
+// for a batch.
 
 #include "Cekirdek.h"
 #include "Csv.h"
 #include "HavaTablosu.h"
+#include "HesapSonucu.h"
 #include "Urunler.h"
-#include "Yuvalar.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,41 +43,49 @@ struct HesapKaydi {
 
 class HesapMotoru {
 public:
-    explicit HesapMotoru(HesapYuvalari& yuvalar);
+    // `kimlik` tells whether the air file changed; the file system's unless a
+    // test stands in for it.
+    explicit HesapMotoru(HavaTablosu::KimlikIslevi kimlik = &DosyaKimligiAl);
     HesapMotoru(const HesapMotoru&) = delete;
     HesapMotoru& operator=(const HesapMotoru&) = delete;
 
-    // Start-up: the air file by the separator, the flags false.
+    // Start-up: the air file by the separator, the flags false, the default
+    // product (the first one: group "3", code 1, multiplier 1.0).
     void Baslat(char ondalikAyirici);
 
-    // Product selection, the engine's part: the diameter series, code and multiplier.
+    // Product selection, the engine's part: the diameter series, code and
+    // multiplier. The window shows the series, then clears (sil).
     void UrunSec(const Urun& urun);
-    // Default selection at start-up: group "3", code 1, multiplier 1.0.
-    void VarsayilanUrun();
-    // Selects the diameter series of a group; the window lists Caplar().
-    void kanalcaplari(const std::string& capGrubu);
 
-    // Clears inputs, results and assessment; T becomes "20", the diameter field disabled.
-    void sil();
-    // YENİ: sil, then the flags false.
-    void Yeni();
+    // The clear: the inputs empty but T "20", the diameter field disabled,
+    // every cell and the assessment empty. The flags stay.
+    [[nodiscard]] static HesapSonucu sil();
+    // YENİ: the clear, and the flags false.
+    [[nodiscard]] HesapSonucu Yeni();
 
-    // The calculation run. Returns the message that stopped it (shown to the
-    // user before anything else happens), or none when it ran through.
-    [[nodiscard]] std::optional<std::string> Hesapla();
+    // The calculation run on the four input texts, numbers written with the
+    // separator given. A notice or an error ends it; the value holds what it
+    // wrote before.
+    [[nodiscard]] HesapSonucu Hesapla(const Girdiler& girdiler, char ayirici);
 
-    // Velocity from airflow and diameter texts; stores Hiz, returns the general format.
-    std::string HizHesapla(const std::string& debi, const std::string& cap);
-    // Airflow from velocity and diameter texts; stores Debi, returns the general format.
-    std::string DebiHesapla(const std::string& hiz, const std::string& cap);
+    // The steps of the run, on values.
+    // Velocity from airflow and diameter; stores Hiz.
+    long double HizHesapla(long double debi, long double cap);
+    // Airflow from velocity and diameter; stores Debi.
+    long double DebiHesapla(long double hiz, long double cap);
+    // Air table: the interval holding T, then the rows of its two ends. A row
+    // field that fails leaves the ones before it written.
+    void Taralikbul(const HavaSatirlari& hava, long double T);
+    void RoMuBul(const HavaSatirlari& hava, long double tAlt, long double tUst);
     // Loss per metre at T (deg C), V (m/s), D (mm) for the interval last looked up.
     long double KayipHesapla(long double T, long double V, long double D);
-    // Air table: the interval holding T, then the rows of its two ends.
-    void Taralikbul(const std::string& sicaklik);
-    void RoMuBul(long double tAlt, long double tUst);
-    // Suitable lower and upper diameter searches: rows 1 to 5 of their column.
-    void PBasincKaybi();
-    void YBasincKaybi();
+
+    // The air table as a run sees it, looked at again, with the separator given.
+    const HavaSatirlari& Hava(char ayirici);
+    // From now on the air file is looked at again only when this is called,
+    // not at every run: for a caller that runs many calculations for one
+    // moment, such as orva-hesap over the lines one read of its input brought.
+    void HavaDisaridanYenile() { hava_.DisaridanYenile(); }
 
     // The diameter field left: whether it holds text.
     void CapGirildiAta(bool girildi) { CapGirildi_ = girildi; }
@@ -84,39 +93,31 @@ public:
     const HesapKaydi& Kayit() const { return Kayit_; }
     long double UrunKodu() const { return UrunKodu_; }
     long double UrunKatsayisi() const { return UrunKatsayisi_; }
-    // The selected diameter series, ascending.
-    const std::vector<std::string>& Caplar() const { return caplar_; }
+    // The selected diameter series, ascending, as the list shows it.
+    const std::vector<std::string>& Caplar() const { return *caplar_; }
     bool HizGirildi() const { return HizGirildi_; }
     bool DebiGirildi() const { return DebiGirildi_; }
     bool CapGirildi() const { return CapGirildi_; }
     std::int32_t SicaklikHatali() const { return SicaklikHatali_; }
-    const TCSV& CSV1() const { return CSV1_; }
-    const HavaTablosu& Hava() const { return hava_; }
-    HavaTablosu& Hava() { return hava_; }
+    // The air file's copy: how often it was read, whether its reader is open.
+    const HavaTablosu& HavaKopyasi() const { return hava_; }
 
 private:
-    long double Deger(const std::string& metin) const;
-    long double Deger(Alan alan) const { return Deger(yuvalar_.Metin(alan)); }
-    char Ayirici() const { return yuvalar_.OndalikAyirici(); }
-    bool Bos(Alan alan) const { return yuvalar_.Metin(alan).empty(); }
-    void SutunuBosalt(Sutun sutun, int sonSatir);
-    // Looks at the air file again, unless a run already did.
-    void HavayaBak();
+    struct Calisma;
+    void Calistir(Calisma& c);
+    // PBasincKaybi and YBasincKaybi: rows 1 to 5 of a suitable column.
+    std::optional<UygunCap> UygunAra(Calisma& c, Sutun sutun, bool yukaridan);
+    void DonusleriYaz(Calisma& c, Sutun sutun, const UygunCap& bulunan);
     HavaAraligi HavaKaydi() const;
-    std::optional<UygunCap> UygunAra(Sutun sutun, bool yukaridan);
-    void DonusleriYaz(Sutun sutun, const UygunCap& bulunan);
-    bool SicaklikUygun();
 
-    HesapYuvalari& yuvalar_;
     TCSV CSV1_;
-    HavaTablosu hava_{CSV1_};
-    bool hesapta_ = false; // within a run, which looks at the air file once
+    HavaTablosu hava_;
 
     HesapKaydi Kayit_{};
     long double UrunKodu_ = 1.0L;
     long double UrunKatsayisi_ = 1.0L;
-    std::vector<std::string> caplar_;
-    std::vector<long double> capDegerleri_;
+    const std::vector<std::string>* caplar_ = nullptr;
+    const std::vector<long double>* capDegerleri_ = nullptr;
     bool HizGirildi_ = false;
     bool DebiGirildi_ = false;
     bool CapGirildi_ = false;

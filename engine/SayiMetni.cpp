@@ -1,4 +1,5 @@
 #include "SayiMetni.h"
+#include "SayiMetniIc.h"
 
 #include "Hata.h"
 
@@ -6,7 +7,6 @@
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -124,8 +124,10 @@ bool HizliOnSekizRakam(long double x, Ondalik& o)
         return false;
     constexpr std::uint64_t kAlt = 100000000000000000ULL;  // 1e17
     constexpr std::uint64_t kUst = 1000000000000000000ULL; // 1e18
-    // p from the binary exponent, then corrected by the quotient's size.
-    int p = 17 - static_cast<int>(std::floor((e2 - 1) * 0.30102999566398119521L));
+    // p from the binary exponent, then corrected by the quotient's size:
+    // floor((e2 - 1) log10 2) in integers (78913 / 2^18 is log10 2 to well
+    // within what |e2| < 64 needs; the shift of a negative number floors).
+    int p = 17 - (((e2 - 1) * 78913) >> 18);
     for (int deneme = 0; deneme < 3; ++deneme) {
         if (p < 0 || p > 19)
             return false;
@@ -369,7 +371,6 @@ long double SayiOku(const std::string& metin, char ayirici)
     c += rakamlar;
     c += 'e';
     c += std::to_string(ondalikUs);
-    errno = 0;
     deger = CYerelStrtold(c.c_str(), nullptr);
     if (std::isinf(deger))
         OndalikDonusumHatasi(metin);

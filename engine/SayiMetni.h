@@ -30,9 +30,4 @@ std::string GenelBicim(long double deger, char ayirici);
 // writing the text.
 long double GenelBicimDegeri(long double deger, char ayirici);
 
-// For the tests: the 18 significant digits and the exponent of x > 0 by the
-// fast exact division and by the general conversion, when the fast one
-// applies (false otherwise).
-bool OnSekizRakamKarsilastir(long double x, std::string& hizli, std::string& genel);
-
 } // namespace orva

@@ -76,7 +76,9 @@ const Urun* UrunByKod(int urunKodu);
 // The product named (case and trailing blanks ignored), or null.
 const Urun* UrunByAd(std::string_view ad);
 
-// The diameter series of a group: "1", "2", "3", anything else the short one.
-std::vector<std::string> CapSerisi(const std::string& capGrubu);
+// The diameter series of a group: "1", "2", "3", anything else the short one;
+// as the list shows it, and as numbers (mm, ascending).
+const std::vector<std::string>& CapSerisi(const std::string& capGrubu);
+const std::vector<long double>& CapDegerleri(const std::string& capGrubu);
 
 } // namespace orva

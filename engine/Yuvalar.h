@@ -1,11 +1,8 @@
 #pragma once
-// The texts the calculation works on. The engine never sees a widget: the
-// main window implements this over its controls, the tests and orva-hesap over
-// plain strings.
+// The places a calculation's texts are shown in: the four input fields and
+// the 27 cells of the result table.
 
 #include <array>
-#include <string>
-#include <vector>
 
 namespace orva {
 
@@ -58,25 +55,6 @@ constexpr Hucre HucreAt(Sutun s, int satir)
 inline constexpr std::array<const char*, kHucreSayisi> kHucreAdlari = {
     "Te1", "Te2", "Te3", "Te4", "Te5", "Te6", "Te7", "Te8", "te9", "Ua1", "Ua2", "Ua3", "Ua4", "Ua5",
     "Ua6", "Ua7", "Ua8", "ua9", "Uu1", "Uu2", "Uu3", "Uu4", "Uu5", "Uu6", "Uu7", "Uu8", "Uu9",
-};
-
-class HesapYuvalari {
-public:
-    virtual ~HesapYuvalari() = default;
-
-    virtual std::string Metin(Alan alan) const = 0;
-    virtual void MetinYaz(Alan alan, const std::string& metin) = 0;
-    // Whether the diameter field takes input (the clear operation disables it).
-    virtual void KanalCapiEtkin(bool etkin) = 0;
-
-    virtual std::string HucreMetni(Hucre hucre) const = 0;
-    virtual void HucreYaz(Hucre hucre, const std::string& metin) = 0;
-
-    // The assessment Sonuc, all its lines at once; none empties it.
-    virtual void SonucYaz(const std::vector<std::string>& satirlar) = 0;
-
-    // The decimal separator in force at this moment.
-    virtual char OndalikAyirici() const = 0;
 };
 
 } // namespace orva

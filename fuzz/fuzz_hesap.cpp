@@ -5,7 +5,6 @@
 // engine (HesapDenetimi.h): a plausible wrong number fails like a crash.
 // Input: mode byte, product byte, then T, Q, V, D (and the table) separated by '\n'.
 
-#include "BellekYuvalari.h"
 #include "Hata.h"
 #include "HesapDenetimi.h"
 #include "HesapMotoru.h"
@@ -60,25 +59,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
     std::ofstream(kHavaDosyasiVirgul, std::ios::binary) << tablo;
 
     // One engine lives as long as a window would: state carries from run to run.
-    static BellekYuvalari y{','};
-    static HesapMotoru motor{y};
+    static HesapMotoru motor;
     static bool kuruldu = false;
     if (!kuruldu) {
         motor.Baslat(',');
-        motor.VarsayilanUrun();
         kuruldu = true;
     }
-    const std::array<std::string, 4> girdiler = {parcalar[0], parcalar[1], parcalar[2], parcalar[3]};
-    std::string hata, bildirim;
-    try {
-        motor.UrunSec(urun);
-        motor.sil();
-        y.alanlar = girdiler;
-        bildirim = motor.Hesapla().value_or("");
-    } catch (const Hata& h) {
-        // conversion errors, arithmetic faults, file errors: shown to the user
-        hata = h.what();
+    const Girdiler girdiler = {parcalar[0], parcalar[1], parcalar[2], parcalar[3]};
+    // The product's button, the texts typed, HESAPLA: the window after the run.
+    motor.UrunSec(urun);
+    Gorunum y;
+    y.Uygula(HesapMotoru::sil());
+    y.alanlar = girdiler;
+    const HesapSonucu sonuc = motor.Hesapla(girdiler, ',');
+    y.Uygula(sonuc);
+    // Conversion errors, arithmetic faults, file errors: shown to the user.
+    // Anything else (not an Hata) would have escaped the run as before.
+    if (sonuc.hata) {
+        try {
+            std::rethrow_exception(sonuc.hata);
+        } catch (const Hata&) {
+        }
     }
+    const std::string hata = sonuc.HataMetni();
+    const std::string bildirim = sonuc.bildirim.value_or("");
     const denetim::Gorunen gorunen{y.alanlar, y.hucreler, y.sonuc, motor.Caplar(), bildirim, hata, ','};
     const std::string sikayet = denetim::Denetle(urun, girdiler, tablo, gorunen);
     if (!sikayet.empty()) {

@@ -60,11 +60,11 @@ bool DosyaYaz(const QString& yol, const QByteArray& icerik)
 }
 
 // What a failed selection must leave as it was.
-struct Girdiler {
+struct EkranGirdileri {
     QString T, Q, V, D, sonuc;
     QStringList hucreler;
     qint64 resim;
-    bool operator==(const Girdiler&) const = default;
+    bool operator==(const EkranGirdileri&) const = default;
 };
 
 // How the working folder is spoilt; `yol` is the picture's path in it.
@@ -103,11 +103,11 @@ protected:
         ASSERT_TRUE(kayit.hatalar.isEmpty()) << "the build's pictures are missing: build orva_imaj";
     }
 
-    Girdiler Simdi() const
+    EkranGirdileri Simdi() const
     {
-        Girdiler g{f->Sicaklik->text(),           f->HavaDebisi->text(),   f->HavaHizi->text(),
-                   f->KanalCapi->currentText(),   f->Sonuc->toPlainText(), {},
-                   f->Image1->pixmap().cacheKey()};
+        EkranGirdileri g{f->Sicaklik->text(),           f->HavaDebisi->text(),   f->HavaHizi->text(),
+                         f->KanalCapi->currentText(),   f->Sonuc->toPlainText(), {},
+                         f->Image1->pixmap().cacheKey()};
         for (QLabel* h : f->Hucreler)
             g.hucreler << h->text();
         return g;
@@ -184,7 +184,7 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         Tikla(f->suiButton1);
         ASSERT_TRUE(kayit.hatalar.isEmpty() && kayit.bildirimler.isEmpty())
             << kayit.hatalar.join('\n').toStdString();
-        const Girdiler once = Simdi();
+        const EkranGirdileri once = Simdi();
         ASSERT_FALSE(once.V.isEmpty());
 
         QTemporaryDir calisma;
@@ -208,7 +208,7 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         EXPECT_EQ(Caplar(), beklenen);
         // ... the clearing is not; the picture box is empty, not the
         // earlier product's, and a report printed now shows it empty.
-        Girdiler simdi = Simdi();
+        EkranGirdileri simdi = Simdi();
         EXPECT_TRUE(f->Image1->pixmap().isNull());
         simdi.resim = once.resim;
         EXPECT_EQ(simdi, once);
@@ -228,7 +228,7 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         Tikla(dugme);
         EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();
         EXPECT_TRUE(kayit.bildirimler.isEmpty());
-        const Girdiler sonra = Simdi();
+        const EkranGirdileri sonra = Simdi();
         EXPECT_NE(sonra.resim, once.resim);
         EXPECT_EQ(f->Image1->Resim().size(), QImage::fromData(gercek).size());
         EXPECT_EQ(sonra.T, "20");

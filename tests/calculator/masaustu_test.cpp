@@ -252,7 +252,9 @@ TEST_F(MasaustuTest, AResultTooWideForItsCellIsNarrowedOrVisiblyShortenedNeverCu
                               {uzun, true, true}};
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.metin.toStdString());
-        f->HucreYaz(Hucre::Te2, d.metin.toStdString());
+        orva::HesapSonucu deger;
+        deger.HucreYaz(Hucre::Te2, d.metin.toStdString());
+        f->Goster(deger);
         const SonucHucresi::Gorunum g = debi->Gorunumu();
         EXPECT_EQ(g.daralt < 1.0, d.dar);
         EXPECT_GE(g.daralt, SonucHucresi::kEnDar);

@@ -219,6 +219,70 @@ TEST_F(PencereTest, ValidationNoticesThroughTheWindow)
     EXPECT_EQ(ileti::GenelHataMetni(kayit.hatalar[0]), "'1,2,3' is not a valid floating point value.");
 }
 
+// Runs one after another, without a clear between them: what a stopped run
+// writes before it stops stays, the rest of the window keeps the last
+// complete run's results.
+TEST_F(PencereTest, AStoppedRunKeepsItsEarlierWritesAndTheLastResults)
+{
+    const char sep = f->OndalikAyirici();
+    auto S = [sep](QString s) { return sep == ',' ? s : s.replace(QLatin1Char(','), QLatin1Char('.')); };
+    auto calistir = [&](const char* T, const char* Q, const char* V, const char* D) {
+        f->Sicaklik->setText(T);
+        f->HavaDebisi->setText(Q);
+        f->HavaHizi->setText(V);
+        f->KanalCapi->setEditText(S(D));
+        kayit.bildirimler.clear();
+        kayit.hatalar.clear();
+        Tikla(f->suiButton1);
+    };
+    auto hucreler = [this] {
+        QStringList l;
+        for (QLabel* h : f->Hucreler)
+            l << h->text();
+        return l;
+    };
+    const QStringList bosUygun(18, QString());
+
+    calistir("20", "1000", "", "200");
+    ASSERT_TRUE(kayit.hatalar.isEmpty() && kayit.bildirimler.isEmpty());
+    const QStringList ilk = hucreler();
+    const QString ilkSonuc = f->Sonuc->toPlainText();
+    ASSERT_FALSE(ilk[0].isEmpty() || ilk[9].isEmpty() || ilkSonuc.isEmpty());
+    const QStringList teorik = ilk.mid(0, 9);
+
+    struct Durum {
+        const char *ad, *T, *Q, *V, *D;
+        const char* bildirim; // or null
+        const char* hata;     // or null
+        QString Q2, V2, D2;   // the fields after the run
+    } durumlar[] = {
+        {"a notice before anything is written", "20", "0", "5", "", mesaj::kSifirdanBuyuk, nullptr, "0", "5",
+         ""},
+        {"the airflow completed, then a notice", "20", "", "5", "-200", mesaj::kSifirdanBuyuk, nullptr,
+         S("565,486677646163"), "5", S("-200")},
+        {"the temperature refused after the diameter is rewritten", "151", "1000", "", "250",
+         "Sıcaklık değeri uygun değil.Sıcaklık değeri -30 ° ile +150 ° arasında olmalıdır.", nullptr, "1000",
+         S("5,65884242104517"), S("250,00")},
+        {"a temperature that is not a whole number", "20,5", "1000", "", "300", nullptr,
+         "'20,5' is not a valid integer value", "1000", S("3,92975168128137"), S("300,00")},
+        {"a text that is not a number", "20", "1000", "", "2x0", nullptr,
+         "'2x0' is not a valid floating point value", "1000", "", S("2x0")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        calistir(d.T, d.Q, d.V, d.D);
+        EXPECT_EQ(kayit.bildirimler, d.bildirim ? QStringList{U(d.bildirim)} : QStringList{});
+        EXPECT_EQ(kayit.hatalar, d.hata ? QStringList{U(d.hata)} : QStringList{});
+        EXPECT_EQ(f->HavaDebisi->text(), d.Q2);
+        EXPECT_EQ(f->HavaHizi->text(), d.V2);
+        EXPECT_EQ(f->KanalCapi->currentText(), d.D2);
+        const QStringList h = hucreler();
+        EXPECT_EQ(h.mid(0, 9), teorik);
+        EXPECT_EQ(h.mid(9), bosUygun);
+        EXPECT_EQ(f->Sonuc->toPlainText(), ilkSonuc);
+    }
+}
+
 TEST_F(PencereTest, TheFilterPassesDigitsCommaAndMinusOnly)
 {
     for (QLineEdit* alan : {f->Sicaklik, f->HavaDebisi, f->HavaHizi, f->KanalCapi->lineEdit()}) {

@@ -419,10 +419,12 @@ TEST_F(RaporTest, ASuitableColumnPrintsOnlyWithItsRowFiveAndEveryYazdirOverwrite
 {
     // Text in a suitable column without its row 5 is not printed; with row 5
     // the column is copied as it stands, whatever it holds.
-    f->HucreYaz(Hucre::Ua3, "elle");
-    f->HucreYaz(Hucre::ua9, "7");
-    f->HucreYaz(Hucre::Uu5, "1,23");
-    f->HucreYaz(Hucre::Uu1, "x");
+    HesapSonucu elle;
+    elle.HucreYaz(Hucre::Ua3, "elle");
+    elle.HucreYaz(Hucre::ua9, "7");
+    elle.HucreYaz(Hucre::Uu5, "1,23");
+    elle.HucreYaz(Hucre::Uu1, "x");
+    f->Goster(elle);
     f->Sonuc->setPlainText(U("  Müşteri:  ABC\n\nsatır 3 "));
     Yazdir();
     EXPECT_EQ(r->Ua, kBosSutun);
@@ -488,7 +490,9 @@ TEST_F(RaporTest, SuitableColumnsWithoutADiameterPrintBlank)
 {
     Hesapla("10", "", "52"); // one diameter in the band: the lower column only
     ASSERT_TRUE(Hucre(Sutun::UygunUst, 5).isEmpty());
-    f->HucreYaz(Hucre::Uu2, "99"); // text in a column whose row 5 is empty
+    HesapSonucu elle;
+    elle.HucreYaz(Hucre::Uu2, "99"); // text in a column whose row 5 is empty
+    f->Goster(elle);
     Yazdir();
     auto sutunlar = PencereSutunlari();
     sutunlar[2] = kBosSutun;

@@ -2,7 +2,7 @@
 // is shown, leaves the engine usable, and the next calculation works once
 // the file is right again.
 
-#include "BellekYuvalari.h"
+#include "Pencere.h"
 #include "Hata.h"
 #include "HesapDenetimi.h"
 #include "HesapMotoru.h"
@@ -57,8 +57,7 @@ protected:
         fs::create_directories(dizin_);
         fs::current_path(dizin_);
         Yaz(GercekTablo());
-        motor.Baslat(',');
-        motor.VarsayilanUrun();
+        p.Baslat();
     }
     void TearDown() override
     {
@@ -70,11 +69,11 @@ protected:
     std::string Hesapla(const char* T = "20")
     {
         const std::array<std::string, 4> girdiler = {T, "1000", "", "200"};
-        motor.sil();
+        p.sil();
         y.alanlar = girdiler;
         std::string hata, bildirim;
         try {
-            bildirim = motor.Hesapla().value_or("");
+            bildirim = p.Hesapla().value_or("");
         } catch (const Hata& h) {
             hata = h.what();
         }
@@ -88,8 +87,9 @@ protected:
         return hata;
     }
 
-    BellekYuvalari y{','};
-    HesapMotoru motor{y};
+    test::Pencere p;
+    HesapMotoru& motor = p.motor;
+    Gorunum& y = p.y;
     fs::path dizin_, eski_;
 };
 

@@ -1,7 +1,7 @@
 // Looking up density and viscosity in the air table file: the interval
 // search, the exact row lookup, and what a bad or missing file does.
 
-#include "BellekYuvalari.h"
+#include "Pencere.h"
 #include "Hata.h"
 #include "HesapMotoru.h"
 #include "SayiMetni.h"
@@ -56,9 +56,7 @@ protected:
         fs::create_directories(dizin_);
         fs::current_path(dizin_);
         Yaz(Tablo());
-        motor.Baslat(',');
-        motor.VarsayilanUrun();
-        motor.sil();
+        p.Baslat();
     }
     void TearDown() override
     {
@@ -73,8 +71,9 @@ protected:
     std::string Ara(const std::string& T)
     {
         try {
-            motor.Taralikbul(T);
-            motor.RoMuBul(motor.Kayit().TAlt, motor.Kayit().TUst);
+            const HavaSatirlari& hava = motor.Hava(',');
+            motor.Taralikbul(hava, SayiOku(T, ','));
+            motor.RoMuBul(hava, motor.Kayit().TAlt, motor.Kayit().TUst);
         } catch (const Hata& h) {
             return h.what();
         }
@@ -84,7 +83,7 @@ protected:
     {
         y.alanlar = {T, "1000", "", "200"};
         try {
-            (void)motor.Hesapla();
+            (void)p.Hesapla();
         } catch (const Hata& h) {
             return h.what();
         }
@@ -92,8 +91,9 @@ protected:
     }
     long double L(const char* s) { return SayiOku(s, ','); }
 
-    BellekYuvalari y{','};
-    HesapMotoru motor{y};
+    test::Pencere p;
+    HesapMotoru& motor = p.motor;
+    Gorunum& y = p.y;
     fs::path dizin_, eskiDizin_;
 };
 
@@ -116,7 +116,7 @@ TEST_F(HavaAramaTest, FindsTheIntervalAndBothRows)
         EXPECT_EQ(k.TUst, d.ust) << d.T;
         EXPECT_EQ(k.RoAlt, SayiOku(std::to_string(1000 + d.alt) + "E-3", ',')) << d.T;
         EXPECT_EQ(k.MuUst, SayiOku(std::to_string(100 + d.ust) + "E-7", ',')) << d.T;
-        EXPECT_FALSE(motor.CSV1().Active());
+        EXPECT_FALSE(motor.HavaKopyasi().OkuyucuAcik());
     }
 }
 
@@ -127,14 +127,12 @@ TEST_F(HavaAramaTest, TheFileNameFollowsTheSeparator)
     Yaz(Tablo(-30, 71, '.'), kHavaDosyasiNokta);
     EXPECT_EQ(Hesapla("20"), "File not found");
 
-    BellekYuvalari nokta{'.'};
-    HesapMotoru motor2{nokta};
-    motor2.Baslat('.');
-    motor2.VarsayilanUrun();
-    nokta.alanlar = {"20", "1000", "", "200"};
-    (void)motor2.Hesapla();
-    EXPECT_EQ(nokta.Metin(Alan::HavaHizi), "8.84194128288307");
-    EXPECT_FALSE(nokta.HucreMetni(Hucre::Te5).empty());
+    test::Pencere nokta{'.'};
+    nokta.Baslat();
+    nokta.y.alanlar = {"20", "1000", "", "200"};
+    (void)nokta.Hesapla();
+    EXPECT_EQ(nokta.y.Metin(Alan::HavaHizi), "8.84194128288307");
+    EXPECT_FALSE(nokta.y.HucreMetni(Hucre::Te5).empty());
 }
 
 TEST_F(HavaAramaTest, BadFilesEndTheRunWithTheirError)
@@ -182,20 +180,20 @@ TEST_F(HavaAramaTest, AFailedLookupLeavesTheReaderOpenAndTheNextRunStillWorks)
 
     fs::remove(dizin_ / kHavaDosyasiVirgul);
     EXPECT_EQ(Hesapla("20"), "File not found");
-    EXPECT_FALSE(motor.CSV1().Active());
+    EXPECT_FALSE(motor.HavaKopyasi().OkuyucuAcik());
     EXPECT_EQ(y.HucreMetni(Hucre::Te5), te5);
 
     // A broken row: the table's lines are read and the reader closed before
     // any number is converted, so the conversion error leaves it closed ...
     Yaz(SatirDegistir(Tablo(), 22, "x;1;1\r\n"));
     EXPECT_EQ(Hesapla("30"), "'x' is not a valid floating point value");
-    EXPECT_FALSE(motor.CSV1().Active());
+    EXPECT_FALSE(motor.HavaKopyasi().OkuyucuAcik());
 
     // ... and the next calculation reads from the first line.
     Yaz(Tablo());
     EXPECT_EQ(Hesapla("20"), "");
     EXPECT_EQ(y.HucreMetni(Hucre::Te5), te5);
-    EXPECT_FALSE(motor.CSV1().Active());
+    EXPECT_FALSE(motor.HavaKopyasi().OkuyucuAcik());
 }
 
 TEST_F(HavaAramaTest, AFieldWrittenBeforeTheErrorKeepsItsValue)
@@ -208,13 +206,21 @@ TEST_F(HavaAramaTest, AFieldWrittenBeforeTheErrorKeepsItsValue)
     EXPECT_EQ(motor.Kayit().MuAlt, muAlt);
 }
 
-TEST_F(HavaAramaTest, ARowThatIsGoneBetweenTheLookupsKeepsTheOldValues)
+// A run looks both ends up in the table it found them in; asked for a
+// temperature no row holds, a lookup meets the end of the table, as the
+// interval search does.
+TEST_F(HavaAramaTest, ARowThatIsNotThereMeetsTheEndOfTheTable)
 {
     ASSERT_EQ(Ara("-28"), ""); // RoUst from the row of -26
     const long double roUst = motor.Kayit().RoUst;
     // Still 71 rows, but none of 22 any more.
     Yaz(SatirDegistir(Tablo(), 22, Satir(23) + "\r\n"));
-    motor.RoMuBul(18, 22);
+    try {
+        motor.RoMuBul(motor.Hava(','), 18, 22);
+        ADD_FAILURE() << "no error";
+    } catch (const Hata& h) {
+        EXPECT_EQ(std::string(h.what()), "'\x1a' is not a valid floating point value");
+    }
     EXPECT_EQ(motor.Kayit().RoAlt, L("1,018"));
     EXPECT_EQ(motor.Kayit().RoUst, roUst);
 }

@@ -5,7 +5,7 @@
 // separator), the next calculation must give exactly what an engine that has
 // never seen the file gives.
 
-#include "BellekYuvalari.h"
+#include "Pencere.h"
 #include "Hata.h"
 #include "HesapMotoru.h"
 
@@ -76,8 +76,8 @@ protected:
         fs::create_directories(dizin_);
         fs::current_path(dizin_);
         Yaz(gercek_);
-        motor_.Baslat(',');
-        motor_.VarsayilanUrun();
+        kimlik_ = &DosyaKimligiAl;
+        p_.Baslat();
     }
     void TearDown() override
     {
@@ -87,33 +87,32 @@ protected:
     void Yaz(const std::string& icerik) { std::ofstream(kHavaDosyasiVirgul, std::ios::binary) << icerik; }
 
     // A fresh selection of RIZODAVAD-EZERI (-30 to 250 deg C), the texts typed, HESAPLA.
-    static Sonuc Calistir(HesapMotoru& motor, BellekYuvalari& y, const char* T)
+    static Sonuc Calistir(test::Pencere& p, const char* T)
     {
-        motor.UrunSec(*UrunByKod(7));
-        motor.sil();
-        y.alanlar = {T, "1000", "", "200"};
+        p.UrunSec(*UrunByKod(7));
+        p.y.alanlar = {T, "1000", "", "200"};
         Sonuc s;
         try {
-            (void)motor.Hesapla();
+            (void)p.Hesapla();
         } catch (const Hata& h) {
             s.hata = h.what();
         }
-        s.hucreler.assign(y.hucreler.begin(), y.hucreler.end());
+        s.hucreler.assign(p.y.hucreler.begin(), p.y.hucreler.end());
         return s;
     }
     // The long-lived engine, and one that reads the file for the first time.
-    Sonuc Bu(const char* T = "20") { return Calistir(motor_, y_, T); }
+    Sonuc Bu(const char* T = "20") { return Calistir(p_, T); }
     Sonuc Yeni(const char* T = "20")
     {
-        BellekYuvalari y{y_.ayirici};
-        HesapMotoru m{y};
-        m.Baslat(',');
-        return Calistir(m, y, T);
+        test::Pencere p{p_.ayirici};
+        p.motor.Baslat(',');
+        return Calistir(p, T);
     }
-    long Okuma() const { return motor_.Hava().OkumaSayisi(); }
+    long Okuma() const { return p_.motor.HavaKopyasi().OkumaSayisi(); }
 
-    BellekYuvalari y_{','};
-    HesapMotoru motor_{y_};
+    // What the long-lived engine hears from the file system; a test may stand in for it.
+    static inline HavaTablosu::KimlikIslevi kimlik_ = &DosyaKimligiAl;
+    test::Pencere p_{',', [](const std::string& ad) { return kimlik_(ad); }};
     std::string gercek_;
     fs::path dizin_, eski_;
 };
@@ -170,7 +169,7 @@ TEST_F(HavaKopyasiTest, TwoEditsWithinOneClockTickToTheSameSizeAreBothSeen)
     // now, is read again at every calculation ...
     static std::int64_t degisme;
     degisme = DosyaSaati();
-    motor_.Hava().KimlikIsleviAta([](const std::string&) -> std::optional<DosyaKimligi> {
+    kimlik_ = ([](const std::string&) -> std::optional<DosyaKimligi> {
         return DosyaKimligi{1, 2, 3, degisme, degisme};
     });
     for (int yuzde : {95, 85}) {
@@ -209,10 +208,10 @@ TEST_F(HavaKopyasiTest, ASeparatorChangedWhileRunningReadsTheNumbersAgain)
 {
     ASSERT_EQ(Bu().hata, "");
     // The window follows the system's separator; the file name stays.
-    y_.ayirici = '.';
+    p_.ayirici = '.';
     const Sonuc s = Bu();
     EXPECT_EQ(s.hata, "'1,2126' is not a valid floating point value");
     EXPECT_EQ(s, Yeni());
-    y_.ayirici = ',';
+    p_.ayirici = ',';
     EXPECT_EQ(Bu(), Yeni());
 }

@@ -1,10 +1,10 @@
 // The calculation run end to end over plain text slots, with small air
 // tables written for each case so that every figure can be checked by hand.
 
-#include "BellekYuvalari.h"
 #include "Hata.h"
 #include "HesapMotoru.h"
 #include "Mesajlar.h"
+#include "Pencere.h"
 #include "SayiMetni.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +43,7 @@ protected:
         fs::create_directories(dizin_);
         fs::current_path(dizin_);
         HavaYaz(SabitHava());
-        motor.Baslat(',');
-        motor.VarsayilanUrun();
-        motor.sil();
+        p.Baslat();
     }
     void TearDown() override
     {
@@ -58,7 +56,7 @@ protected:
         std::ofstream(dizin_ / ad, std::ios::binary) << icerik;
     }
 
-    void UrunSec(int kod) { motor.UrunSec(*UrunByKod(kod)), motor.sil(); }
+    void UrunSec(int kod) { p.UrunSec(*UrunByKod(kod)); }
 
     // Types the four fields and presses HESAPLA; returns the error shown, if any.
     std::string Hesapla(const char* T, const char* Q, const char* V, const char* D)
@@ -66,7 +64,7 @@ protected:
         y.alanlar = {T, Q, V, D};
         bildirimler.clear();
         try {
-            if (std::optional<std::string> b = motor.Hesapla())
+            if (std::optional<std::string> b = p.Hesapla())
                 bildirimler.push_back(*b);
         } catch (const Hata& h) {
             return h.what();
@@ -85,8 +83,9 @@ protected:
         return true;
     }
 
-    BellekYuvalari y{','};
-    HesapMotoru motor{y};
+    test::Pencere p;
+    HesapMotoru& motor = p.motor;
+    Gorunum& y = p.y;
     std::vector<std::string> bildirimler; // the messages that stopped the runs
     fs::path dizin_, eskiDizin_;
 };

@@ -1,5 +1,6 @@
 #include "Hata.h"
 #include "SayiMetni.h"
+#include "SayiMetniIc.h"
 
 #include <gtest/gtest.h>
 

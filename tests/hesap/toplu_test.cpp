@@ -673,7 +673,7 @@ TEST_F(HavaDosyasiTest, LinesFedOneByOneGetTheirResultsAndSeeTheAirTableAsItIsTh
         "1;20;1000;8,84194128288307;200,00;" + std::string(27, ';') + ";File not found.;\n";
     EXPECT_EQ(gelen, std::string(kBaslik) + "\n" + ornek + yok + ornek + ornek + ornek);
     // Three reads brought calculations: three looks at the table.
-    EXPECT_EQ(hesap.Motor().Hava().OkumaSayisi(), 3);
+    EXPECT_EQ(hesap.Motor().HavaKopyasi().OkumaSayisi(), 3);
 }
 #endif
 

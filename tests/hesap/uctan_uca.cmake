@@ -62,10 +62,11 @@ tablo_ayni("standard output with a decimal point" ${DIZIN}/beklenen_nokta.txt "$
 ayni("exit status with a decimal point" "0" "${durum}")
 ayni("standard error with a decimal point" "" "${hata}")
 
-# Damaged, short, long and missing air tables, each in a folder of its own:
+# Damaged, short, long, repeating and missing air tables, each in a folder of its own:
 # every table runs the same few lines, and the outputs are compared together.
 set(tablolar eksik baslik dar bozuk_sonu sifir_aralik sifir_viskozite
-    negatif_yogunluk bosluklu eksik_alan bos uzun)
+    negatif_yogunluk bosluklu eksik_alan bos uzun uzun_son uzun_satir
+    tekrar)
 set(hepsi "")
 foreach(tablo IN LISTS tablolar)
   calistir(ARGUMANLAR --ayirici , GIRDI ${DIZIN}/hava/girdi.txt DIZIN ${DIZIN}/hava/${tablo}

@@ -2,7 +2,6 @@
 // of the catalogue opens, names its product(s), and a product sheet states
 // that product's values and the engine's airflows at the band's ends.
 
-#include "BellekYuvalari.h"
 #include "HesapMotoru.h"
 #include "KatalogTablosu.h"
 #include "QtYazdir.h"
@@ -51,17 +50,17 @@ QString Ondalik(double deger, int basamak)
 // from the engine's own chain.
 double BantDebisi(const Urun& urun, int cap, double hedef)
 {
-    BellekYuvalari y(',');
-    HesapMotoru m(y);
+    HesapMotoru m;
     m.Baslat(',');
     m.UrunSec(urun);
-    m.Taralikbul("20");
-    m.RoMuBul(m.Kayit().TAlt, m.Kayit().TUst);
+    const HavaSatirlari& hava = m.Hava(',');
+    m.Taralikbul(hava, 20);
+    m.RoMuBul(hava, m.Kayit().TAlt, m.Kayit().TUst);
     double alt = 0.1;
     double ust = 1e6;
     for (int i = 0; i < 100; ++i) {
         const double orta = std::sqrt(alt * ust);
-        m.HizHesapla(GenelBicim(orta, ','), std::to_string(cap));
+        m.HizHesapla(GenelGosterildigiGibi(orta), cap);
         (double(m.KayipHesapla(20, m.Kayit().Hiz, cap)) < hedef ? alt : ust) = orta;
     }
     return std::sqrt(alt * ust);

@@ -98,46 +98,36 @@ std::string BaslikSatiri()
     return s + ";bildirim;hata;Sonuc";
 }
 
-std::string SonucSatiri(int urunKodu, const BellekYuvalari& yuvalar, const std::string& bildirim,
+std::string SonucSatiri(int urunKodu, const Gorunum& gorunum, const std::string& bildirim,
                         const std::string& hata)
 {
     std::string s = std::to_string(urunKodu);
-    for (Alan a : {Alan::Sicaklik, Alan::HavaDebisi, Alan::HavaHizi, Alan::KanalCapi})
-        s.append(";").append(yuvalar.Metin(a));
-    for (int i = 0; i < kHucreSayisi; ++i)
-        s.append(";").append(yuvalar.HucreMetni(static_cast<Hucre>(i)));
+    for (const std::string& alan : gorunum.alanlar)
+        s.append(";").append(alan);
+    for (const std::string& hucre : gorunum.hucreler)
+        s.append(";").append(hucre);
     s.append(";").append(bildirim);
     s.append(";").append(hata);
     // Last, since the assessment lines themselves hold a ';'.
-    s.append(";").append(Birlestir(yuvalar.sonuc, '|'));
+    s.append(";").append(Birlestir(gorunum.sonuc, '|'));
     return s;
 }
 
-TopluHesap::TopluHesap(char ayirici) : yuvalar_(ayirici), motor_(yuvalar_)
-{
-    // As at the window's start-up: creation, the default product, the clear.
-    motor_.Baslat(ayirici);
-    motor_.VarsayilanUrun();
-    motor_.sil();
-}
+TopluHesap::TopluHesap(char ayirici) : ayirici_(ayirici) { motor_.Baslat(ayirici); }
 
 std::string TopluHesap::Hesapla(const Urun& urun, const Girdiler& girdiler)
 {
-    std::string bildirim;
-    std::string hata;
-    try {
-        motor_.UrunSec(urun);
-        motor_.sil();
-        const Alan alanlar[] = {Alan::Sicaklik, Alan::HavaDebisi, Alan::HavaHizi, Alan::KanalCapi};
-        for (std::size_t i = 0; i < girdiler.size(); ++i)
-            yuvalar_.MetinYaz(alanlar[i], girdiler[i]);
-        if (std::optional<std::string> durdu = motor_.Hesapla())
-            bildirim = std::move(*durdu);
-    } catch (const std::exception& e) {
-        // Whatever ends the run is what the general error display would show.
-        hata = GenelHataMetni(e.what());
-    }
-    return SonucSatiri(urun.UrunKodu, yuvalar_, bildirim, hata);
+    // The product's button (which clears the window), the four texts typed,
+    // HESAPLA: the window as it shows the run's value.
+    motor_.UrunSec(urun);
+    Gorunum gorunum;
+    gorunum.Uygula(HesapMotoru::sil());
+    gorunum.alanlar = girdiler;
+    const HesapSonucu sonuc = motor_.Hesapla(girdiler, ayirici_);
+    gorunum.Uygula(sonuc);
+    // An error is what the general error display would show.
+    const std::string hata = sonuc.hata ? GenelHataMetni(sonuc.HataMetni()) : std::string();
+    return SonucSatiri(urun.UrunKodu, gorunum, sonuc.bildirim.value_or(""), hata);
 }
 
 Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar)

@@ -4,9 +4,9 @@
 // writing one result line per calculation. main.cpp only wires these to the
 // standard streams.
 
-#include "BellekYuvalari.h"
 #include "GirdiCikti.h"
 #include "HesapMotoru.h"
+#include "HesapSonucu.h"
 #include "Urunler.h"
 
 #include <array>
@@ -36,9 +36,6 @@ constexpr int kDurumHataliSatir = 1; // some line was bad, the others were run
 constexpr int kDurumKomutSatiri = 2; // wrong command line
 constexpr int kDurumGirdiCikti = 3;  // the input could not be read or the results not written
 
-// The input texts in the order of Alan: Sicaklik, HavaDebisi, HavaHizi, KanalCapi.
-using Girdiler = std::array<std::string, 4>;
-
 // A product by its code 1..12 (digits only) or by its name; case and trailing
 // blanks are ignored. Null when it is neither.
 const Urun* UrunBul(std::string_view metin);
@@ -57,14 +54,15 @@ Satir SatirCoz(std::string_view satir);
 // "kod;Sicaklik;HavaDebisi;HavaHizi;KanalCapi;Te1;...;Uu9;bildirim;hata;Sonuc"
 std::string BaslikSatiri();
 
-// The result line from the slots as a run left them, the message that stopped
-// it (or empty) and `hata` as the general error display shows it (or empty).
-std::string SonucSatiri(int urunKodu, const BellekYuvalari& yuvalar, const std::string& bildirim,
+// The result line from the texts a window would show after the run, the
+// message that stopped it (or empty) and `hata` as the general error display
+// shows it (or empty).
+std::string SonucSatiri(int urunKodu, const Gorunum& gorunum, const std::string& bildirim,
                         const std::string& hata);
 
-// One calculator window for a whole batch: one engine and one set of slots,
-// created as the window is at start-up, so that everything the engine keeps
-// between runs (HesapKaydi, the flags) carries from line to line.
+// One calculator window for a whole batch: one engine, started as the window
+// is at start-up, so that everything it keeps between runs (HesapKaydi, the
+// flags) carries from line to line.
 class TopluHesap {
 public:
     explicit TopluHesap(char ayirici);
@@ -77,13 +75,12 @@ public:
 
     // New input was read: the air table is looked at again before the next
     // calculation, once for all the lines that came with it.
-    void GirdiOkundu() { motor_.Hava().DisaridanYenile(); }
+    void GirdiOkundu() { motor_.HavaDisaridanYenile(); }
 
     const HesapMotoru& Motor() const { return motor_; }
-    const BellekYuvalari& Yuvalar() const { return yuvalar_; }
 
 private:
-    BellekYuvalari yuvalar_;
+    char ayirici_;
     HesapMotoru motor_;
 };
 

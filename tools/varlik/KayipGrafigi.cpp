@@ -1,6 +1,7 @@
 #include "KayipGrafigi.h"
 
 #include "Cekirdek.h"
+#include "HavaTablosu.h"
 #include "SayiMetni.h"
 
 #include <QFont>
@@ -46,13 +47,13 @@ KayipVerisi KayipHesapla(const orva::Urun& urun, const std::vector<int>& caplar,
     okuyucu.SetFilename(orva::HavaDosyasi(','));
     orva::HavaTablosu tablo(okuyucu);
     const orva::HavaAraligi hava =
-        orva::HavaAraligiBul(tablo, orva::GenelGosterildigiGibi(sicaklik, ','), ',');
+        orva::HavaAraligiBul(tablo.Satirlar(','), orva::GenelGosterildigiGibi(sicaklik));
 
     // The run's own chain: the velocity from the airflow and the diameter as
     // the window would show them, then the loss per metre with the product's
     // multiplier.
     auto zincir = [&](double debi, int cap) {
-        const long double V = orva::Hiz(orva::GenelGosterildigiGibi(debi, ','), cap);
+        const long double V = orva::Hiz(orva::GenelGosterildigiGibi(debi), cap);
         return orva::Kayip(hava, sicaklik, V, cap, urun.UrunKatsayisi);
     };
     auto kayip = [&](double debi, int cap) { return double(zincir(debi, cap).Kayip); };

@@ -1,6 +1,7 @@
 #include "UrunSayfalari.h"
 
 #include "Cekirdek.h"
+#include "HavaTablosu.h"
 #include "KayipGrafigi.h"
 #include "SayfaKiti.h"
 #include "UrunMetinleri.h"
