@@ -69,9 +69,6 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     suiForm1 = new TSuiForm(this, tema, secenekler);
     suiForm1->setObjectName(QStringLiteral("suiForm1"));
     suiForm1->setGeometry(rect());
-    suiForm1->setStyleSheet(tema.StilSayfasi()
-                            + QStringLiteral("QStatusBar::item { border: none; }"
-                                             "QStatusBar QLabel { padding-left: 4px; }"));
 
     suiSideChannel1 = new TSuiSideChannel(tema, suiForm1);
     connect(suiSideChannel1, &TSuiSideChannel::genislikDegisti, this, &TForm1::Yerlestir);
@@ -90,7 +87,7 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     suiImagePanel2->setGeometry(kLogoAlani);
     suiImagePanel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     suiImagePanel2->setScaledContents(false);
-    suiImagePanel2->setPixmap(cizim::AileLogosu());
+    ResimleriCiz();
     suiImagePanel2->setAccessibleName(QString::fromUtf8(metin::kLogo));
 
     Pdf1 = new TPdf(tema, suiForm1);
@@ -101,6 +98,12 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     suiStatusBar1 = new QStatusBar(suiForm1);
     suiStatusBar1->setObjectName(QStringLiteral("suiStatusBar1"));
     suiStatusBar1->setSizeGripEnabled(false);
+    // The skin's sheet goes on the status bar alone: set on the frame, it
+    // would reach the dialogs the window opens (print, file) and paint some
+    // of their controls in the skin and leave the rest in the desktop's look.
+    suiStatusBar1->setStyleSheet(tema.StilSayfasi()
+                                 + QStringLiteral("QStatusBar::item { border: none; }"
+                                                  "QStatusBar QLabel { padding-left: 4px; }"));
     auto* adres = new QLabel(QString::fromUtf8(metin::kWebAdresi), suiStatusBar1);
     adres->setObjectName(QStringLiteral("webAdresi"));
     suiStatusBar1->addWidget(adres, 1);
@@ -143,10 +146,6 @@ void TForm1::DugmeleriKur(const Tema&)
         const QString etiket =
             QString::fromUtf8(satir.Etiket.data(), static_cast<qsizetype>(satir.Etiket.size()));
         dugme->setSupported(true);
-        dugme->setPic(cizim::KatalogDugmesi(etiket, false));
-        const QPixmap vurgu = cizim::KatalogDugmesi(etiket, true);
-        dugme->setPicUp(vurgu);
-        dugme->setPicDown(vurgu);
         dugme->setCursor(Qt::PointingHandCursor);
         if (satir.Ipucu)
             dugme->setToolTip(QString::fromUtf8(satir.Ipucu));
@@ -156,6 +155,27 @@ void TForm1::DugmeleriKur(const Tema&)
         connect(dugme, &TImgBtn::clicked, this, [this, i] { Koru([this, i] { DugmeClick(i); }); });
         Dugmeler[static_cast<std::size_t>(i)] = dugme;
     }
+}
+
+void TForm1::ResimleriCiz()
+{
+    // As many pixels as the screen has per unit: sharp when the desktop is
+    // scaled, the same pictures as ever at 1.
+    const double oran = devicePixelRatioF();
+    if (oran == cizilenOran_)
+        return;
+    cizilenOran_ = oran;
+    for (int i = 0; i < kSatirSayisi; ++i) {
+        const KatalogSatiri& satir = KatalogTablosu[static_cast<std::size_t>(i)];
+        const QString etiket =
+            QString::fromUtf8(satir.Etiket.data(), static_cast<qsizetype>(satir.Etiket.size()));
+        TImgBtn* dugme = Dugmeler[static_cast<std::size_t>(i)];
+        dugme->setPic(cizim::KatalogDugmesi(etiket, false, oran));
+        const QPixmap vurgu = cizim::KatalogDugmesi(etiket, true, oran);
+        dugme->setPicUp(vurgu);
+        dugme->setPicDown(vurgu);
+    }
+    suiImagePanel2->setPixmap(cizim::AileLogosu(oran));
 }
 
 void TForm1::Yerlestir()
@@ -206,6 +226,7 @@ void TForm1::setVisible(bool gorunur)
 void TForm1::showEvent(QShowEvent* olay)
 {
     QWidget::showEvent(olay);
+    ResimleriCiz(); // the screen it opened on may scale otherwise than the one asked first
     if (gosterildi_)
         return;
     gosterildi_ = true;

@@ -69,12 +69,14 @@ protected:
 
 private:
     void DugmeleriKur(const Tema& tema);
+    void ResimleriCiz();
     void Yerlestir();
 
     QWidget* cerceveSol_ = nullptr;
     QWidget* cerceveSag_ = nullptr;
     QWidget* cerceveAlt_ = nullptr;
     bool gosterildi_ = false;
+    double cizilenOran_ = 0; // the device pixel ratio the pictures were drawn at
 };
 
 } // namespace katalog

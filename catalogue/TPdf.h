@@ -20,6 +20,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -99,7 +102,15 @@ private:
     void YoklamaBitti(int sonuc);
     double EnBuyukOlcek() const;
     void Guncelle();
-    void OlcekAta(double olcek);
+    // Zooms to olcek keeping the document's point under cipa (viewport
+    // coordinates) where it is.
+    void OlcekAta(double olcek, QPointF cipa);
+    void OlcekAdimi(bool yakinlastir, QPointF cipa);
+    QPointF GorunumOrtasi() const;
+    // The pages' places in the scrolled area, as the view lays them out.
+    QList<QRect> SayfaYerleri() const;
+    // Fitted to the page: the page whole in the middle of the view.
+    void SayfayiOrtala(int sayfa);
     bool belgeVar() const;
 
     Tema tema_;
@@ -123,6 +134,7 @@ private:
     BelgeYoklayici* yoklayici_ = nullptr;
     QBuffer* tampon_ = nullptr; // the bytes of the document shown
     bool bekleyen_ = false;
+    bool ortalamaBekliyor_ = false; // a centring of the fitted page after a resize
     QByteArray bekleyenVeri_;
     QByteArray yoklananOzet_; // the digest of the bytes the checker has
     // What the checker said of bytes it has seen, by their digest.
