@@ -72,11 +72,13 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
 
     // The buttons' faces are drawn on a thread of their own while the rest of
     // the window is made: fitting each label tries several font sizes.
-    std::future<std::vector<QImage>> yuzler = std::async(std::launch::async, [] {
+    // At the screen's pixel ratio, so that they are sharp on a scaled desktop.
+    const double oran = devicePixelRatioF();
+    std::future<std::vector<QImage>> yuzler = std::async(std::launch::async, [oran] {
         std::vector<QImage> y;
         y.reserve(KatalogTablosu.size());
         for (const KatalogSatiri& satir : KatalogTablosu)
-            y.push_back(cizim::KatalogDugmesiResmi(Etiket(satir), false));
+            y.push_back(cizim::KatalogDugmesiResmi(Etiket(satir), false, oran));
         return y;
     });
 
@@ -87,9 +89,6 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     suiForm1 = new TSuiForm(this, tema, secenekler);
     suiForm1->setObjectName(QStringLiteral("suiForm1"));
     suiForm1->setGeometry(rect());
-    suiForm1->setStyleSheet(tema.StilSayfasi()
-                            + QStringLiteral("QStatusBar::item { border: none; }"
-                                             "QStatusBar QLabel { padding-left: 4px; }"));
 
     suiSideChannel1 = new TSuiSideChannel(tema, suiForm1);
     connect(suiSideChannel1, &TSuiSideChannel::genislikDegisti, this, &TForm1::Yerlestir);
@@ -108,7 +107,7 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     suiImagePanel2->setGeometry(kLogoAlani);
     suiImagePanel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     suiImagePanel2->setScaledContents(false);
-    suiImagePanel2->setPixmap(cizim::AileLogosu());
+    suiImagePanel2->setPixmap(cizim::AileLogosu(oran));
     suiImagePanel2->setAccessibleName(QString::fromUtf8(metin::kLogo));
 
     Pdf1 = new TPdf(tema, suiForm1);
@@ -117,12 +116,21 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     Pdf1->Hazirla(QString::fromUtf8(kBaslangicBelgesi));
 
     const std::vector<QImage> yuz = yuzler.get();
-    for (std::size_t i = 0; i < Dugmeler.size(); ++i)
+    for (std::size_t i = 0; i < Dugmeler.size(); ++i) {
         Dugmeler[i]->setPic(QPixmap::fromImage(yuz[i]));
+        VurguCiz(i, oran);
+    }
+    cizilenOran_ = oran;
 
     suiStatusBar1 = new QStatusBar(suiForm1);
     suiStatusBar1->setObjectName(QStringLiteral("suiStatusBar1"));
     suiStatusBar1->setSizeGripEnabled(false);
+    // The skin's sheet goes on the status bar alone: set on the frame, it
+    // would reach the dialogs the window opens (print, file) and paint some
+    // of their controls in the skin and leave the rest in the desktop's look.
+    suiStatusBar1->setStyleSheet(tema.StilSayfasi()
+                                 + QStringLiteral("QStatusBar::item { border: none; }"
+                                                  "QStatusBar QLabel { padding-left: 4px; }"));
     auto* adres = new QLabel(QString::fromUtf8(metin::kWebAdresi), suiStatusBar1);
     adres->setObjectName(QStringLiteral("webAdresi"));
     suiStatusBar1->addWidget(adres, 1);
@@ -164,10 +172,6 @@ void TForm1::DugmeleriKur(const Tema&)
         dugme->setGeometry(QRect(DugmeYeri(i), kDugmeBoyutu));
         const QString etiket = Etiket(satir);
         dugme->setSupported(true);
-        // The face comes from the constructor's thread; the highlighted one is
-        // drawn when the pointer first reaches the button: the first frame
-        // shows none, and each costs as much as the face itself.
-        dugme->setPicOver([etiket] { return cizim::KatalogDugmesi(etiket, true); });
         dugme->setCursor(Qt::PointingHandCursor);
         if (satir.Ipucu)
             dugme->setToolTip(QString::fromUtf8(satir.Ipucu));
@@ -177,6 +181,29 @@ void TForm1::DugmeleriKur(const Tema&)
         connect(dugme, &TImgBtn::clicked, this, [this, i] { Koru([this, i] { DugmeClick(i); }); });
         Dugmeler[static_cast<std::size_t>(i)] = dugme;
     }
+}
+
+void TForm1::VurguCiz(std::size_t i, double oran)
+{
+    // The highlighted face is drawn when the pointer first reaches the
+    // button: the first frame shows none, and each costs as much as the face.
+    Dugmeler[i]->setPicOver(
+        [etiket = Etiket(KatalogTablosu[i]), oran] { return cizim::KatalogDugmesi(etiket, true, oran); });
+}
+
+void TForm1::ResimleriCiz()
+{
+    // Drawn again when the window reaches a screen of another pixel ratio
+    // than the one it was made for.
+    const double oran = devicePixelRatioF();
+    if (oran == cizilenOran_)
+        return;
+    cizilenOran_ = oran;
+    for (std::size_t i = 0; i < Dugmeler.size(); ++i) {
+        Dugmeler[i]->setPic(cizim::KatalogDugmesi(Etiket(KatalogTablosu[i]), false, oran));
+        VurguCiz(i, oran);
+    }
+    suiImagePanel2->setPixmap(cizim::AileLogosu(oran));
 }
 
 void TForm1::Yerlestir()
@@ -227,6 +254,7 @@ void TForm1::setVisible(bool gorunur)
 void TForm1::showEvent(QShowEvent* olay)
 {
     QWidget::showEvent(olay);
+    ResimleriCiz(); // the screen it opened on may scale otherwise than the one asked first
     if (gosterildi_)
         return;
     gosterildi_ = true;

@@ -69,12 +69,15 @@ protected:
 
 private:
     void DugmeleriKur(const Tema& tema);
+    void ResimleriCiz();
+    void VurguCiz(std::size_t i, double oran);
     void Yerlestir();
 
     QWidget* cerceveSol_ = nullptr;
     QWidget* cerceveSag_ = nullptr;
     QWidget* cerceveAlt_ = nullptr;
     bool gosterildi_ = false;
+    double cizilenOran_ = 0; // the device pixel ratio the pictures were drawn at
 };
 
 } // namespace katalog

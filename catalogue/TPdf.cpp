@@ -24,6 +24,7 @@
 #include <QScroller>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -203,6 +204,7 @@ void TPdf::AracCubuguKur()
     connect(sayfaKutusu_, &QLineEdit::returnPressed, this, [this] {
         bool tamam = false;
         const int n = sayfaKutusu_->text().toInt(&tamam);
+        sayfaKutusu_->setModified(false); // done with: the box shows the page again
         if (tamam)
             SayfayaGit(n - 1);
         else
@@ -346,7 +348,11 @@ void TPdf::SayfayaGit(int hedef)
     if (!belgeVar())
         return;
     hedef = std::clamp(hedef, 0, belge_->pageCount() - 1);
+    // Paging overrides a number half typed in the box.
+    sayfaKutusu_->setModified(false);
     gorunum_->pageNavigator()->jump(hedef, QPointF(), 0);
+    if (gorunum_->zoomMode() == QPdfView::ZoomMode::FitInView)
+        SayfayiOrtala(hedef);
     Guncelle();
 }
 
@@ -386,36 +392,107 @@ double TPdf::EnBuyukOlcek() const
     return piksel > 0 ? std::max(kOlcekler.front(), kEnBuyukSayfaPikseli / piksel) : kOlcekler.back();
 }
 
-void TPdf::OlcekAta(double olcek)
+QList<QRect> TPdf::SayfaYerleri() const
 {
+    // The view keeps its layout to itself; this is the same reckoning: each
+    // page's size in whole pixels from its size in points, stacked from the
+    // top margin with the page spacing between, centred across the wider of
+    // the widest page and the viewport.
+    QList<QRect> yerler;
+    if (!belgeVar())
+        return yerler;
+    const QSize alan = gorunum_->viewport()->size();
+    const QMargins kenar = gorunum_->documentMargins();
+    const int aralik = gorunum_->pageSpacing();
+    const double piksel = gorunum_->logicalDpiX() / 72.0;
+    int toplamGenislik = 0;
+    for (int i = 0; i < belge_->pageCount(); ++i) {
+        QSize boyut;
+        switch (gorunum_->zoomMode()) {
+        case QPdfView::ZoomMode::Custom:
+            boyut = (belge_->pagePointSize(i) * piksel * gorunum_->zoomFactor()).toSize();
+            break;
+        case QPdfView::ZoomMode::FitToWidth: {
+            boyut = (belge_->pagePointSize(i) * piksel).toSize();
+            if (boyut.width() > 0)
+                boyut *= double(alan.width() - kenar.left() - kenar.right()) / boyut.width();
+            break;
+        }
+        case QPdfView::ZoomMode::FitInView:
+            boyut = (belge_->pagePointSize(i) * piksel)
+                        .toSize()
+                        .scaled(alan - QSize(kenar.left() + kenar.right(), aralik), Qt::KeepAspectRatio);
+            break;
+        }
+        toplamGenislik = std::max(toplamGenislik, boyut.width());
+        yerler << QRect(QPoint(), boyut);
+    }
+    toplamGenislik += kenar.left() + kenar.right();
+    int y = kenar.top();
+    for (QRect& yer : yerler) {
+        yer.moveTopLeft(QPoint((std::max(toplamGenislik, alan.width()) - yer.width()) / 2, y));
+        y += yer.height() + aralik;
+    }
+    return yerler;
+}
+
+QPointF TPdf::GorunumOrtasi() const { return QRectF(gorunum_->viewport()->rect()).center(); }
+
+void TPdf::OlcekAta(double olcek, QPointF cipa)
+{
+    // Where the anchor is on its page (or on the nearest page), as a share of
+    // the page's width and height, before the scale changes.
+    QScrollBar* yatay = gorunum_->horizontalScrollBar();
+    QScrollBar* dikey = gorunum_->verticalScrollBar();
+    const QPointF nokta = cipa + QPointF(yatay->value(), dikey->value());
+    const QList<QRect> once = SayfaYerleri();
+    int sayfa = -1;
+    double enYakin = 0;
+    for (int i = 0; i < once.size(); ++i) {
+        const double uzaklik = nokta.y() < once[i].top()      ? once[i].top() - nokta.y()
+                               : nokta.y() > once[i].bottom() ? nokta.y() - once[i].bottom()
+                                                              : 0;
+        if (sayfa < 0 || uzaklik < enYakin) {
+            sayfa = i;
+            enYakin = uzaklik;
+        }
+    }
+    QPointF pay;
+    if (sayfa >= 0 && !once[sayfa].isEmpty())
+        pay = QPointF((nokta.x() - once[sayfa].x()) / once[sayfa].width(),
+                      (nokta.y() - once[sayfa].y()) / once[sayfa].height());
+
     gorunum_->setZoomMode(QPdfView::ZoomMode::Custom);
     gorunum_->setZoomFactor(std::min(olcek, EnBuyukOlcek()));
+
+    // The same point of the same page back under the anchor.
+    const QList<QRect> sonra = SayfaYerleri();
+    if (sayfa >= 0 && sayfa < sonra.size()) {
+        const QRect& yer = sonra[sayfa];
+        yatay->setValue(int(std::lround(yer.x() + pay.x() * yer.width() - cipa.x())));
+        dikey->setValue(int(std::lround(yer.y() + pay.y() * yer.height() - cipa.y())));
+    }
     Guncelle();
 }
 
-void TPdf::Yakinlastir()
+void TPdf::OlcekAdimi(bool yakinlastir, QPointF cipa)
 {
     const double simdiki = olcek();
-    for (double o : kOlcekler) {
-        if (o > simdiki * 1.001) {
-            OlcekAta(o);
-            return;
-        }
+    if (yakinlastir) {
+        const auto o = std::find_if(kOlcekler.begin(), kOlcekler.end(),
+                                    [simdiki](double adim) { return adim > simdiki * 1.001; });
+        OlcekAta(o != kOlcekler.end() ? *o : kOlcekler.back(), cipa);
+    } else {
+        const auto o = std::find_if(kOlcekler.rbegin(), kOlcekler.rend(),
+                                    [simdiki](double adim) { return adim < simdiki * 0.999; });
+        OlcekAta(o != kOlcekler.rend() ? *o : kOlcekler.front(), cipa);
     }
-    OlcekAta(kOlcekler.back());
 }
 
-void TPdf::Uzaklastir()
-{
-    const double simdiki = olcek();
-    for (auto o = kOlcekler.rbegin(); o != kOlcekler.rend(); ++o) {
-        if (*o < simdiki * 0.999) {
-            OlcekAta(*o);
-            return;
-        }
-    }
-    OlcekAta(kOlcekler.front());
-}
+// The buttons and keys zoom about the middle of the view.
+void TPdf::Yakinlastir() { OlcekAdimi(true, GorunumOrtasi()); }
+
+void TPdf::Uzaklastir() { OlcekAdimi(false, GorunumOrtasi()); }
 
 void TPdf::GenisligeSigdir()
 {
@@ -425,8 +502,22 @@ void TPdf::GenisligeSigdir()
 
 void TPdf::SayfayaSigdir()
 {
+    // The page being read, whole: the view would keep the old scroll
+    // position, which at the new scale lands anywhere.
+    const int s = sayfa();
     gorunum_->setZoomMode(QPdfView::ZoomMode::FitInView);
+    SayfayiOrtala(s);
     Guncelle();
+}
+
+void TPdf::SayfayiOrtala(int s)
+{
+    const QList<QRect> yerler = SayfaYerleri();
+    if (s < 0 || s >= yerler.size())
+        return;
+    const QRect& yer = yerler[s];
+    const int alan = gorunum_->viewport()->height();
+    gorunum_->verticalScrollBar()->setValue(yer.top() - (alan - yer.height()) / 2);
 }
 
 void TPdf::Yazdir()
@@ -529,7 +620,8 @@ void TPdf::Guncelle()
     sayfaKutusu_->setEnabled(var);
     if (auto* d = qobject_cast<QIntValidator*>(const_cast<QValidator*>(sayfaKutusu_->validator())))
         d->setRange(1, std::max(1, n));
-    if (!sayfaKutusu_->hasFocus())
+    // Only a number being typed in the box keeps it from following the page.
+    if (!sayfaKutusu_->hasFocus() || !sayfaKutusu_->isModified())
         sayfaKutusu_->setText(var ? QString::number(s + 1) : QString());
     sayfaSayisiYazisi_->setText(var ? QStringLiteral("/ %1").arg(n) : QStringLiteral("/ \u2013"));
     uzaklastirDugmesi_->setEnabled(var);
@@ -549,16 +641,26 @@ bool TPdf::eventFilter(QObject* nesne, QEvent* olay)
     if (nesne == gorunum_->viewport() && olay->type() == QEvent::Wheel) {
         auto* tekerlek = static_cast<QWheelEvent*>(olay);
         if (tekerlek->modifiers() & Qt::ControlModifier) {
+            // About the point under the pointer, which stays where it is.
             const int adim = tekerlek->angleDelta().y();
-            if (adim > 0)
-                Yakinlastir();
-            else if (adim < 0)
-                Uzaklastir();
+            if (adim != 0)
+                OlcekAdimi(adim > 0, tekerlek->position());
             return true;
         }
     }
-    if (nesne == gorunum_->viewport() && olay->type() == QEvent::Resize)
+    if (nesne == gorunum_->viewport() && olay->type() == QEvent::Resize) {
         Guncelle(); // the fitting modes change their scale with the size
+        // Fitted to the page, the page stays whole in the middle once the view
+        // has laid itself out at the new size (after this event).
+        if (gorunum_->zoomMode() == QPdfView::ZoomMode::FitInView && !ortalamaBekliyor_) {
+            ortalamaBekliyor_ = true;
+            QTimer::singleShot(0, this, [this] {
+                ortalamaBekliyor_ = false;
+                if (gorunum_->zoomMode() == QPdfView::ZoomMode::FitInView)
+                    SayfayiOrtala(sayfa());
+            });
+        }
+    }
     if (nesne == sayfaKutusu_ && olay->type() == QEvent::FocusOut)
         Guncelle(); // a context menu keeps the focus: Guncelle leaves the text then
     return QWidget::eventFilter(nesne, olay);

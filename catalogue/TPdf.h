@@ -19,6 +19,9 @@
 #include "Tema.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -98,7 +101,15 @@ private:
     bool Yukle(const QByteArray& veri);
     double EnBuyukOlcek() const;
     void Guncelle();
-    void OlcekAta(double olcek);
+    // Zooms to olcek keeping the document's point under cipa (viewport
+    // coordinates) where it is.
+    void OlcekAta(double olcek, QPointF cipa);
+    void OlcekAdimi(bool yakinlastir, QPointF cipa);
+    QPointF GorunumOrtasi() const;
+    // The pages' places in the scrolled area, as the view lays them out.
+    QList<QRect> SayfaYerleri() const;
+    // Fitted to the page: the page whole in the middle of the view.
+    void SayfayiOrtala(int sayfa);
     bool belgeVar() const;
 
     Tema tema_;
@@ -120,5 +131,6 @@ private:
     QString sonIstenen_;
     QString ileti_;
     katalog::BelgeKapisi* kapi_ = nullptr;
-    QBuffer* tampon_ = nullptr; // the bytes of the document shown
+    QBuffer* tampon_ = nullptr;     // the bytes of the document shown
+    bool ortalamaBekliyor_ = false; // a centring of the fitted page after a resize
 };

@@ -6,11 +6,41 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <cstring>
+#include <utility>
+
 namespace ceviri {
 
 namespace {
+
+// Qt 6 moved some texts to classes of their own; a translation made for the
+// older names still has them under the old one. The file dialog's type column
+// ("Folder", "%1 File") is the one a user meets.
+class EskiBaglamlar : public QTranslator {
+public:
+    EskiBaglamlar(const QTranslator* asil, QObject* ebeveyn) : QTranslator(ebeveyn), asil_(asil) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* baglam, const char* kaynak, const char* ayrim, int n) const override
+    {
+        if (!asil_ || !baglam)
+            return {};
+        static constexpr std::pair<const char*, const char*> kEskiAdlar[] = {
+            {"QAbstractFileIconProvider", "QFileDialog"},
+        };
+        for (const auto& [yeni, eski] : kEskiAdlar)
+            if (std::strcmp(baglam, yeni) == 0)
+                return asil_->translate(eski, kaynak, ayrim, n);
+        return {};
+    }
+
+private:
+    QPointer<const QTranslator> asil_;
+};
+
 QPointer<QTranslator> yuklu;
-}
+QPointer<QTranslator> eskiler;
+
+} // namespace
 
 bool QtCevirileriniYukle(const QLocale& yerel)
 {
@@ -23,6 +53,9 @@ bool QtCevirileriniYukle(const QLocale& yerel)
         if (ceviri->load(yerel, QStringLiteral("qtbase"), QStringLiteral("_"), klasor)) {
             QCoreApplication::installTranslator(ceviri);
             yuklu = ceviri;
+            // Installed last, asked first: it answers only for the old names.
+            eskiler = new EskiBaglamlar(ceviri, QCoreApplication::instance());
+            QCoreApplication::installTranslator(eskiler);
             return true;
         }
     }
@@ -32,6 +65,10 @@ bool QtCevirileriniYukle(const QLocale& yerel)
 
 void QtCevirileriniKaldir()
 {
+    if (eskiler) {
+        QCoreApplication::removeTranslator(eskiler);
+        delete eskiler.data();
+    }
     if (!yuklu)
         return;
     QCoreApplication::removeTranslator(yuklu);

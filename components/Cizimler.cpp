@@ -84,6 +84,16 @@ QImage Tuval(int w, int h, const QColor& dolgu)
     return im;
 }
 
+// A canvas of w x h units at the given pixels per unit; painted in units.
+QImage OlcekliTuval(int w, int h, double pikselOrani, const QColor& dolgu)
+{
+    if (!(pikselOrani > 1.0) || pikselOrani > 8.0)
+        return Tuval(w, h, dolgu);
+    QImage im = Tuval(int(std::ceil(w * pikselOrani)), int(std::ceil(h * pikselOrani)), dolgu);
+    im.setDevicePixelRatio(pikselOrani);
+    return im;
+}
+
 QColor Karistir(const QColor& a, const QColor& b, double t)
 {
     return QColor::fromRgbF(
@@ -360,25 +370,26 @@ QPixmap UrunDugmesi(const QString& ad, bool uzerinde)
     return QPixmap::fromImage(UrunDugmesiResmi(ad, uzerinde));
 }
 
-QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu)
+QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu, double pikselOrani)
 {
-    return QPixmap::fromImage(KatalogDugmesiResmi(etiket, vurgulu));
+    return QPixmap::fromImage(KatalogDugmesiResmi(etiket, vurgulu, pikselOrani));
 }
 
-QImage KatalogDugmesiResmi(const QString& etiket, bool vurgulu)
+QImage KatalogDugmesiResmi(const QString& etiket, bool vurgulu, double pikselOrani)
 {
-    QImage im = Tuval(206, 21, kZemin);
+    QImage im = OlcekliTuval(206, 21, pikselOrani, kZemin);
     QPainter p(&im);
+    const QRect alan(0, 0, 206, 21);
     if (!vurgulu) {
         QLinearGradient g(0, 0, 0, 21);
         g.setColorAt(0.0, QColor(178, 184, 189));
         g.setColorAt(0.5, QColor(138, 145, 151));
         g.setColorAt(1.0, QColor(104, 111, 118));
-        p.fillRect(im.rect(), g);
+        p.fillRect(alan, g);
         p.fillRect(QRect(0, 0, 206, 1), QColor(212, 216, 219));
         p.fillRect(QRect(0, 20, 206, 1), QColor(64, 70, 76));
     } else {
-        p.fillRect(im.rect(), QColor(16, 21, 25));
+        p.fillRect(alan, QColor(16, 21, 25));
         p.fillRect(QRect(0, 0, 206, 1), QColor(54, 66, 76));
         p.fillRect(QRect(0, 20, 206, 1), QColor(54, 66, 76));
         p.fillRect(QRect(0, 0, 4, 21), kSari);
@@ -392,9 +403,9 @@ QImage KatalogDugmesiResmi(const QString& etiket, bool vurgulu)
     return im;
 }
 
-QPixmap AileLogosu()
+QPixmap AileLogosu(double pikselOrani)
 {
-    QImage im = Tuval(163, 71, kZemin);
+    QImage im = OlcekliTuval(163, 71, pikselOrani, kZemin);
     QPainter p(&im);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -45,12 +45,15 @@ QPixmap UrunDugmesi(const QString& ad, bool uzerinde);
 QImage UrunDugmesiResmi(const QString& ad, bool uzerinde); // the same, for any thread
 
 // A catalogue button, 206 x 21: the label in white on a grey gradient
-// (normal) or on a dark ground (vurgulu).
-QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu);
-QImage KatalogDugmesiResmi(const QString& etiket, bool vurgulu); // the same, for any thread
+// (normal) or on a dark ground (vurgulu). pikselOrani: the screen's device
+// pixel ratio; the picture is drawn with that many pixels per unit, so that
+// it stays sharp on a scaled screen (at 1 it is the plain 206 x 21 picture).
+QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu, double pikselOrani = 1.0);
+QImage KatalogDugmesiResmi(const QString& etiket, bool vurgulu,
+                           double pikselOrani = 1.0); // the same, for any thread
 // The catalogue's product-family logo, 163 x 71, opaque on the button
-// panel's colour RGB(33, 44, 53).
-QPixmap AileLogosu();
+// panel's colour RGB(33, 44, 53); pikselOrani as above.
+QPixmap AileLogosu(double pikselOrani = 1.0);
 
 // Fitting pictograms for rows 6..9 of the result table, black line drawings
 // on white, each 17 x 13.

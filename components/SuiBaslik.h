@@ -75,7 +75,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF yuz = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         const QColor vurgu = tur_ == DugmeTuru::Kapat ? tema_.kapatVurgu : tema_.baslikDugmeVurgu;
-        QColor kenar = tema_.baslikDugme;
+        QColor kenar = GlifRengi();
         kenar.setAlpha(70);
         p.setPen(kenar);
         if (isDown())
@@ -93,7 +93,7 @@ private:
     {
         // Whole pixels: the glyphs are a few pixels wide and must stay sharp.
         p.setRenderHint(QPainter::Antialiasing, false);
-        const QColor renk = tema_.baslikDugme;
+        const QColor renk = GlifRengi();
         const int w = width();
         const int h = height();
         const int kalinlik = std::max(2, h / 10);
@@ -133,6 +133,13 @@ private:
         }
     }
 
+    // Dimmed with the title bar while the window does not have the keys; the
+    // pointer over a button lights it up all the same.
+    QColor GlifRengi() const
+    {
+        return isActiveWindow() || underMouse() || isDown() ? tema_.baslikDugme : tema_.baslikPasifDugme;
+    }
+
     // A window outline with a thicker top edge.
     static void Pencere(QPainter& p, const QRect& r, const QColor& renk, int ust)
     {
@@ -167,15 +174,18 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        // Dimmed while another window has the keys, as the desktop's own
+        // frames are: the user sees at a glance which window types.
+        const bool etkin = pencere_->isActiveWindow();
         QLinearGradient gecis(0, 0, 0, height());
-        gecis.setColorAt(0, tema_.baslikZemin);
-        gecis.setColorAt(1, tema_.baslikZemin2);
+        gecis.setColorAt(0, etkin ? tema_.baslikZemin : tema_.baslikPasifZemin);
+        gecis.setColorAt(1, etkin ? tema_.baslikZemin2 : tema_.baslikPasifZemin2);
         p.fillRect(rect(), gecis);
 
         const QString baslik = yazi_.isEmpty() ? pencere_->windowTitle() : yazi_;
         if (!baslik.isEmpty() && yaziSag_ > yaziSol_) {
             p.setFont(BaslikYazitipi(height()));
-            p.setPen(tema_.baslikYazi);
+            p.setPen(etkin ? tema_.baslikYazi : tema_.baslikPasifYazi);
             const QRect alan(yaziSol_, 0, yaziSag_ - yaziSol_, height());
             const QString sigan = p.fontMetrics().elidedText(baslik, Qt::ElideRight, alan.width());
             p.drawText(alan, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, sigan);

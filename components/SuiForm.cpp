@@ -376,6 +376,12 @@ bool TSuiForm::eventFilter(QObject* nesne, QEvent* olay)
         switch (olay->type()) {
         case QEvent::Resize: setGeometry(pencere_->rect()); break;
         case QEvent::WindowTitleChange: baslik_->update(); break;
+        case QEvent::ActivationChange:
+            // The title bar shows whether the window has the keys.
+            baslik_->update();
+            for (QWidget* d : baslik_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                d->update();
+            break;
         case QEvent::WindowStateChange: DurumGuncelle(); break;
         case QEvent::WindowDeactivate: TasimaBitir(false); break;
         default: break;

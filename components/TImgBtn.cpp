@@ -56,18 +56,25 @@ void TImgBtn::setPic(const QPixmap& p)
 void TImgBtn::setPicUp(const QPixmap& p)
 {
     pics_[1] = p;
+    drawnOver_[1] = false;
     update();
 }
 
 void TImgBtn::setPicDown(const QPixmap& p)
 {
     pics_[2] = p;
+    drawnOver_[2] = false;
     update();
 }
 
 void TImgBtn::setPicOver(std::function<QPixmap()> draw)
 {
     drawOver_ = std::move(draw);
+    // A new drawing replaces the faces an earlier one made; faces set by
+    // themselves stay.
+    for (int i : {1, 2})
+        if (drawnOver_[i])
+            pics_[i] = QPixmap();
     update();
 }
 
@@ -102,8 +109,10 @@ void TImgBtn::paintEvent(QPaintEvent*)
         const QPixmap over = drawOver_();
         drawOver_ = nullptr;
         for (int i : {1, 2})
-            if (pics_[i].isNull())
+            if (pics_[i].isNull()) {
                 pics_[i] = over;
+                drawnOver_[i] = true;
+            }
     }
     const QPixmap& pic = pics_[shown_].isNull() ? pics_[0] : pics_[shown_];
     if (pic.isNull())

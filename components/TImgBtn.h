@@ -62,6 +62,7 @@ private:
 
     QPixmap pics_[3];
     std::function<QPixmap()> drawOver_;
+    bool drawnOver_[3] = {}; // which faces drawOver_ made
     bool supported_ = true;
     bool over_ = false;
     bool pressed_ = false;

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace {
 
 struct RenkAnahtari {
@@ -22,6 +24,10 @@ constexpr RenkAnahtari kRenkler[] = {
     {"baslikDugme", &Tema::baslikDugme},
     {"baslikDugmeVurgu", &Tema::baslikDugmeVurgu},
     {"kapatVurgu", &Tema::kapatVurgu},
+    {"baslikPasifZemin", &Tema::baslikPasifZemin},
+    {"baslikPasifZemin2", &Tema::baslikPasifZemin2},
+    {"baslikPasifYazi", &Tema::baslikPasifYazi},
+    {"baslikPasifDugme", &Tema::baslikPasifDugme},
     {"cerceve", &Tema::cerceve},
     {"pencereZemin", &Tema::pencereZemin},
     {"dugmeZemin", &Tema::dugmeZemin},
@@ -103,6 +109,20 @@ void SatirIsle(QStringView satir, Tema& tema)
 
 QString Renk(const QColor& c) { return c.name(QColor::HexRgb); }
 
+// a and b mixed, t of the way from a to b, on whole RGB steps.
+QColor Karistir(const QColor& a, const QColor& b, double t)
+{
+    auto kanal = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
+    return QColor(kanal(a.red(), b.red()), kanal(a.green(), b.green()), kanal(a.blue(), b.blue()));
+}
+
+// A colour most of the way to the grey of its own brightness.
+QColor Soluk(const QColor& c)
+{
+    const int gri = int(std::lround(0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue()));
+    return Karistir(c, QColor(gri, gri, gri), 0.7);
+}
+
 } // namespace
 
 Tema Tema::Varsayilan()
@@ -129,12 +149,32 @@ Tema Tema::Varsayilan()
     t.durumCubuguZemin = QColor(0x0c, 0x1e, 0x45);
     t.durumCubuguYazi = QColor(0xff, 0xff, 0xff);
     t.baslikYuksekligi = 0;
+    t.PasifleriTamamla();
     return t;
+}
+
+void Tema::PasifleriTamamla()
+{
+    if (!baslikPasifZemin.isValid())
+        baslikPasifZemin = Soluk(baslikZemin);
+    if (!baslikPasifZemin2.isValid())
+        baslikPasifZemin2 = Soluk(baslikZemin2);
+    const QColor orta = Karistir(baslikPasifZemin, baslikPasifZemin2, 0.5);
+    if (!baslikPasifYazi.isValid())
+        baslikPasifYazi = Karistir(Soluk(baslikYazi), orta, 0.4);
+    if (!baslikPasifDugme.isValid())
+        baslikPasifDugme = Karistir(Soluk(baslikDugme), orta, 0.4);
 }
 
 bool Tema::Oku(const QString& yol, Tema& tema)
 {
     tema = Varsayilan();
+    // Not given by the file: dimmed from the file's own active colours.
+    tema.baslikPasifZemin = tema.baslikPasifZemin2 = tema.baslikPasifYazi = tema.baslikPasifDugme = QColor();
+    struct Tamamla {
+        Tema& t;
+        ~Tamamla() { t.PasifleriTamamla(); }
+    } tamamla{tema};
     // Through the guarded reader: a pipe put at the path after the lookup
     // found a file there must not hold up the start-up. A line that begins
     // within the first MiB is read whole, if it is a line at all.

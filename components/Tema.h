@@ -20,9 +20,16 @@ struct Tema {
     QColor baslikDugme;      // title bar button glyphs
     QColor baslikDugmeVurgu; // title bar button under the pointer
     QColor kapatVurgu;       // close button under the pointer
-    QColor cerceve;          // 1-pixel window frame line
-    QColor pencereZemin;     // window background where nothing else is drawn
-    QColor dugmeZemin;       // push button face (where no picture face is used)
+    // The title bar of a window that does not have the keys: fill, caption,
+    // button glyphs. A theme file that leaves them out gets its own active
+    // colours dimmed (PasifleriTamamla).
+    QColor baslikPasifZemin;
+    QColor baslikPasifZemin2;
+    QColor baslikPasifYazi;
+    QColor baslikPasifDugme;
+    QColor cerceve;      // 1-pixel window frame line
+    QColor pencereZemin; // window background where nothing else is drawn
+    QColor dugmeZemin;   // push button face (where no picture face is used)
     QColor dugmeYazi;
     QColor kutuZemin; // edits, drop-down list, memo
     QColor kutuYazi;
@@ -41,6 +48,9 @@ struct Tema {
     // Reads a theme file over the built-in look; false (and the built-in look) when unreadable.
     // Lines that cannot be understood are skipped; it never throws.
     static bool Oku(const QString& yol, Tema& tema);
+    // Fills each inactive title bar colour that is not set with the active
+    // one dimmed: greyed towards its own brightness, the text nearer the fill.
+    void PasifleriTamamla();
     // The Qt style sheet that paints edits, lists, memo, push buttons and the
     // status bar in this look.
     QString StilSayfasi() const;

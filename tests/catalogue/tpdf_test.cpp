@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
@@ -61,6 +62,50 @@ QString Belge(const QTemporaryDir& dizin, const QString& ad, int sayfa)
                    QStringLiteral("Sayfa %1").arg(i + 1));
     }
     return yol;
+}
+
+// An A4 document of n pages, each with one black square at the same spot,
+// right of the middle and above it: where the view draws it shows where a
+// point of the page went.
+QString IsaretliBelge(const QTemporaryDir& dizin, int sayfa)
+{
+    const QString yol = dizin.filePath(QStringLiteral("isaret.pdf"));
+    QPdfWriter yazici(yol);
+    yazici.setPageSize(QPageSize(QPageSize::A4));
+    QPainter p(&yazici);
+    for (int i = 0; i < sayfa; ++i) {
+        if (i > 0)
+            yazici.newPage();
+        p.fillRect(QRectF(yazici.width() * 0.62, yazici.height() * 0.40, yazici.width() * 0.03,
+                          yazici.width() * 0.03),
+                   Qt::black);
+    }
+    return yol;
+}
+
+// The middle of the dark pixels in the viewport, once the pages are drawn.
+std::optional<QPointF> IsaretYeri(QPdfView* gorunum)
+{
+    std::optional<QPointF> yer;
+    (void)QTest::qWaitFor(
+        [&] {
+            const QImage im = gorunum->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            double x = 0, y = 0;
+            int n = 0;
+            for (int j = 0; j < im.height(); ++j)
+                for (int i = 0; i < im.width(); ++i)
+                    if (qGray(im.pixel(i, j)) < 40) {
+                        x += i;
+                        y += j;
+                        ++n;
+                    }
+            if (n < 4)
+                return false;
+            yer = QPointF(x / n, y / n);
+            return true;
+        },
+        5000);
+    return yer;
 }
 
 class TPdfTest : public ::testing::Test {
@@ -278,6 +323,27 @@ TEST_F(TPdfTest, TheNumberBoxShowsThePageAgainWhenLeft)
         }
     }
 
+    // With the focus in it, the box follows paging by the buttons and by the
+    // wheel; only a number being typed stays until it is done with.
+    kutu->setFocus();
+    ASSERT_TRUE(kutu->hasFocus());
+    kutu->selectAll();
+    QTest::keyClicks(kutu, QStringLiteral("3"));
+    QTest::keyClick(kutu, Qt::Key_Return);
+    EXPECT_EQ(v->sayfa(), 2);
+    QTest::mouseClick(Dugme("oncekiSayfa"), Qt::LeftButton);
+    EXPECT_TRUE(kutu->hasFocus());
+    EXPECT_EQ(kutu->text(), QStringLiteral("2"));
+    v->gorunum()->verticalScrollBar()->setValue(0);
+    EXPECT_EQ(v->sayfa(), 0);
+    EXPECT_EQ(kutu->text(), QStringLiteral("1"));
+    kutu->selectAll();
+    QTest::keyClicks(kutu, QStringLiteral("2"));
+    v->gorunum()->verticalScrollBar()->setValue(v->gorunum()->verticalScrollBar()->maximum());
+    EXPECT_EQ(kutu->text(), QStringLiteral("2")); // being typed: kept
+    QTest::mouseClick(Dugme("oncekiSayfa"), Qt::LeftButton);
+    EXPECT_EQ(kutu->text(), QString::number(v->sayfa() + 1)); // paged: the page
+
     // The box's own context menu is no leaving: the half-typed text waits for the paste.
     kutu->setFocus();
     kutu->selectAll();
@@ -338,6 +404,87 @@ TEST_F(TPdfTest, ZoomStepsAndFittingModes)
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(v->gorunum()->viewport(), &ileri);
     EXPECT_GT(v->olcek(), genislik);
+}
+
+// Zooming keeps the spot being read where it is: the point under the
+// pointer for the wheel, the middle of the view for the buttons; fitting to
+// the page shows the page being read whole, neither the last one's foot nor
+// a cut bottom.
+TEST_F(TPdfTest, ZoomKeepsTheSpotAndFittingShowsThePageWhole)
+{
+    QTemporaryDir yerel;
+    ASSERT_TRUE(Ac(IsaretliBelge(yerel, 3)));
+    QPdfView* g = v->gorunum();
+    QScrollBar* dikey = g->verticalScrollBar();
+    v->SayfayaGit(1);
+    dikey->setValue(dikey->value() + 150); // reading somewhere in page 2
+    std::optional<QPointF> once = IsaretYeri(g);
+    ASSERT_TRUE(once.has_value());
+    const QPointF orta = QRectF(g->viewport()->rect()).center();
+    ASSERT_GT(std::abs(once->x() - orta.x()), 40); // the mark is off the middle
+
+    // The wheel over the mark, in and out: the mark stays under the pointer.
+    for (const int adim : {120, 120, -120, -120, -120}) {
+        SCOPED_TRACE(adim);
+        const double olcekOnce = v->olcek();
+        QWheelEvent tekerlek(*once, g->viewport()->mapToGlobal(*once), QPoint(), QPoint(0, adim),
+                             Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(g->viewport(), &tekerlek);
+        ASSERT_NE(v->olcek(), olcekOnce);
+        const std::optional<QPointF> sonra = IsaretYeri(g);
+        ASSERT_TRUE(sonra.has_value());
+        // Across, only while the pages are wider than the view: narrower,
+        // they stand in its middle.
+        if (g->horizontalScrollBar()->maximum() > 0) {
+            EXPECT_NEAR(sonra->x(), once->x(), 3);
+        }
+        EXPECT_NEAR(sonra->y(), once->y(), 3);
+        once = sonra;
+    }
+
+    // The button: the middle stays, so the mark's distance from it grows by the zoom.
+    const double olcekOnce = v->olcek();
+    QTest::mouseClick(Dugme("yakinlastir"), Qt::LeftButton);
+    const double kat = v->olcek() / olcekOnce;
+    ASSERT_GT(kat, 1.05);
+    const std::optional<QPointF> sonra = IsaretYeri(g);
+    ASSERT_TRUE(sonra.has_value());
+    EXPECT_NEAR(sonra->x(), orta.x() + (once->x() - orta.x()) * kat, 4);
+    EXPECT_NEAR(sonra->y(), orta.y() + (once->y() - orta.y()) * kat, 4);
+
+    // Fitted to the page from anywhere in page 2: page 2 whole, the grey of
+    // the background above and below it and nothing of the pages around it.
+    for (const int kayma : {0, 200, 600}) {
+        SCOPED_TRACE(kayma);
+        v->GenisligeSigdir();
+        v->SayfayaGit(1);
+        dikey->setValue(dikey->value() + kayma);
+        ASSERT_EQ(v->sayfa(), 1);
+        QTest::mouseClick(Dugme("sayfayaSigdir"), Qt::LeftButton);
+        EXPECT_EQ(v->sayfa(), 1);
+        ASSERT_TRUE(IsaretYeri(g).has_value()); // drawn
+        const QImage im = g->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int x = im.width() / 2;
+        auto beyaz = [&](int y) { return qGray(im.pixel(x, y)) > 230; };
+        int ilk = -1, son = -1, parca = 0;
+        for (int y = 0; y < im.height(); ++y) {
+            if (beyaz(y) && (y == 0 || !beyaz(y - 1)))
+                ++parca;
+            if (beyaz(y)) {
+                son = y;
+                if (ilk < 0)
+                    ilk = y;
+            }
+        }
+        EXPECT_EQ(parca, 1) << "more than one page in the view";
+        EXPECT_GT(ilk, 0) << "the page's top is cut";
+        EXPECT_LT(son, im.height() - 1) << "the page's foot is cut";
+        EXPECT_GT(son - ilk, im.height() - 12);
+    }
+    // Paged while fitted, each page again whole.
+    v->SonrakiSayfa();
+    EXPECT_EQ(v->sayfa(), 2);
+    EXPECT_EQ(SayfaKutusu(), "3");
 }
 
 // Fitted, the pages take the viewport's width, so a scroll bar coming and

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -45,10 +48,16 @@ TEST(Ceviri, TurkishQtTextsInTheContextMenuAndTheMessageBox)
     QMessageBox kutu(QMessageBox::NoIcon, "ORVA", "metin", QMessageBox::Ok);
     EXPECT_EQ(kutu.button(QMessageBox::Ok)->text().remove(u'&'), "Tamam");
 
+    // The file dialog's type column: Qt 6 asks under a name the translation
+    // does not know yet.
+    QFileIconProvider simgeler;
+    EXPECT_EQ(simgeler.type(QFileInfo(QDir::tempPath())), QString::fromUtf8("Klasör"));
+
     // Taken away again, Qt speaks its own English.
     ceviri::QtCevirileriniKaldir();
     std::unique_ptr<QMenu> ingilizce(alan.createStandardContextMenu());
     EXPECT_TRUE(Eylemler(*ingilizce).contains("&Undo"));
+    EXPECT_EQ(simgeler.type(QFileInfo(QDir::tempPath())), "Folder");
 }
 
 TEST(Ceviri, ALanguageWithoutATranslationLeavesQtInEnglish)

@@ -196,7 +196,9 @@ TEST(Cizim, UrunVeKatalogDugmelerindeEtiketCiziliVeVaryantlarFarkli)
         const char* ad;
         std::function<QPixmap(const QString&, bool)> ciz;
     };
-    const Dugme dugmeler[] = {{"UrunDugmesi", &UrunDugmesi}, {"KatalogDugmesi", &KatalogDugmesi}};
+    const Dugme dugmeler[] = {{"UrunDugmesi", &UrunDugmesi}, {"KatalogDugmesi", [](const QString& e, bool v) {
+                                                                  return KatalogDugmesi(e, v);
+                                                              }}};
     const QString etiketler[] = {"ZEDAZIR", "DAREROR ", "DOVAVUVAV-ERIDADIVORA", "MONTAJ ELEMANLARI",
                                  "ORVACONNECTOR"};
     for (const Dugme& d : dugmeler) {
@@ -250,4 +252,44 @@ TEST(Cizim, AileLogosuVePiktogramlar)
     for (size_t i = 0; i < resimler.size(); ++i)
         for (size_t j = i + 1; j < resimler.size(); ++j)
             EXPECT_NE(resimler[i], resimler[j]) << i << " " << j;
+}
+
+// The catalogue's pictures on a scaled screen: as many pixels as the screen
+// has, the same size in units, and at a scale of 1 the very same picture.
+TEST(Cizim, KatalogResimleriEkraninPikselOranindaCiziliyor)
+{
+    struct Resim_ {
+        const char* ad;
+        std::function<QPixmap(double)> ciz;
+        QSize boyut;
+    };
+    const Resim_ resimler[] = {
+        {"KatalogDugmesi", [](double o) { return KatalogDugmesi("MONTAJ ELEMANLARI", false, o); }, {206, 21}},
+        {"KatalogVurgulu", [](double o) { return KatalogDugmesi("ZEDAZIR", true, o); }, {206, 21}},
+        {"AileLogosu", [](double o) { return AileLogosu(o); }, {163, 71}},
+    };
+    for (const Resim_& r : resimler) {
+        SCOPED_TRACE(r.ad);
+        const QPixmap bir = r.ciz(1.0);
+        EXPECT_EQ(bir.toImage(), r.ciz(0.0).toImage()); // no ratio: plain pixels
+        EXPECT_EQ(bir.devicePixelRatio(), 1.0);
+        for (double oran : {1.5, 2.0}) {
+            SCOPED_TRACE(oran);
+            const QPixmap pm = r.ciz(oran);
+            EXPECT_EQ(pm.devicePixelRatio(), oran);
+            EXPECT_EQ(pm.deviceIndependentSize().toSize(), r.boyut);
+            EXPECT_EQ(pm.size(),
+                      QSize(int(std::ceil(r.boyut.width() * oran)), int(std::ceil(r.boyut.height() * oran))));
+            // The same picture, finer: scaled down it is close to the plain one.
+            const QImage kucuk = pm.toImage()
+                                     .scaled(r.boyut, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_RGB32);
+            const QImage duz = bir.toImage().convertToFormat(QImage::Format_RGB32);
+            double fark = 0;
+            for (int y = 0; y < duz.height(); ++y)
+                for (int x = 0; x < duz.width(); ++x)
+                    fark += std::abs(Parlaklik(kucuk.pixel(x, y)) - Parlaklik(duz.pixel(x, y)));
+            EXPECT_LT(fark / (duz.width() * duz.height()), 12.0);
+        }
+    }
 }

@@ -184,6 +184,14 @@ TEST(TImgBtn, OverPictureIsDrawnWhenFirstShown)
         sur(Olay::Gir);
         EXPECT_EQ(b.grab().toImage().pixelColor(5, 5), d.gir);
         EXPECT_EQ(cizim, 1);
+
+        // Drawn anew (the screen's pixel ratio changed): the new drawing
+        // replaces what the first one made, a face set by itself stays.
+        b.setPicOver([] { return Renkli(Qt::yellow); });
+        EXPECT_EQ(b.grab().toImage().pixelColor(5, 5), QColor(Qt::yellow));
+        sur(Olay::Bas);
+        EXPECT_EQ(b.grab().toImage().pixelColor(5, 5), d.asagiAyri ? QColor(Qt::blue) : QColor(Qt::yellow));
+        sur(Olay::Birak);
     }
 }
 

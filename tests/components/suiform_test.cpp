@@ -26,6 +26,13 @@ struct Pencere {
 // Away from the offscreen pointer, which rests at (10, 10).
 const QPoint kYer(100, 80);
 
+// The window that has the keys: its title bar in the active colours.
+void Etkinlestir(QWidget* w)
+{
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
 Pencere Hesap(const Tema& tema = Tema::Varsayilan(),
               const TSuiForm::Secenekler& s = {22, false, false, {}, {}, {}, {}})
 {
@@ -35,6 +42,7 @@ Pencere Hesap(const Tema& tema = Tema::Varsayilan(),
     p.f = new TSuiForm(p.w.get(), tema, s);
     p.w->move(kYer);
     p.w->show();
+    Etkinlestir(p.w.get());
     return p;
 }
 
@@ -46,6 +54,7 @@ Pencere Katalog(const Tema& tema = Tema::Varsayilan())
     p.f = new TSuiForm(p.w.get(), tema, {31, true, true, {}, {}, {}, {}});
     p.w->move(kYer);
     p.w->show();
+    Etkinlestir(p.w.get());
     return p;
 }
 
@@ -225,6 +234,53 @@ TEST(TSuiForm, TitleBarAndFrameLineAreDrawnOverBackgroundAndChildren)
     // A theme without a picture shows its window colour.
     Pencere duz = Hesap(t);
     EXPECT_EQ(duz.resim().pixelColor(400, 300), t.pencereZemin);
+}
+
+// The title bar of a window that does not have the keys is dimmed: its own
+// inactive colours for fill, caption and glyphs; back when it has them again.
+TEST(TSuiForm, TitleBarIsDimmedWhileAnotherWindowHasTheKeys)
+{
+    Tema t = Duz();
+    t.baslikPasifZemin = t.baslikPasifZemin2 = QColor(0x50, 0x50, 0x50);
+    t.baslikPasifYazi = QColor(0xa0, 0xa0, 0xa0);
+    t.baslikPasifDugme = QColor(0xb0, 0xb0, 0xb0);
+    t.baslikDugme = QColor(0xfe, 0xfe, 0xfe);
+    Pencere p = Katalog(t);
+    const int sol = p.dugme("sistemMenusuDugmesi")->geometry().right() + 1;
+    const int sag = p.dugme("kucultDugmesi")->geometry().left() - 1;
+    const QRect yaziAlani(sol, 0, sag - sol, 31);
+    const QRect dugmeler = p.dugme("kucultDugmesi")->geometry().united(p.dugme("kapatDugmesi")->geometry());
+    struct Renkler {
+        QColor zemin, yazi, dugme;
+    };
+    const Renkler etkin{t.baslikZemin, t.baslikYazi, t.baslikDugme};
+    const Renkler pasif{t.baslikPasifZemin, t.baslikPasifYazi, t.baslikPasifDugme};
+    auto bak = [&](const Renkler& r, const Renkler& oteki) {
+        const QImage im = p.resim();
+        EXPECT_EQ(im.pixelColor(sag - 2, 15), r.zemin);
+        EXPECT_GT(RenkSay(im, yaziAlani, r.yazi), 50);
+        EXPECT_EQ(RenkSay(im, yaziAlani, oteki.yazi), 0);
+        EXPECT_GT(RenkSay(im, dugmeler, r.dugme), 10);
+        EXPECT_EQ(RenkSay(im, dugmeler, oteki.dugme), 0);
+        EXPECT_EQ(RenkSay(im, QRect(0, 0, 836, 31), oteki.zemin), 0);
+    };
+    {
+        SCOPED_TRACE("active");
+        bak(etkin, pasif);
+    }
+    QWidget baska;
+    baska.setGeometry(0, 700, 50, 50);
+    baska.show();
+    Etkinlestir(&baska);
+    {
+        SCOPED_TRACE("another window active");
+        bak(pasif, etkin);
+    }
+    Etkinlestir(p.w.get());
+    {
+        SCOPED_TRACE("active again");
+        bak(etkin, pasif);
+    }
 }
 
 TEST(TSuiForm, TitleButtonsLightUpUnderThePointer)

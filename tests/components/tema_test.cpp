@@ -106,11 +106,12 @@ TEST(Tema, BuiltInLookIsCompleteWithTheCalculatorsFields)
             hepsi += anahtar.toUtf8() + " = #123456\n";
     const Tema mor = DosyadanOku(hepsi);
     const QColor Tema::*alanlar[] = {
-        &Tema::baslikZemin,      &Tema::baslikZemin2,   &Tema::baslikYazi,       &Tema::baslikDugme,
-        &Tema::baslikDugmeVurgu, &Tema::kapatVurgu,     &Tema::cerceve,          &Tema::pencereZemin,
-        &Tema::dugmeZemin,       &Tema::dugmeYazi,      &Tema::kutuZemin,        &Tema::kutuYazi,
-        &Tema::kutuCerceve,      &Tema::kutuPasifZemin, &Tema::kutuPasifYazi,    &Tema::secimZemin,
-        &Tema::secimYazi,        &Tema::yanPanelZemin,  &Tema::durumCubuguZemin, &Tema::durumCubuguYazi,
+        &Tema::baslikZemin,      &Tema::baslikZemin2,     &Tema::baslikYazi,       &Tema::baslikDugme,
+        &Tema::baslikDugmeVurgu, &Tema::kapatVurgu,       &Tema::baslikPasifZemin, &Tema::baslikPasifZemin2,
+        &Tema::baslikPasifYazi,  &Tema::baslikPasifDugme, &Tema::cerceve,          &Tema::pencereZemin,
+        &Tema::dugmeZemin,       &Tema::dugmeYazi,        &Tema::kutuZemin,        &Tema::kutuYazi,
+        &Tema::kutuCerceve,      &Tema::kutuPasifZemin,   &Tema::kutuPasifYazi,    &Tema::secimZemin,
+        &Tema::secimYazi,        &Tema::yanPanelZemin,    &Tema::durumCubuguZemin, &Tema::durumCubuguYazi,
     };
     EXPECT_EQ(std::size(alanlar) + 1, size_t(tema::Anahtarlar().size()));
     for (auto alan : alanlar) {
@@ -178,6 +179,37 @@ TEST(Tema, FileDetails)
     EXPECT_EQ(t.kutuZemin, kMor);
     EXPECT_EQ(t.baslikZemin, QColor(0, 0, 2));
     EXPECT_EQ(t.cerceve, QColor(0xab, 0xcd, 0xef));
+}
+
+// A theme without the inactive title bar keys dims its own active colours; a
+// key it gives wins, and so does a file's active colour over the built-in one.
+TEST(Tema, InactiveTitleBarFollowsTheFilesOwnColours)
+{
+    const Tema v = Tema::Varsayilan();
+    const Tema bos = DosyadanOku("# nothing\n");
+    EXPECT_TRUE(bos == v);
+
+    const Tema yesil = DosyadanOku("baslikZemin = #2e7d32\nbaslikZemin2 = #1b5e20\nbaslikYazi = #ffff00\n");
+    for (const QColor& c : {yesil.baslikPasifZemin, yesil.baslikPasifZemin2, yesil.baslikPasifYazi}) {
+        // Greyer than the active colour, and not the built-in blue-grey.
+        EXPECT_LT(c.hsvSaturation(), 120) << c.name().toStdString();
+    }
+    EXPECT_NE(yesil.baslikPasifZemin, v.baslikPasifZemin);
+    EXPECT_GT(yesil.baslikPasifZemin.green(), yesil.baslikPasifZemin.blue()); // still a green
+    // The glyphs (white, as built in) are dimmed over this file's fill.
+    EXPECT_NE(yesil.baslikPasifDugme, v.baslikPasifDugme);
+    EXPECT_LT(yesil.baslikPasifDugme.lightness(), v.baslikDugme.lightness());
+
+    const Tema verilen =
+        DosyadanOku("baslikZemin = #2e7d32\nbaslikPasifZemin = #123456\nbaslikPasifYazi = bozuk\n");
+    EXPECT_EQ(verilen.baslikPasifZemin, kMor);
+    EXPECT_NE(verilen.baslikPasifYazi, QColor());
+    EXPECT_TRUE(verilen.baslikPasifYazi.isValid());
+
+    // An unreadable file: the built-in look, inactive colours included.
+    Tema okunamayan;
+    EXPECT_FALSE(Tema::Oku(QStringLiteral("/nonexistent/orva.sui"), okunamayan));
+    EXPECT_TRUE(okunamayan == v);
 }
 
 TEST(Tema, GarbageNeverBreaksReading)

@@ -336,3 +336,43 @@ TEST_F(PencereYoneticisiTest, AClickOnTheCalculatorPutsThePreviewBehindIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return Ustunde(o, f); }, 5000)) << "and in front again";
     o->close();
 }
+
+// Calculator and catalogue overlapping: the one clicked last has the keys and
+// the full-colour title bar; the other's is dimmed, on the screen itself.
+TEST_F(PencereYoneticisiTest, OnlyTheActiveWindowsTitleBarIsInFullColour)
+{
+    PENCERE_YONETICISI_GEREKIR();
+    Orva orva = OrvaKur();
+    TForm1* f = orva.Form1.get();
+    f->show();
+    ASSERT_TRUE(Yerlesmesini(f).has_value());
+    auto k = katalog::KatalogKur();
+    k->show();
+    ASSERT_TRUE(Yerlesmesini(k.get()).has_value());
+    k->move(f->pos() + QPoint(260, 140));
+    const std::optional<QPoint> kx = Yerlesmesini(k.get());
+    const std::optional<QPoint> fx = XKonumu(f);
+    ASSERT_TRUE(kx && fx);
+
+    // The title bar's colour on the screen beside the caption, half-way
+    // down: the active fill is a strong blue, the dimmed one a grey.
+    auto doygunluk = [](QPoint ekranda) {
+        const QImage im =
+            QGuiApplication::primaryScreen()->grabWindow(0, ekranda.x(), ekranda.y(), 1, 1).toImage();
+        return im.pixelColor(0, 0).hsvSaturation();
+    };
+    const QPoint fBaslik = *fx + QPoint(600, 12);
+    const QPoint kBaslik = *kx + QPoint(k->width() - 160, 15);
+
+    Tikla(*kx + k->Pdf1->mapTo(k.get(), QPoint(200, 300)));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(k.get(), 5000));
+    QTest::qWait(300);
+    EXPECT_GT(doygunluk(kBaslik), 150);
+    EXPECT_LT(doygunluk(fBaslik), 110);
+
+    Tikla(*fx + QPoint(100, 200)); // the product picture, left of the catalogue
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f, 5000));
+    QTest::qWait(300);
+    EXPECT_GT(doygunluk(fBaslik), 150);
+    EXPECT_LT(doygunluk(kBaslik), 110);
+}
