@@ -1,6 +1,7 @@
 # orva-hesap run as a user runs it, in the folder of the air tables.
 # Variables: PROGRAM (the executable), DIZIN (this folder: girdi.txt and the
-# expected outputs). With -DYAZ=1 the expected outputs are written from what
+# expected outputs), CALISTIRICI (what runs a cross-built program here, such
+# as wine; empty for a native one). With -DYAZ=1 the expected outputs are written from what
 # the program prints instead of compared; only for a table that grows.
 
 function(calistir)
@@ -20,7 +21,7 @@ function(calistir)
   else()
     set(cikis OUTPUT_VARIABLE cikti)
   endif()
-  execute_process(COMMAND ${PROGRAM} ${C_ARGUMANLAR} ${girdi} ${dizin} ${cikis}
+  execute_process(COMMAND ${CALISTIRICI} ${PROGRAM} ${C_ARGUMANLAR} ${girdi} ${dizin} ${cikis}
                   RESULT_VARIABLE durum ERROR_VARIABLE hata)
   set(${C_DURUM} "${durum}" PARENT_SCOPE)
   set(${C_CIKTI} "${cikti}" PARENT_SCOPE)
@@ -94,9 +95,13 @@ endforeach()
 
 # Input that cannot be read is no end of input, and output that cannot be
 # written ends the batch.
-calistir(ARGUMANLAR --ayirici , GIRDI ${DIZIN} DURUM durum CIKTI cikti HATA hata)
-ayni("exit status for a directory as input" "3" "${durum}")
-ayni("standard error for a directory as input" "orva-hesap: cannot read the input: Is a directory\n" "${hata}")
+# (Windows cannot give a program a directory as its input; wine, handed one,
+# waits for ever.)
+if(NOT CALISTIRICI)
+  calistir(ARGUMANLAR --ayirici , GIRDI ${DIZIN} DURUM durum CIKTI cikti HATA hata)
+  ayni("exit status for a directory as input" "3" "${durum}")
+  ayni("standard error for a directory as input" "orva-hesap: cannot read the input: Is a directory\n" "${hata}")
+endif()
 if(EXISTS /dev/full)
   calistir(ARGUMANLAR --ayirici , GIRDI ${DIZIN}/girdi.txt CIKTI_DOSYASI /dev/full DURUM durum HATA hata)
   ayni("exit status for a full disk" "3" "${durum}")
