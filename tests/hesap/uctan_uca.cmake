@@ -80,6 +80,16 @@ calistir(GIRDI ${DIZIN}/girdi.txt DURUM durum CIKTI cikti HATA hata)
 if(NOT cikti MATCHES "\n1;20;1000;8\\.84194128288307;200\\.00;20;1000\\.00;8\\.84;200\\.00;10\\.48;")
   message(FATAL_ERROR "with LC_ALL=C the decimal point was not used:\n${cikti}")
 endif()
+# Under wine the locale is the Windows user's regional settings: a Turkish
+# one has the decimal comma.
+if(CALISTIRICI)
+  set(ENV{LC_ALL} tr_TR.UTF-8)
+  calistir(GIRDI ${DIZIN}/girdi.txt DURUM durum CIKTI cikti HATA hata)
+  if(NOT cikti MATCHES "\n1;20;1000;8,84194128288307;200,00;20;1000,00;8,84;200,00;10,48;")
+    message(FATAL_ERROR "with Turkish regional settings the decimal comma was not used:\n${cikti}")
+  endif()
+  set(ENV{LC_ALL} C)
+endif()
 
 calistir(ARGUMANLAR --help DURUM durum CIKTI cikti HATA hata)
 ayni("exit status of --help" "0" "${durum}")

@@ -32,8 +32,8 @@ bool Konsol(DWORD akis)
 {
     DWORD kip = 0;
     const HANDLE h = ::GetStdHandle(akis);
-    return h != nullptr && h != INVALID_HANDLE_VALUE && ::GetFileType(h) == FILE_TYPE_CHAR &&
-           ::GetConsoleMode(h, &kip);
+    return h != nullptr && h != INVALID_HANDLE_VALUE && ::GetFileType(h) == FILE_TYPE_CHAR
+           && ::GetConsoleMode(h, &kip);
 }
 
 } // namespace
@@ -57,8 +57,8 @@ void AkislariHazirla()
 char YerelAyirici()
 {
     wchar_t ayirici[8] = {};
-    if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, ayirici, 8) == 2 && ayirici[0] > 0 &&
-        ayirici[0] < 0x80)
+    if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, ayirici, 8) == 2 && ayirici[0] > 0
+        && ayirici[0] < 0x80)
         return static_cast<char>(ayirici[0]);
     return '.';
 }
