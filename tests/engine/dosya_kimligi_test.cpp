@@ -32,7 +32,10 @@ std::string Utf8(const fs::path& p)
 }
 fs::path Yol(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
-void Yaz(const std::string& ad, const std::string& icerik) { std::ofstream(Yol(ad), std::ios::binary) << icerik; }
+void Yaz(const std::string& ad, const std::string& icerik)
+{
+    std::ofstream(Yol(ad), std::ios::binary) << icerik;
+}
 
 std::string Oku(const std::string& ad)
 {
@@ -114,8 +117,8 @@ TEST_F(DosyaKimligiTest, OnlyARegularFileIsRead)
     durumlar.push_back({"NUL", EACCES});
     durumlar.push_back({"\\\\.\\NUL", EACCES});
     const std::string boru = "\\\\.\\pipe\\" + dir_.filename().string();
-    const HANDLE sunucu = ::CreateNamedPipeA(boru.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0,
-                                             0, nullptr);
+    const HANDLE sunucu =
+        ::CreateNamedPipeA(boru.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0, 0, nullptr);
     ASSERT_NE(sunucu, INVALID_HANDLE_VALUE);
     durumlar.push_back({boru, EACCES});
 #else
