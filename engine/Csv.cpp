@@ -1,18 +1,12 @@
 #include "Csv.h"
 
+#include "DosyaKimligi.h"
 #include "Hata.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
-
-#if defined(_WIN32)
 #include <filesystem>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <system_error>
 
 namespace orva {
 
@@ -48,8 +42,6 @@ namespace {
 // Only reachable when First could not reopen the file: the instance is still
 // open but has no file behind it until the next successful First.
 [[noreturn]] void DosyaAcikDegilHatasi() { throw Hata(HataTuru::GirdiCikti, "I/O error 103"); }
-
-[[noreturn]] void DosyaDegilHatasi() { throw Hata(HataTuru::GirdiCikti, "File access denied"); }
 
 [[noreturn]] void SatirUzunHatasi() { throw Hata(HataTuru::GirdiCikti, "Line too long"); }
 
@@ -129,52 +121,15 @@ void TCSV::Open()
 }
 
 // Opening by name must not block: a FIFO in place of the file would wait
-// for a writer for ever. So the file is opened without blocking, looked at,
-// and only a regular file is read. A writer may also have a device (such as
-// /dev/null) or a FIFO with a reader; a FIFO without one is refused at once.
+// for a writer for ever. The seam opens without blocking and gives a reader
+// only a regular file; a writer may also have a device (such as /dev/null) or
+// a FIFO with a reader.
 std::FILE* TCSV::OpenFile(bool write) const
 {
-    // A name with a NUL in it cannot name a file; cut short at the NUL it
-    // would name another one.
-    if (boundName_.find('\0') != std::string::npos)
-        DosyaHatasi(ENOENT);
-#if defined(_WIN32)
-    std::error_code ec;
-    const auto status = std::filesystem::status(boundName_, ec);
-    if (!write && !ec && !std::filesystem::is_regular_file(status))
-        DosyaDegilHatasi();
-    errno = 0;
-    std::FILE* f = std::fopen(boundName_.c_str(), write ? "wb" : "rb");
-    if (f == nullptr)
-        DosyaHatasi(errno);
-    return f;
-#else
-    const int flags = (write ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
-    const int fd = ::open(boundName_.c_str(), flags, 0666);
-    if (fd < 0)
-        DosyaHatasi(errno);
-    struct stat st {};
     int err = 0;
-    if (::fstat(fd, &st) != 0)
-        err = errno != 0 ? errno : EIO;
-    else if (!write && !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        DosyaDegilHatasi();
-    } else if (write) {
-        // Blocking again for the writes themselves. A regular file is never
-        // waited on, so a reader can leave the flag as it is.
-        const int fl = ::fcntl(fd, F_GETFL);
-        if (fl == -1 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) == -1)
-            err = errno != 0 ? errno : EIO;
-    }
-    if (err == 0) {
-        if (std::FILE* f = ::fdopen(fd, write ? "wb" : "rb"))
-            return f;
-        err = errno != 0 ? errno : EIO;
-    }
-    ::close(fd);
-    DosyaHatasi(err);
-#endif
+    if (std::FILE* f = DosyaAc(boundName_, write, err))
+        return f;
+    DosyaHatasi(err); // what is not a regular file comes as "File access denied"
 }
 
 void TCSV::Close()

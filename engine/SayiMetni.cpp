@@ -17,12 +17,14 @@
 namespace orva {
 namespace {
 
-// strtold in the "C" locale, whatever the process locale is.
+// strtold in the "C" locale, whatever the process locale is. The texts given
+// to it have no decimal point, so that the locale could not change them where
+// a C library has no strtold_l (mingw-w64's own strtold, the one that knows
+// the 80-bit type, reads the decimal point of the process locale).
 long double CYerelStrtold(const char* s, char** son)
 {
 #if defined(_WIN32)
-    static _locale_t c = _create_locale(LC_NUMERIC, "C");
-    return _strtold_l(s, son, c);
+    return std::strtold(s, son);
 #else
     static locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
     return strtold_l(s, son, c);
@@ -367,10 +369,11 @@ long double SayiOku(const std::string& metin, char ayirici)
     if (HizliOku(rakamlar, ondalikUs, negatif, deger))
         return deger;
 
-    std::string c = negatif ? "-0." : "0.";
+    // The same value as an integer times a power of ten: "-ddd...e-n".
+    std::string c = negatif ? "-" : "";
     c += rakamlar;
     c += 'e';
-    c += std::to_string(ondalikUs);
+    c += std::to_string(ondalikUs - static_cast<long>(rakamlar.size()));
     deger = CYerelStrtold(c.c_str(), nullptr);
     if (std::isinf(deger))
         OndalikDonusumHatasi(metin);

@@ -10,6 +10,9 @@ packages=(
   qt6-base-dev qt6-pdf-dev libqt6pdfwidgets6 libgl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  # the batch sizer for Windows: cross compiler, GoogleTest's sources to build
+  # with it, wine to run the tests, zip for the download (scripts/windows.sh)
+  g++-mingw-w64-x86-64 googletest wine zip
   # fonts: Arial and Tahoma stand-ins, a Futura-like face with Turkish letters
   fonts-liberation fonts-dejavu-core fonts-urw-base35
   # looking at windows and reports; the window tests under a window manager

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -403,7 +405,11 @@ TEST_F(CsvTest, FailedOpenReportsTheFileLayerAndLeavesTheInstanceClosed)
     };
     std::vector<Case> cases = {
         {"missing.csv", orva::csvRead, "File not found"},
+#ifdef _WIN32
+        {"no dir/missing.csv", orva::csvWrite, "Path not found"}, // the system's own word there
+#else
         {"no dir/missing.csv", orva::csvWrite, "File not found"},
+#endif
         {"folder", orva::csvRead, "File access denied"},
         {"folder", orva::csvWrite, "File access denied"},
         // Cut at its NUL the name would open plain.csv.
@@ -428,17 +434,31 @@ TEST_F(CsvTest, FailedOpenReportsTheFileLayerAndLeavesTheInstanceClosed)
         if (::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
             cases.push_back({"socket", orva::csvRead, "File access denied"});
     }
+#else
+    // Devices and pipes: refused at once, never waited on. A pipe whose one
+    // instance is taken is refused as well.
+    for (const char* device : {"\\\\.\\NUL", "NUL"})
+        cases.push_back({device, orva::csvRead, "File access denied"});
+    const std::string pipe = "\\\\.\\pipe\\" + dir_.filename().string();
+    const HANDLE server =
+        ::CreateNamedPipeA(pipe.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    cases.push_back({pipe, orva::csvRead, "File access denied"});
+    cases.push_back({pipe, orva::csvRead, "File access denied"});
 #endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TCSV csv;
         csv.SetReadWrite(c.mode);
-        csv.SetFilename(c.name.starts_with("/") ? c.name : (dir_ / c.name).string());
+        const bool asGiven = c.name.starts_with("/") || c.name.starts_with("\\\\") || c.name == "NUL";
+        csv.SetFilename(asGiven ? c.name : (dir_ / c.name).string());
         ExpectHata([&] { csv.SetActive(true); }, HataTuru::GirdiCikti, c.text);
         EXPECT_FALSE(csv.Active());
         ExpectHata([&] { csv.Next(); }, HataTuru::Bilesen, "Next on Closed File");
     }
-#ifndef _WIN32
+#ifdef _WIN32
+    ::CloseHandle(server);
+#else
     if (sock >= 0)
         ::close(sock);
 #endif

@@ -175,8 +175,14 @@ TEST(SayiMetniTest, WhatAFormatWritesReadsBackToTheSameText)
 // exponents near the edges of exact powers of ten, long ones, tiny and huge.
 TEST(SayiOkuTest, AgreesWithStrtoldBitForBit)
 {
+#if defined(_WIN32)
+    // No strtold_l there; this test program never leaves the "C" locale.
+    auto strtoldC = [](const char* s) { return std::strtold(s, nullptr); };
+#else
     locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
     ASSERT_NE(c, locale_t(nullptr));
+    auto strtoldC = [c](const char* s) { return strtold_l(s, nullptr, c); };
+#endif
     std::mt19937_64 rastgele(20261212);
     auto rakam = [&] { return static_cast<char>('0' + rastgele() % 10); };
     for (int i = 0; i < 200000; ++i) {
@@ -196,12 +202,14 @@ TEST(SayiOkuTest, AgreesWithStrtoldBitForBit)
         const std::string virgullu = isaret + tam + (kesir.empty() ? "" : "," + kesir) + us;
         const std::string noktali = isaret + tam + (kesir.empty() ? "" : "." + kesir) + us;
 
-        const long double beklenen = strtold_l(noktali.c_str(), nullptr, c);
+        const long double beklenen = strtoldC(noktali.c_str());
         const long double okunan = orva::SayiOku(virgullu, ',');
         ASSERT_EQ(std::memcmp(&beklenen, &okunan, 10), 0)
             << virgullu << ": " << static_cast<double>(okunan) << " vs " << static_cast<double>(beklenen);
     }
+#if !defined(_WIN32)
     freelocale(c);
+#endif
 }
 
 // The formats take every value to 18 significant digits first. The exact

@@ -1,6 +1,8 @@
 # orva-hesap run as a user runs it, in the folder of the air tables.
 # Variables: PROGRAM (the executable), DIZIN (this folder: girdi.txt and the
-# expected outputs), GECICI (a folder for files the program writes). With -DYAZ=1 the expected outputs are written from what
+# expected outputs), GECICI (a folder for files the program writes),
+# CALISTIRICI (what runs a cross-built program here, such as wine; empty for a
+# native one). With -DYAZ=1 the expected outputs are written from what
 # the program prints instead of compared; only for a table that grows.
 
 function(calistir)
@@ -25,7 +27,7 @@ function(calistir)
   else()
     set(sinir "")
   endif()
-  execute_process(COMMAND ${sinir} ${PROGRAM} ${C_ARGUMANLAR} ${girdi} ${dizin} ${cikis}
+  execute_process(COMMAND ${sinir} ${CALISTIRICI} ${PROGRAM} ${C_ARGUMANLAR} ${girdi} ${dizin} ${cikis}
                   RESULT_VARIABLE durum ERROR_VARIABLE hata)
   set(${C_DURUM} "${durum}" PARENT_SCOPE)
   set(${C_CIKTI} "${cikti}" PARENT_SCOPE)
@@ -85,6 +87,16 @@ calistir(GIRDI ${DIZIN}/girdi.txt DURUM durum CIKTI cikti HATA hata)
 if(NOT cikti MATCHES "\n1;20;1000;8\\.84194128288307;200\\.00;20;1000\\.00;8\\.84;200\\.00;10\\.48;")
   message(FATAL_ERROR "with LC_ALL=C the decimal point was not used:\n${cikti}")
 endif()
+# Under wine the locale is the Windows user's regional settings: a Turkish
+# one has the decimal comma.
+if(CALISTIRICI)
+  set(ENV{LC_ALL} tr_TR.UTF-8)
+  calistir(GIRDI ${DIZIN}/girdi.txt DURUM durum CIKTI cikti HATA hata)
+  if(NOT cikti MATCHES "\n1;20;1000;8,84194128288307;200,00;20;1000,00;8,84;200,00;10,48;")
+    message(FATAL_ERROR "with Turkish regional settings the decimal comma was not used:\n${cikti}")
+  endif()
+  set(ENV{LC_ALL} C)
+endif()
 
 calistir(ARGUMANLAR --help DURUM durum CIKTI cikti HATA hata)
 ayni("exit status of --help" "0" "${durum}")
@@ -100,9 +112,13 @@ endforeach()
 
 # Input that cannot be read is no end of input, and output that cannot be
 # written ends the batch.
-calistir(ARGUMANLAR --ayirici , GIRDI ${DIZIN} DURUM durum CIKTI cikti HATA hata)
-ayni("exit status for a directory as input" "3" "${durum}")
-ayni("standard error for a directory as input" "orva-hesap: cannot read the input: Is a directory\n" "${hata}")
+# (Windows cannot give a program a directory as its input; wine, handed one,
+# waits for ever.)
+if(NOT CALISTIRICI)
+  calistir(ARGUMANLAR --ayirici , GIRDI ${DIZIN} DURUM durum CIKTI cikti HATA hata)
+  ayni("exit status for a directory as input" "3" "${durum}")
+  ayni("standard error for a directory as input" "orva-hesap: cannot read the input: Is a directory\n" "${hata}")
+endif()
 if(EXISTS /dev/full)
   calistir(ARGUMANLAR --ayirici , GIRDI ${DIZIN}/girdi.txt CIKTI_DOSYASI /dev/full DURUM durum HATA hata)
   ayni("exit status for a full disk" "3" "${durum}")
@@ -111,7 +127,7 @@ endif()
 # A file that may not grow past 2000 bytes, reached inside the fourth result
 # line: the file keeps the header and three whole results, not a cut number.
 find_program(PRLIMIT prlimit)
-if(PRLIMIT AND GECICI)
+if(PRLIMIT AND GECICI AND NOT CALISTIRICI) # wine would take the limit itself
   set(dosya ${GECICI}/uctan_uca_sinir.txt)
   calistir(ARGUMANLAR --ayirici . GIRDI ${DIZIN}/girdi_nokta.txt CIKTI_DOSYASI ${dosya} BAYT_SINIRI 2000
            DURUM durum HATA hata)

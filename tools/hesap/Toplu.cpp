@@ -165,17 +165,6 @@ Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar)
     return s;
 }
 
-char YerelAyirici()
-{
-    std::setlocale(LC_ALL, "");
-    const char ayirici = std::localeconv()->decimal_point[0];
-    // Only the separator is taken from the locale. Anything else left under
-    // it would change the results: a Turkish locale upper-cases 'i' to a
-    // dotted capital, so product names would no longer match.
-    std::setlocale(LC_ALL, "C");
-    return ayirici;
-}
-
 const char* const kSurum = ORVA_SURUM;
 
 const char* const kKisaKullanim = "Usage: orva-hesap [--ayirici , | --ayirici .] < calculations > results\n"

@@ -104,7 +104,7 @@ struct Secenekler {
 };
 Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar);
 
-// The decimal separator of the user's locale.
+// The decimal separator of the user's locale (Konsol.cpp).
 char YerelAyirici();
 
 extern const char* const kKullanim;     // --help

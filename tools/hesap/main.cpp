@@ -2,6 +2,7 @@
 // "product;T;Q;V;D" lines on standard input and writes one result line each;
 // see --help.
 
+#include "Konsol.h"
 #include "Toplu.h"
 
 #include <iostream>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     using namespace orva::toplu;
 
+    AkislariHazirla();
     const Secenekler secenekler = SecenekleriCoz(std::vector<std::string>(argv + 1, argv + argc));
     switch (secenekler.is) {
     case Secenekler::Is::Yardim:
