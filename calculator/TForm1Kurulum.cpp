@@ -196,6 +196,7 @@ void TForm1::Kur(const Tema& tema)
     // their own while the controls are made, and put on the buttons at the end.
     std::future<std::vector<QImage>> yuzler = std::async(std::launch::async, [] {
         std::vector<QImage> v;
+        v.reserve(UrunTablosu.size() + std::size(kKomutlar));
         for (const Urun& urun : UrunTablosu)
             v.push_back(cizim::UrunDugmesiResmi(QString::fromUtf8(urun.Ad).trimmed(), false));
         for (cizim::Komut k : kKomutlar)

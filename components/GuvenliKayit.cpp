@@ -32,7 +32,7 @@ namespace kayit {
 namespace {
 
 // Writes go out in pieces of this size: the PDF writer sends many small ones.
-constexpr qsizetype kTamponBoyu = 64 * 1024;
+constexpr qsizetype kTamponBoyu = qsizetype{64} * 1024;
 
 // A link is followed to the end: the file it points to is the one replaced
 // (a dangling link is replaced itself).
@@ -40,7 +40,7 @@ QString GercekHedef(const QString& hedef)
 {
     const QFileInfo bilgi(hedef);
     if (bilgi.isSymLink()) {
-        const QString ic = bilgi.canonicalFilePath();
+        QString ic = bilgi.canonicalFilePath();
         if (!ic.isEmpty())
             return ic;
     }

@@ -23,6 +23,7 @@ struct HesapMotoru::Calisma {
     HesapSonucu s;
     long double T = 0; // the temperature's value, once it passed its check
     long double Q = 0; // the airflow's value, as its field stands
+    long double V = 0; // the velocity's value, as its field stands
     const std::string& Metin(Alan alan) const { return girdiler[static_cast<std::size_t>(alan)]; }
     void SutunuBosalt(Sutun sutun, int sonSatir)
     {
@@ -198,10 +199,9 @@ HesapSonucu HesapMotoru::Hesapla(const Girdiler& girdiler, char ayirici)
     return std::move(c.s);
 }
 
-void HesapMotoru::Calistir(Calisma& c)
+bool HesapMotoru::AkisiTamamla(Calisma& c)
 {
     const char a = c.a;
-    const std::string& sicaklik = c.Metin(Alan::Sicaklik);
     const std::string& debi = c.Metin(Alan::HavaDebisi);
     const std::string& hiz = c.Metin(Alan::HavaHizi);
     const std::string& cap = c.Metin(Alan::KanalCapi);
@@ -218,12 +218,12 @@ void HesapMotoru::Calistir(Calisma& c)
 
     if (hiz.empty() && debi.empty() && cap.empty()) {
         c.s.bildirim = mesaj::kEnAzIkiDeger;
-        return;
+        return false;
     }
     if (hiz.empty() && !debi.empty()) {
         if (cap.empty()) {
             c.s.bildirim = mesaj::kHizVeyaCap;
-            return;
+            return false;
         }
         Q = SayiOku(debi, a);
         D = SayiOku(cap, a);
@@ -235,7 +235,7 @@ void HesapMotoru::Calistir(Calisma& c)
     if (debi.empty() && !hiz.empty()) {
         if (cap.empty()) {
             c.s.bildirim = mesaj::kDebiVeyaCap;
-            return;
+            return false;
         }
         V = SayiOku(hiz, a);
         D = SayiOku(cap, a);
@@ -248,33 +248,43 @@ void HesapMotoru::Calistir(Calisma& c)
             D = SayiOku(cap, a);
         if (!(*D > 0)) {
             c.s.bildirim = mesaj::kSifirdanBuyuk;
-            return;
+            return false;
         }
     }
     if (debi.empty() && hiz.empty()) {
         c.s.bildirim = mesaj::kDebiVeyaHiz;
-        return;
+        return false;
     }
     // The velocity is read and tested first.
     if (!V)
         V = SayiOku(hiz, a);
     if (!(*V > 0)) {
         c.s.bildirim = mesaj::kSifirdanBuyuk;
-        return;
+        return false;
     }
     if (!Q)
         Q = SayiOku(debi, a);
     if (!(*Q > 0)) {
         c.s.bildirim = mesaj::kSifirdanBuyuk;
-        return;
+        return false;
     }
     c.Q = *Q;
+    c.V = *V;
+    return true;
+}
+
+void HesapMotoru::Calistir(Calisma& c)
+{
+    if (!AkisiTamamla(c))
+        return;
+    const char a = c.a;
+    const std::string& sicaklik = c.Metin(Alan::Sicaklik);
 
     SicaklikHatali_ = 0;
 
     // The diameter from airflow and velocity, whatever was typed; from here
     // on it is the value of the two-decimal text written.
-    const long double hesaplanan = Cap(*Q, *V);
+    const long double hesaplanan = Cap(c.Q, c.V);
     c.s.AlanYaz(Alan::KanalCapi, IkiOndalik(hesaplanan, a));
     const long double d = GosterildigiGibi(hesaplanan);
 
@@ -297,12 +307,12 @@ void HesapMotoru::Calistir(Calisma& c)
     const HavaSatirlari& hava = Hava(a);
     Taralikbul(hava, c.T);
     RoMuBul(hava, Kayit_.TAlt, Kayit_.TUst);
-    Kayit_.BasincKaybi = KayipHesapla(c.T, *V, d);
+    Kayit_.BasincKaybi = KayipHesapla(c.T, c.V, d);
 
     // Theoretical column.
     c.s.HucreYaz(Hucre::Te1, sicaklik);
-    c.s.HucreYaz(Hucre::Te2, IkiOndalik(*Q, a));
-    c.s.HucreYaz(Hucre::Te3, IkiOndalik(*V, a));
+    c.s.HucreYaz(Hucre::Te2, IkiOndalik(c.Q, a));
+    c.s.HucreYaz(Hucre::Te3, IkiOndalik(c.V, a));
     c.s.HucreYaz(Hucre::Te4, IkiOndalik(d, a));
     c.s.HucreYaz(Hucre::Te5, IkiOndalik(Kayit_.BasincKaybi, a));
     for (Donus donus : kDonuslar)

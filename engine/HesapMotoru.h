@@ -105,6 +105,9 @@ public:
 private:
     struct Calisma;
     void Calistir(Calisma& c);
+    // The fields' flow quantities completed and checked into c.Q and c.V;
+    // false when a notice ends the run.
+    bool AkisiTamamla(Calisma& c);
     // PBasincKaybi and YBasincKaybi: rows 1 to 5 of a suitable column.
     std::optional<UygunCap> UygunAra(Calisma& c, Sutun sutun, bool yukaridan);
     void DonusleriYaz(Calisma& c, Sutun sutun, const UygunCap& bulunan);

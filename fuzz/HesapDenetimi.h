@@ -204,7 +204,10 @@ inline bool Yakin(const std::string& metin, long double deger, long double yuvar
 }
 
 // What is wrong with what a run of `urun` on the typed `girdiler` (T, Q, V,
-// D) with `tabloBaytlari` as the air table shows; empty when nothing is.
+// D) with `tabloBaytlari` as the air table shows; empty when nothing is. It
+// follows the run's own order of notices and checks in one place, so that it
+// reads against the rules it checks.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 inline std::string Denetle(const Urun& urun, const std::array<std::string, 4>& girdiler,
                            const std::string& tabloBaytlari, const Gorunen& y)
 {

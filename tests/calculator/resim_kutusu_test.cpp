@@ -84,7 +84,7 @@ TEST(ResimKutusu, BytesThatHoldNoPictureLeaveAnEmptyBox)
     const QString buyuk = klasor.filePath(QStringLiteral("buyuk.jpg"));
     QFile f(buyuk);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(jpeg + QByteArray(2 * 1024 * 1024, 'x'));
+    f.write(jpeg + QByteArray(qsizetype{2} * 1024 * 1024, 'x'));
     f.close();
     ASSERT_FALSE(QImage(buyuk).isNull());
     const int sinir = QImageReader::allocationLimit();

@@ -64,7 +64,7 @@ inline QByteArray SifirAkisi(qint64 n)
     const QByteArray tekrar = sikistir(Z_FULL_FLUSH);
     for (qint64 i = 2; i < n / kParca; ++i)
         akis += tekrar;
-    akis += "\x03\x00"; // an empty last block
+    akis += QByteArray("\x03\x00", 2); // an empty last block
     deflateEnd(&z);
     // The check sum of n zeros: a stays 1, b adds it n times.
     const quint32 toplam = (quint32(n % 65521) << 16) | 1u;
@@ -114,7 +114,7 @@ inline QByteArray ResimBombasi()
 inline QByteArray CokSayfali(int n)
 {
     QByteArray cocuklar;
-    cocuklar.reserve(n * 10);
+    cocuklar.reserve(static_cast<qsizetype>(n) * 10);
     for (int i = 0; i < n; ++i)
         cocuklar += QByteArray::number(i + 3) + " 0 R ";
     QList<QByteArray> nesneler{kKatalog, "<< /Type /Pages /Kids [" + cocuklar + "] /Count "

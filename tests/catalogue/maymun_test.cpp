@@ -291,6 +291,9 @@ void Iz(uint tohum, int i, const char* ne)
                   i + 1);
 }
 
+// One branch per kind of event, weighted by the dice; split up, the weights
+// would no longer stand side by side.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void MaymunTest::Olay(int i)
 {
     const int secim = Zar(100);

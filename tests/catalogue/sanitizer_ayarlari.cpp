@@ -9,6 +9,7 @@
 // its own allocation. Full stacks are needed to see those functions through
 // Qt's own frames. Without the sanitizer nobody calls these.
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime looks for this name
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:QPdfView::QPdfView\n"
@@ -16,4 +17,5 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:QPdfDocumentPrivate::tryLoadDocument\n";
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): as above
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }

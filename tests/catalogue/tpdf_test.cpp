@@ -48,7 +48,7 @@ using testdestegi::U;
 // An A4 document of n pages, each with its number in large letters.
 QString Belge(const QTemporaryDir& dizin, const QString& ad, int sayfa)
 {
-    const QString yol = dizin.filePath(ad);
+    QString yol = dizin.filePath(ad);
     QPdfWriter yazici(yol);
     yazici.setPageSize(QPageSize(QPageSize::A4));
     QPainter p(&yazici);
@@ -69,7 +69,7 @@ QString Belge(const QTemporaryDir& dizin, const QString& ad, int sayfa)
 // point of the page went.
 QString IsaretliBelge(const QTemporaryDir& dizin, int sayfa)
 {
-    const QString yol = dizin.filePath(QStringLiteral("isaret.pdf"));
+    QString yol = dizin.filePath(QStringLiteral("isaret.pdf"));
     QPdfWriter yazici(yol);
     yazici.setPageSize(QPageSize(QPageSize::A4));
     QPainter p(&yazici);

@@ -39,7 +39,7 @@ TEST(GuvenliKayit, ReplacesTheTargetOnlyWhenWhole)
 {
     QTemporaryDir dizin;
     const QString hedef = dizin.filePath(QStringLiteral("rapor.pdf"));
-    const QByteArray buyuk(300 * 1024, 'r'); // more than one buffer
+    const QByteArray buyuk(qsizetype{300} * 1024, 'r'); // more than one buffer
     ASSERT_TRUE(Kaydet(hedef, "eski"));
     ASSERT_TRUE(QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     ASSERT_TRUE(Kaydet(hedef, buyuk));
@@ -76,7 +76,7 @@ TEST(GuvenliKayit, AFailedSaveLeavesTheTargetAndSaysWhy)
     const QString hedef = disk.yol(QStringLiteral("rapor.pdf"));
     ASSERT_TRUE(Kaydet(hedef, "eski"));
     ASSERT_TRUE(disk.Doldur());
-    const bool tamam = Kaydet(hedef, QByteArray(200 * 1024, 'y'), &neden);
+    const bool tamam = Kaydet(hedef, QByteArray(qsizetype{200} * 1024, 'y'), &neden);
     disk.Bosalt();
     EXPECT_FALSE(tamam);
     EXPECT_FALSE(neden.isEmpty());

@@ -32,7 +32,7 @@ namespace {
 
 QString Yaz(const QTemporaryDir& dizin, const QString& ad, const QByteArray& icerik)
 {
-    const QString yol = dizin.filePath(ad);
+    QString yol = dizin.filePath(ad);
     QFile f(yol);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(icerik);
@@ -215,7 +215,7 @@ TEST(Tema, InactiveTitleBarFollowsTheFilesOwnColours)
 TEST(Tema, GarbageNeverBreaksReading)
 {
     const Tema v = Tema::Varsayilan();
-    QByteArray rastgele(64 * 1024, '\0');
+    QByteArray rastgele(qsizetype{64} * 1024, '\0');
     QRandomGenerator uretec(20061);
     for (char& c : rastgele)
         c = char(uretec.bounded(256));
@@ -224,7 +224,7 @@ TEST(Tema, GarbageNeverBreaksReading)
     QByteArray nulIle("kutu\0Zemin = #123456\n", 21);
     nulIle += "yanPanelZemin = #123456\n";
 
-    const QByteArray uzun(200 * 1024, 'k');
+    const QByteArray uzun(qsizetype{200} * 1024, 'k');
     const QByteArray uzunSatirdanSonra = uzun + " = #ffffff\nkutuZemin = #123456\n";
     const QByteArray uzunAnahtar = "kutuZemin = #123456" + QByteArray(2000, ' ') + "\n";
 

@@ -79,6 +79,7 @@ protected:
     static std::vector<std::string> AllFields(const TCSV& csv)
     {
         std::vector<std::string> fields;
+        fields.reserve(static_cast<std::size_t>(std::max(csv.FieldCount(), 0)));
         for (int i = 0; i < csv.FieldCount(); ++i)
             fields.push_back(csv.Fields(i));
         return fields;

@@ -122,10 +122,12 @@ TEST_F(DusmancaHavaTest, EachBadTableGivesItsMessageAndTheNextRunWorksWhenMended
     std::vector<std::string> yetmisIki = satirlar;
     yetmisIki.push_back("254;0,6;2,8E-5");
     std::vector<std::string> ikiserli; // -30, -28 ... 110, then 150
+    ikiserli.reserve(72);
     for (int i = 0; i < 71; ++i)
         ikiserli.push_back(std::to_string(-30 + 2 * i) + ";1,2;1,8E-5");
     ikiserli.push_back("150;0,8;2,4E-5");
     std::vector<std::string> yuzSicak;
+    yuzSicak.reserve(100);
     for (int i = 0; i < 100; ++i)
         yuzSicak.push_back(std::to_string(1000 + i) + ";0,6;2,8E-5");
     std::vector<std::string> yetmis(satirlar.begin(), satirlar.end() - 1);

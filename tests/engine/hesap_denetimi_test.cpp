@@ -45,9 +45,9 @@ denetim::Gorunen Gorunen(const std::string& satir)
     }
     denetim::Gorunen y;
     for (int i = 0; i < 4; ++i)
-        y.alanlar[static_cast<std::size_t>(i)] = alanlar[static_cast<std::size_t>(1 + i)];
+        y.alanlar[static_cast<std::size_t>(i)] = alanlar[static_cast<std::size_t>(i) + 1];
     for (int i = 0; i < kHucreSayisi; ++i)
-        y.hucreler[static_cast<std::size_t>(i)] = alanlar[static_cast<std::size_t>(5 + i)];
+        y.hucreler[static_cast<std::size_t>(i)] = alanlar[static_cast<std::size_t>(i) + 5];
     y.bildirim = alanlar[32];
     y.hata = alanlar[33];
     std::istringstream memo(satir.substr(bas));

@@ -199,8 +199,18 @@ TEST(SayiOkuTest, AgreesWithStrtoldBitForBit)
         if (rastgele() % 3 == 0)
             us = "E" + std::to_string(static_cast<int>(rastgele() % 90) - 45);
         const std::string isaret = rastgele() % 4 == 0 ? "-" : "";
-        const std::string virgullu = isaret + tam + (kesir.empty() ? "" : "," + kesir) + us;
-        const std::string noktali = isaret + tam + (kesir.empty() ? "" : "." + kesir) + us;
+        auto sayi = [&](char ayirici) {
+            std::string s = isaret;
+            s += tam;
+            if (!kesir.empty()) {
+                s += ayirici;
+                s += kesir;
+            }
+            s += us;
+            return s;
+        };
+        const std::string virgullu = sayi(',');
+        const std::string noktali = sayi('.');
 
         const long double beklenen = strtoldC(noktali.c_str());
         const long double okunan = orva::SayiOku(virgullu, ',');

@@ -67,7 +67,7 @@ QString YeniPdf(const QStringList& once, int ms = 120000)
         for (const QString& ad : Pdfler()) {
             if (once.contains(ad))
                 continue;
-            const QString yol = QDir(Cikti()).filePath(ad);
+            QString yol = QDir(Cikti()).filePath(ad);
             int kod = -1;
             Calistir(QStringLiteral("pdfinfo"), {yol}, &kod);
             if (kod == 0)
