@@ -445,6 +445,8 @@ QPixmap AileLogosu(double pikselOrani)
     return QPixmap::fromImage(std::move(im));
 }
 
+// The report draws the same four fittings with paths of its own, in
+// millimetres (Rapor.cpp): these are laid on this picture's pixel grid.
 QPixmap Piktogram(Parca parca)
 {
     const int w = 17;
