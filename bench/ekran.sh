@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the benchmarks that put up windows: a private Xvfb display when
 # none is set, ended with the script. Whatever else the script must undo at
 # its end it hands to `sonunda` (scripts/xvfb.sh), since one EXIT trap serves

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by every script that needs a private X display: the window-manager
 # tests, the benchmarks that put up windows, the pixel comparisons and the
 # package check. Whatever a script must undo at its end it hands to
