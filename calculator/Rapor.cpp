@@ -128,7 +128,12 @@ void Bolum(QPainter& p, const QRectF& kutu, const char* metin)
 }
 
 // The fitting pictograms as line drawings of a duct (two walls), drawn to
-// fill their 5.0 x 4.8 mm box; the same shapes as the window's pictograms.
+// fill their 5.0 x 4.8 mm box. The same four fittings as the window's
+// pictograms (cizim::Piktogram), but drawn apart on purpose: the window's
+// paths lie on whole-pixel centre lines of a 17 x 13 picture so that each
+// wall is one crisp pixel, and run past its edges; these are proportioned
+// for the millimetre box of a vector page, where no pixel grid exists.
+// Scaling one into the other would blur the window's or distort the page's.
 void Piktogram(QPainter& p, int parca, const QRectF& kutu)
 {
     QPainterPath yol;

@@ -204,15 +204,6 @@ void ArkaplanCiz(QPainter& p, const QPixmap& logo)
     p.drawPixmap(15, 38, logo);
 }
 
-QPixmap Arkaplan()
-{
-    QImage im(842, 650, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&im);
-    ArkaplanCiz(p, MarkaLogosu());
-    p.end();
-    return QPixmap::fromImage(std::move(im));
-}
-
 namespace {
 
 // A small printer in light strokes, 14 x 12, its top left at (x, y).
@@ -454,6 +445,8 @@ QPixmap AileLogosu(double pikselOrani)
     return QPixmap::fromImage(std::move(im));
 }
 
+// The report draws the same four fittings with paths of its own, in
+// millimetres (Rapor.cpp): these are laid on this picture's pixel grid.
 QPixmap Piktogram(Parca parca)
 {
     const int w = 17;

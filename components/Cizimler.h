@@ -15,14 +15,13 @@ class QPainter;
 
 namespace cizim {
 
-// 842 x 650: fill RGB(33, 44, 53), the brand logo inside x 15..138, y 38..99
-// (the rows above it stay plain for the title bar), and the darker field
-// RGB(14, 18, 21) covering x 24..816 and y 392..621, that is from (24, 392)
-// up to but not including (817, 622). Opaque.
-QPixmap Arkaplan();
-// The same picture painted on `p` at its origin, with the logo given (drawn
-// once by MarkaLogosu): a window paints it this way without keeping the
-// 842 x 650 picture in memory.
+// The calculator's background, 842 x 650, painted on `p` at its origin:
+// fill RGB(33, 44, 53), the logo given (drawn once by MarkaLogosu) at
+// (15, 38), inside x 15..138, y 38..99 (the rows above it stay plain for the
+// title bar), and the darker field RGB(14, 18, 21) covering x 24..816 and
+// y 392..621, that is from (24, 392) up to but not including (817, 622);
+// opaque.
+// Painted at each paint, so the window keeps no 842 x 650 picture in memory.
 void ArkaplanCiz(QPainter& p, const QPixmap& logo);
 // The brand logo alone, 124 x 62, light marks on a transparent ground, as
 // drawn at (15, 38) on the background.

@@ -12,8 +12,9 @@ deb=$(ls -1 build-paket/orva_*_amd64.deb | head -n 1)
 dbgsym=$(ls -1 build-paket/orva-dbgsym_*_amd64.deb | head -n 1)
 export DEBIAN_FRONTEND=noninteractive
 
+. scripts/xvfb.sh
 apt-get install -y -qq "./$deb" "./$dbgsym" >/dev/null
-trap 'apt-get remove -y -qq orva orva-dbgsym >/dev/null 2>&1 || true' EXIT
+sonunda 'apt-get remove -y -qq orva orva-dbgsym >/dev/null 2>&1'
 
 for f in /usr/lib/orva/orva /usr/lib/orva/katalog /usr/lib/orva/katalog-yokla /usr/lib/orva/havatur.csv /usr/lib/orva/imaj/zedazir.jpg \
          /usr/lib/orva/pdf/zedazir.pdf /usr/share/applications/orva.desktop \
@@ -46,11 +47,7 @@ done
 (cd / && /usr/lib/orva/katalog-yokla 400 < /usr/lib/orva/pdf/zedazir.pdf) | grep -q '^tamam ' \
   || { echo "paket: katalog-yokla does not pass a data sheet"; exit 1; }
 
-Xvfb :96 -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; apt-get remove -y -qq orva orva-dbgsym >/dev/null 2>&1 || true' EXIT
-export DISPLAY=:96
-sleep 1
+xvfb_baslat
 
 # Start a menu entry as a desktop would: in its Path, with its Exec.
 start_entry() { # desktop file, window name

@@ -15,33 +15,13 @@ for program in Xvfb openbox xdotool xprop; do
   command -v "$program" >/dev/null || { echo "pencere-yoneticisi-testi: $program is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
+. scripts/xvfb.sh
 work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-cups_pid=""
-cups_pdf_conf=""
-cleanup() {
-  [ -n "$cups_pid" ] && kill "$cups_pid" 2>/dev/null || true
-  [ -n "$cups_pdf_conf" ] && rm -f "$cups_pdf_conf"
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "pencere-yoneticisi-testi: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+sonunda "rm -rf '$work'"
+xvfb_baslat
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
+sonunda "kill $! 2>/dev/null; wait $! 2>/dev/null"
 # The manager is ready once it has announced itself on the root window.
 for _ in $(seq 1 200); do
   if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
@@ -96,9 +76,10 @@ DataDir /usr/share/cups
 EOF
   isim="orva$$"
   cups_pdf_conf="/etc/cups/cups-pdf-$isim.conf"
+  sonunda "rm -f '$cups_pdf_conf'"
   printf 'Out %s\nAnonDirName %s\nLabel 0\nTitlePref 1\n' "$cups/cikti" "$cups/cikti" >"$cups_pdf_conf"
   cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" &
-  cups_pid=$!
+  sonunda "kill $! 2>/dev/null; wait $! 2>/dev/null"
   export CUPS_SERVER="$cups/cups.sock"
   for _ in $(seq 1 100); do
     lpstat -r >/dev/null 2>&1 && break

@@ -5,12 +5,14 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace cizim;
@@ -48,6 +50,16 @@ int Say(const QImage& im, const std::function<bool(QRgb)>& secer)
         for (int x = 0; x < im.width(); ++x)
             n += secer(im.pixel(x, y)) ? 1 : 0;
     return n;
+}
+
+// The background as the window paints it, on a picture of its size.
+QPixmap Arkaplan()
+{
+    QImage im(842, 650, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&im);
+    ArkaplanCiz(p, MarkaLogosu());
+    p.end();
+    return QPixmap::fromImage(std::move(im));
 }
 
 struct Cizim {

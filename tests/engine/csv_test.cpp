@@ -1,6 +1,8 @@
 #include "Csv.h"
 #include "Hata.h"
 
+#include "GeciciKlasor.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -45,24 +46,6 @@ template <class F> void ExpectHata(F&& f, HataTuru tur, const std::string& metin
 // back, so tests can change directories and run in parallel.
 class CsvTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        start_ = fs::current_path();
-        std::random_device rd;
-        for (;;) {
-            dir_ = fs::temp_directory_path() / ("orva_csv_" + std::to_string(rd()));
-            if (fs::create_directory(dir_))
-                break;
-        }
-    }
-
-    void TearDown() override
-    {
-        fs::current_path(start_);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
     std::string Write(const std::string& name, const std::string& bytes)
     {
         const fs::path p = dir_ / name;
@@ -92,8 +75,9 @@ protected:
         csv.SetActive(true);
     }
 
-    fs::path start_;
-    fs::path dir_;
+    testdestegi::GeciciKlasor klasor_{"orva_csv_"};
+    const fs::path& start_ = klasor_.eski();
+    const fs::path& dir_ = klasor_.yol();
 };
 
 // ---------------------------------------------------------------- splitting

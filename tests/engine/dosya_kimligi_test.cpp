@@ -2,13 +2,14 @@
 // and names beyond ASCII.
 #include "DosyaKimligi.h"
 
+#include "GeciciKlasor.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -53,19 +54,8 @@ std::string Oku(const std::string& ad)
 
 class DosyaKimligiTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::random_device rd;
-        do
-            dir_ = fs::temp_directory_path() / ("orva_kimlik_" + std::to_string(rd()));
-        while (!fs::create_directory(dir_));
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    fs::path dir_;
+    testdestegi::GeciciKlasor klasor_{"orva_kimlik_"};
+    const fs::path& dir_ = klasor_.yol();
 };
 
 TEST_F(DosyaKimligiTest, ARegularFileHasAnIdentityThatFollowsItsBytes)

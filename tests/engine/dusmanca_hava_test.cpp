@@ -7,13 +7,14 @@
 #include "HesapDenetimi.h"
 #include "HesapMotoru.h"
 
+#include "GeciciKlasor.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <sstream>
 
 #ifndef _WIN32
@@ -52,17 +53,9 @@ class DusmancaHavaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eski_ = fs::current_path();
-        dizin_ = fs::temp_directory_path() / ("orva-dusmanca-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dizin_);
-        fs::current_path(dizin_);
+        klasor_.Gir();
         Yaz(GercekTablo());
         p.Baslat();
-    }
-    void TearDown() override
-    {
-        fs::current_path(eski_);
-        fs::remove_all(dizin_);
     }
     void Yaz(const std::string& icerik) { std::ofstream(kHavaDosyasiVirgul, std::ios::binary) << icerik; }
     // Also checks what the run shows against an evaluation of its own.
@@ -90,7 +83,7 @@ protected:
     test::Pencere p;
     HesapMotoru& motor = p.motor;
     Gorunum& y = p.y;
-    fs::path dizin_, eski_;
+    testdestegi::GeciciKlasor klasor_{"orva-dusmanca-"};
 };
 
 } // namespace

@@ -6,12 +6,13 @@
 #include "HesapMotoru.h"
 #include "SayiMetni.h"
 
+#include "GeciciKlasor.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 using namespace orva;
 namespace fs = std::filesystem;
@@ -51,17 +52,9 @@ class HavaAramaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eskiDizin_ = fs::current_path();
-        dizin_ = fs::temp_directory_path() / ("orva-hava-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dizin_);
-        fs::current_path(dizin_);
+        klasor_.Gir();
         Yaz(Tablo());
         p.Baslat();
-    }
-    void TearDown() override
-    {
-        fs::current_path(eskiDizin_);
-        fs::remove_all(dizin_);
     }
     void Yaz(const std::string& icerik, const char* ad = kHavaDosyasiVirgul)
     {
@@ -94,7 +87,8 @@ protected:
     test::Pencere p;
     HesapMotoru& motor = p.motor;
     Gorunum& y = p.y;
-    fs::path dizin_, eskiDizin_;
+    testdestegi::GeciciKlasor klasor_{"orva-hava-"};
+    const fs::path& dizin_ = klasor_.yol();
 };
 
 } // namespace

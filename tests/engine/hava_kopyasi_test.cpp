@@ -9,12 +9,13 @@
 #include "Hata.h"
 #include "HesapMotoru.h"
 
+#include "GeciciKlasor.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <thread>
 
@@ -69,20 +70,12 @@ class HavaKopyasiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eski_ = fs::current_path();
-        gercek_ = Oku(eski_ / kHavaDosyasiVirgul); // the shipped table, beside the tests
+        gercek_ = Oku(klasor_.eski() / kHavaDosyasiVirgul); // the shipped table, beside the tests
         ASSERT_FALSE(gercek_.empty());
-        dizin_ = fs::temp_directory_path() / ("orva-kopya-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dizin_);
-        fs::current_path(dizin_);
+        klasor_.Gir();
         Yaz(gercek_);
         kimlik_ = &DosyaKimligiAl;
         p_.Baslat();
-    }
-    void TearDown() override
-    {
-        fs::current_path(eski_);
-        fs::remove_all(dizin_);
     }
     void Yaz(const std::string& icerik) { std::ofstream(kHavaDosyasiVirgul, std::ios::binary) << icerik; }
 
@@ -114,7 +107,7 @@ protected:
     static inline HavaTablosu::KimlikIslevi kimlik_ = &DosyaKimligiAl;
     test::Pencere p_{',', [](const std::string& ad) { return kimlik_(ad); }};
     std::string gercek_;
-    fs::path dizin_, eski_;
+    testdestegi::GeciciKlasor klasor_{"orva-kopya-"};
 };
 
 } // namespace

@@ -7,12 +7,13 @@
 #include "Pencere.h"
 #include "SayiMetni.h"
 
+#include "GeciciKlasor.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 
 using namespace orva;
 namespace fs = std::filesystem;
@@ -38,17 +39,9 @@ class HesapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eskiDizin_ = fs::current_path();
-        dizin_ = fs::temp_directory_path() / ("orva-hesap-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dizin_);
-        fs::current_path(dizin_);
+        klasor_.Gir();
         HavaYaz(SabitHava());
         p.Baslat();
-    }
-    void TearDown() override
-    {
-        fs::current_path(eskiDizin_);
-        fs::remove_all(dizin_);
     }
 
     void HavaYaz(const std::string& icerik, const char* ad = kHavaDosyasiVirgul)
@@ -87,7 +80,8 @@ protected:
     HesapMotoru& motor = p.motor;
     Gorunum& y = p.y;
     std::vector<std::string> bildirimler; // the messages that stopped the runs
-    fs::path dizin_, eskiDizin_;
+    testdestegi::GeciciKlasor klasor_{"orva-hesap-"};
+    const fs::path& dizin_ = klasor_.yol();
 };
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "Mesajlar.h"
 #include "Toplu.h"
 
+#include "GeciciKlasor.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <sstream>
 #include <thread>
 
@@ -571,19 +572,9 @@ TEST(TopluTest, DecimalPoint)
 // In a folder of its own holding one air table, to see which file is read.
 class HavaDosyasiTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        eskiDizin_ = fs::current_path();
-        dizin_ = fs::temp_directory_path() / ("orva-hesap-toplu-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dizin_);
-        fs::current_path(dizin_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(eskiDizin_);
-        fs::remove_all(dizin_);
-    }
-    fs::path eskiDizin_, dizin_;
+    void SetUp() override { klasor_.Gir(); }
+    testdestegi::GeciciKlasor klasor_{"orva-hesap-toplu-"};
+    const fs::path& dizin_ = klasor_.yol();
 };
 
 TEST_F(HavaDosyasiTest, TheSeparatorChoosesTheAirTable)
