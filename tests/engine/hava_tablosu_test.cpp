@@ -68,7 +68,8 @@ Tablo Oku(const std::string& ad, char ayirici)
         bas = son + 2;
     }
     for (const std::string& satir : tablo.satirlar) {
-        SCOPED_TRACE(ad + (": " + satir));
+        SCOPED_TRACE(ad + ": ");
+        SCOPED_TRACE(satir);
         EXPECT_EQ(satir.find_first_of("\r\n"), std::string::npos);
         std::vector<std::string> alanlar;
         std::stringstream akis(satir);

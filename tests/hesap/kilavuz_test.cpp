@@ -189,6 +189,8 @@ TEST(Kilavuz, AyniDosyalarDegiskenlerVeSinirlar)
           "the engine's working values carry from line to line",
           "every line starts from a fresh product selection",
           "an edit counts from the next line that arrives after it",
+          // One sentence, split across two lines of source.
+          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
           "a program that sends one line at a time and waits gets each result before it sends "
           "the next"}) {
         EXPECT_NE(yardim.find(ifade), std::string::npos) << "--help lacks: " << ifade;
