@@ -153,6 +153,9 @@ TPdf::~TPdf()
     QObject::disconnect(belge_, nullptr, this, nullptr);
     QObject::disconnect(gorunum_, nullptr, this, nullptr);
     QObject::disconnect(gorunum_->pageNavigator(), nullptr, this, nullptr);
+    // Closing the window below may take the focus from the page box, whose
+    // editingFinished must not reach a view that is half gone.
+    QObject::disconnect(sayfaKutusu_, nullptr, this, nullptr);
 }
 
 void TPdf::AracCubuguKur()
