@@ -276,6 +276,17 @@ TEST_F(YaziciKuyruguTest, AQueueThatCannotTakeTheJobGetsAMessage)
             Calistir(QStringLiteral("cupsdisable"), {gecici});
         const QString beklenen = QString::fromUtf8(d.ileti) + gecici;
 
+        // The dialog that comes next picks the test's queue, removed first
+        // where the case asks for it, and sends the job.
+        auto KuyrugaGonder = [&](QObject* bekci) {
+            Gelince<QPrintDialog>(bekci, [&](QPrintDialog* pencere) {
+                if (auto* liste = pencere->findChild<QComboBox*>(QStringLiteral("printers")))
+                    liste->setCurrentIndex(liste->findText(gecici));
+                if (d.sil)
+                    Calistir(QStringLiteral("lpadmin"), {QStringLiteral("-x"), gecici});
+                pencere->accept();
+            });
+        };
         // The report from its preview.
         {
             Orva orva = OrvaKur();
@@ -283,13 +294,7 @@ TEST_F(YaziciKuyruguTest, AQueueThatCannotTakeTheJobGetsAMessage)
             ASSERT_NE(yazdir, nullptr);
             kayit.hatalar.clear();
             QObject bekci;
-            Gelince<QPrintDialog>(&bekci, [&](QPrintDialog* pencere) {
-                if (auto* liste = pencere->findChild<QComboBox*>(QStringLiteral("printers")))
-                    liste->setCurrentIndex(liste->findText(gecici));
-                if (d.sil)
-                    Calistir(QStringLiteral("lpadmin"), {QStringLiteral("-x"), gecici});
-                pencere->accept();
-            });
+            KuyrugaGonder(&bekci);
             yazdir->trigger();
             EXPECT_EQ(kayit.hatalar, QStringList{beklenen});
             orva.Form3->Onizleme()->close();
@@ -308,13 +313,7 @@ TEST_F(YaziciKuyruguTest, AQueueThatCannotTakeTheJobGetsAMessage)
             ASSERT_TRUE(AcilisiBekle(v));
             kayit.hatalar.clear();
             QObject bekci;
-            Gelince<QPrintDialog>(&bekci, [&](QPrintDialog* pencere) {
-                if (auto* liste = pencere->findChild<QComboBox*>(QStringLiteral("printers")))
-                    liste->setCurrentIndex(liste->findText(gecici));
-                if (d.sil)
-                    Calistir(QStringLiteral("lpadmin"), {QStringLiteral("-x"), gecici});
-                pencere->accept();
-            });
+            KuyrugaGonder(&bekci);
             v->Yazdir();
             EXPECT_EQ(kayit.hatalar, QStringList{beklenen});
         }
