@@ -6,8 +6,8 @@
 //   cmake --preset default -DORVA_BENCH=ON && cmake --build --preset default --target hesap_bench
 //   ./build/bench-bin/hesap_bench
 
-#include "HesapMotoru.h"
-#include "Toplu.h"
+#include "engine/HesapMotoru.h"
+#include "tools/hesap/Toplu.h"
 
 #include <benchmark/benchmark.h>
 

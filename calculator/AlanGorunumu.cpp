@@ -1,6 +1,6 @@
-#include "AlanGorunumu.h"
+#include "calculator/AlanGorunumu.h"
 
-#include "Tema.h"
+#include "components/Tema.h"
 
 #include <QAbstractScrollArea>
 #include <QFrame>

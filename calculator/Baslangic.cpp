@@ -1,10 +1,10 @@
-#include "Baslangic.h"
+#include "calculator/Baslangic.h"
 
-#include "Fontlar.h"
-#include "Metinler.h"
-#include "TForm1.h"
-#include "TForm3.h"
-#include "Tema.h"
+#include "components/Fontlar.h"
+#include "calculator/Metinler.h"
+#include "calculator/TForm1.h"
+#include "calculator/TForm3.h"
+#include "components/Tema.h"
 
 #include <QApplication>
 

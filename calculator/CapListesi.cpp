@@ -1,7 +1,7 @@
-#include "CapListesi.h"
+#include "calculator/CapListesi.h"
 
-#include "AlanGorunumu.h"
-#include "Tema.h"
+#include "calculator/AlanGorunumu.h"
+#include "components/Tema.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "DegerlendirmeKutusu.h"
+#include "calculator/DegerlendirmeKutusu.h"
 
 #include <QPainter>
 #include <QTextBlock>

@@ -1,4 +1,4 @@
-#include "KomutDugmesi.h"
+#include "calculator/KomutDugmesi.h"
 
 #include <QMouseEvent>
 #include <QPainter>

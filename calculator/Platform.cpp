@@ -1,4 +1,4 @@
-#include "Platform.h"
+#include "calculator/Platform.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "Rapor.h"
+#include "calculator/Rapor.h"
 
-#include "Metinler.h"
+#include "calculator/Metinler.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "ResimKutusu.h"
+#include "calculator/ResimKutusu.h"
 
-#include "DosyaOku.h"
+#include "components/DosyaOku.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "SayiFiltresi.h"
+#include "calculator/SayiFiltresi.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "SonucHucresi.h"
+#include "calculator/SonucHucresi.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
-#include "SonucZemini.h"
+#include "calculator/SonucZemini.h"
 
-#include "Cizimler.h"
-#include "Marka.h"
-#include "Metinler.h"
+#include "components/Cizimler.h"
+#include "components/Marka.h"
+#include "calculator/Metinler.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "TDosNavigator.h"
+#include "calculator/TDosNavigator.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -2,15 +2,15 @@
 // its events and buttons, which hand the input texts to HesapMotoru and show
 // the value it gives back. The window is built in TForm1Kurulum.cpp.
 
-#include "TForm1.h"
+#include "calculator/TForm1.h"
 
-#include "Hata.h"
-#include "Ileti.h"
-#include "Koru.h"
-#include "Ortala.h"
-#include "Metinler.h"
-#include "Platform.h"
-#include "TForm3.h"
+#include "engine/Hata.h"
+#include "components/Ileti.h"
+#include "components/Koru.h"
+#include "components/Ortala.h"
+#include "calculator/Metinler.h"
+#include "calculator/Platform.h"
+#include "calculator/TForm3.h"
 
 #include <QApplication>
 #include <QComboBox>

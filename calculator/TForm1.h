@@ -3,13 +3,13 @@
 // the values the engine gives back (HesapSonucu); its handlers are short and
 // hand over to the engine. TForm1Kurulum.cpp builds the controls.
 
-#include "DosyaKimligi.h"
-#include "HesapMotoru.h"
-#include "HesapSonucu.h"
-#include "ResimKutusu.h"
-#include "Tema.h"
-#include "Urunler.h"
-#include "Yuvalar.h"
+#include "engine/DosyaKimligi.h"
+#include "engine/HesapMotoru.h"
+#include "engine/HesapSonucu.h"
+#include "calculator/ResimKutusu.h"
+#include "components/Tema.h"
+#include "engine/Urunler.h"
+#include "engine/Yuvalar.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -2,21 +2,21 @@
 // look, the tab order, and which handler each of them calls. The handlers
 // themselves and the engine's view of the controls are in TForm1.cpp.
 
-#include "TForm1.h"
+#include "calculator/TForm1.h"
 
-#include "AlanGorunumu.h"
-#include "CapListesi.h"
-#include "Cizimler.h"
-#include "DegerlendirmeKutusu.h"
-#include "KomutDugmesi.h"
-#include "Koru.h"
-#include "Metinler.h"
-#include "SayiFiltresi.h"
-#include "SonucHucresi.h"
-#include "SonucZemini.h"
-#include "SuiForm.h"
-#include "TDosNavigator.h"
-#include "TImgBtn.h"
+#include "calculator/AlanGorunumu.h"
+#include "calculator/CapListesi.h"
+#include "components/Cizimler.h"
+#include "calculator/DegerlendirmeKutusu.h"
+#include "calculator/KomutDugmesi.h"
+#include "components/Koru.h"
+#include "calculator/Metinler.h"
+#include "calculator/SayiFiltresi.h"
+#include "calculator/SonucHucresi.h"
+#include "calculator/SonucZemini.h"
+#include "components/SuiForm.h"
+#include "calculator/TDosNavigator.h"
+#include "components/TImgBtn.h"
 
 #include <QApplication>
 #include <QComboBox>

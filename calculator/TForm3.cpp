@@ -1,10 +1,10 @@
-#include "TForm3.h"
+#include "calculator/TForm3.h"
 
-#include "GuvenliKayit.h"
-#include "Ileti.h"
-#include "Koru.h"
-#include "Metinler.h"
-#include "Ortala.h"
+#include "components/GuvenliKayit.h"
+#include "components/Ileti.h"
+#include "components/Koru.h"
+#include "calculator/Metinler.h"
+#include "components/Ortala.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // opens its print preview; the page is painted by RaporuCiz for the preview,
 // the printer and a PDF file alike.
 
-#include "Rapor.h"
+#include "calculator/Rapor.h"
 
 #include <QPointer>
 #include <QPrintPreviewDialog>

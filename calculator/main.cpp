@@ -1,7 +1,7 @@
-#include "Baslangic.h"
-#include "Fontlar.h"
-#include "KoruyanUygulama.h"
-#include "TForm1.h"
+#include "calculator/Baslangic.h"
+#include "components/Fontlar.h"
+#include "components/KoruyanUygulama.h"
+#include "calculator/TForm1.h"
 
 int main(int argc, char** argv)
 {

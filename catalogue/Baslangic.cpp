@@ -1,7 +1,7 @@
-#include "Baslangic.h"
+#include "catalogue/Baslangic.h"
 
-#include "Fontlar.h"
-#include "Tema.h"
+#include "components/Fontlar.h"
+#include "components/Tema.h"
 
 namespace katalog {
 

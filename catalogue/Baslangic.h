@@ -2,8 +2,8 @@
 // The catalogue's start-up, for main and for the programs and tests that
 // start it the same way.
 
-#include "KatalogMetinleri.h"
-#include "TForm1.h"
+#include "catalogue/KatalogMetinleri.h"
+#include "catalogue/TForm1.h"
 
 #include <QApplication>
 #include <QString>

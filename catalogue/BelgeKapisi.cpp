@@ -1,10 +1,10 @@
-#include "BelgeKapisi.h"
+#include "catalogue/BelgeKapisi.h"
 
-#include "DosyaOku.h"
-#include "KatalogMetinleri.h"
+#include "components/DosyaOku.h"
+#include "catalogue/KatalogMetinleri.h"
 #include "KatalogOzetleri.h"
-#include "Platform.h"
-#include "Yoklama.h"
+#include "catalogue/yoklama/Platform.h"
+#include "catalogue/yoklama/Yoklama.h"
 
 #include <QCryptographicHash>
 #include <QDir>

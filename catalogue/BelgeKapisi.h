@@ -16,7 +16,7 @@
 //   changed on disk have another digest and are checked again, and a file
 //   that is damaged, too large or not a file at all is ignored.
 
-#include "BelgeYoklayici.h"
+#include "catalogue/BelgeYoklayici.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "BelgeYoklayici.h"
+#include "catalogue/BelgeYoklayici.h"
 
-#include "Platform.h"
-#include "Yoklama.h"
+#include "catalogue/yoklama/Platform.h"
+#include "catalogue/yoklama/Yoklama.h"
 
 #include <QCoreApplication>
 #include <QDir>

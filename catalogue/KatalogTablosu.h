@@ -7,7 +7,7 @@
 // Plain data without Qt, so that the asset generator reads the same table
 // when it writes the documents.
 
-#include "Urunler.h"
+#include "engine/Urunler.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "SuiSideChannel.h"
+#include "catalogue/SuiSideChannel.h"
 
-#include "KatalogMetinleri.h"
-#include "SuiBaslik.h"
+#include "catalogue/KatalogMetinleri.h"
+#include "components/SuiBaslik.h"
 
 #include <QAbstractButton>
 #include <QCursor>

@@ -13,7 +13,7 @@
 // Folding and opening change the panel's width; genislikDegisti() tells the
 // window, which gives the freed width to its neighbour.
 
-#include "Tema.h"
+#include "components/Tema.h"
 
 #include <QWidget>
 

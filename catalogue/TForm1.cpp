@@ -1,13 +1,13 @@
-#include "TForm1.h"
+#include "catalogue/TForm1.h"
 
-#include "Cizimler.h"
-#include "Koru.h"
-#include "Ortala.h"
-#include "KatalogMetinleri.h"
-#include "SuiForm.h"
-#include "SuiSideChannel.h"
-#include "TImgBtn.h"
-#include "TPdf.h"
+#include "components/Cizimler.h"
+#include "components/Koru.h"
+#include "components/Ortala.h"
+#include "catalogue/KatalogMetinleri.h"
+#include "components/SuiForm.h"
+#include "catalogue/SuiSideChannel.h"
+#include "components/TImgBtn.h"
+#include "catalogue/TPdf.h"
 
 #include <QAccessibleWidget>
 #include <QGuiApplication>

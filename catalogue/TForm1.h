@@ -4,8 +4,8 @@
 // status bar across the bottom. Each button asks the view for its entry's
 // document (KatalogTablosu); the window itself keeps no state.
 
-#include "KatalogTablosu.h"
-#include "Tema.h"
+#include "catalogue/KatalogTablosu.h"
+#include "components/Tema.h"
 
 #include <QWidget>
 

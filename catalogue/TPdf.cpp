@@ -1,10 +1,10 @@
-#include "TPdf.h"
+#include "catalogue/TPdf.h"
 
-#include "BelgeKapisi.h"
-#include "Cizimler.h"
-#include "KatalogMetinleri.h"
-#include "GuvenliKayit.h"
-#include "Ileti.h"
+#include "catalogue/BelgeKapisi.h"
+#include "components/Cizimler.h"
+#include "catalogue/KatalogMetinleri.h"
+#include "components/GuvenliKayit.h"
+#include "components/Ileti.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -16,7 +16,7 @@
 // limits of time and memory, or once it knows them. Until it answers, the
 // view is empty and the window goes on.
 
-#include "Tema.h"
+#include "components/Tema.h"
 
 #include <QByteArray>
 #include <QList>

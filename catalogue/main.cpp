@@ -1,8 +1,8 @@
 // katalog: the product catalogue. No title of its own, no arguments read;
 // the documents are looked up relative to the working directory.
-#include "Baslangic.h"
-#include "Fontlar.h"
-#include "KoruyanUygulama.h"
+#include "catalogue/Baslangic.h"
+#include "components/Fontlar.h"
+#include "components/KoruyanUygulama.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "Ceviri.h"
+#include "components/Ceviri.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "Cizimler.h"
+#include "components/Cizimler.h"
 
-#include "Marka.h"
+#include "components/Marka.h"
 
 #include <algorithm>
 

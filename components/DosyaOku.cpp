@@ -1,4 +1,4 @@
-#include "DosyaOku.h"
+#include "components/DosyaOku.h"
 
 #include <QFile>
 #include <QFileInfo>

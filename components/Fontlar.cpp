@@ -1,4 +1,4 @@
-#include "Fontlar.h"
+#include "components/Fontlar.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "GuvenliKayit.h"
+#include "components/GuvenliKayit.h"
 
 #include <QApplication>
 #include <QDir>

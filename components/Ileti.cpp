@@ -1,6 +1,6 @@
-#include "Ileti.h"
+#include "components/Ileti.h"
 
-#include "Hata.h"
+#include "engine/Hata.h"
 
 #include <QApplication>
 #include <QMessageBox>

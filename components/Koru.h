@@ -2,7 +2,7 @@
 // Runs one handler so that whatever it throws ends that handler only and is
 // shown once by the general error display; the program goes on.
 
-#include "Ileti.h"
+#include "components/Ileti.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "KoruyanUygulama.h"
+#include "components/KoruyanUygulama.h"
 
-#include "Ceviri.h"
-#include "Koru.h"
+#include "components/Ceviri.h"
+#include "components/Koru.h"
 
 KoruyanUygulama::KoruyanUygulama(int& argc, char** argv) : QApplication(argc, argv)
 {

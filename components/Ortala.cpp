@@ -1,4 +1,4 @@
-#include "Ortala.h"
+#include "components/Ortala.h"
 
 #include <QCursor>
 #include <QGuiApplication>

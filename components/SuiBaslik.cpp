@@ -1,4 +1,4 @@
-#include "SuiBaslik.h"
+#include "components/SuiBaslik.h"
 
 #include <algorithm>
 #include <cmath>

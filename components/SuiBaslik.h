@@ -4,7 +4,7 @@
 // the title bar's buttons. The frame (TSuiForm, SuiForm.cpp) places these and
 // moves and resizes the window.
 
-#include "Tema.h"
+#include "components/Tema.h"
 
 #include <QAbstractButton>
 #include <QEnterEvent>

@@ -1,6 +1,6 @@
-#include "SuiForm.h"
+#include "components/SuiForm.h"
 
-#include "SuiBaslik.h"
+#include "components/SuiBaslik.h"
 
 #include <QAbstractButton>
 #include <QApplication>

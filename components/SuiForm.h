@@ -17,7 +17,7 @@
 // edges and corners hand the resize to the window system. A window without it
 // keeps its size.
 
-#include "Tema.h"
+#include "components/Tema.h"
 
 #include <QPixmap>
 #include <QWidget>

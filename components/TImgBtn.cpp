@@ -1,4 +1,4 @@
-#include "TImgBtn.h"
+#include "components/TImgBtn.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "Tema.h"
+#include "components/Tema.h"
 
-#include "DosyaOku.h"
+#include "components/DosyaOku.h"
 
 #include <QByteArrayView>
 #include <QDir>

@@ -7,7 +7,7 @@
 //   a finite step giving infinity -> "Floating point overflow"
 // Underflow is silent: tiny results become denormals or zero.
 
-#include "Hata.h"
+#include "engine/Hata.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "Cekirdek.h"
+#include "engine/Cekirdek.h"
 
-#include "Aritmetik.h"
-#include "Hata.h"
-#include "SayiMetni.h"
+#include "engine/Aritmetik.h"
+#include "engine/Hata.h"
+#include "engine/SayiMetni.h"
 
 #include <cmath>
 #include <numbers>

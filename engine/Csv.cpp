@@ -1,7 +1,7 @@
-#include "Csv.h"
+#include "engine/Csv.h"
 
-#include "DosyaKimligi.h"
-#include "Hata.h"
+#include "engine/DosyaKimligi.h"
+#include "engine/Hata.h"
 
 #include <algorithm>
 #include <cerrno>

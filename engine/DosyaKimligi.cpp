@@ -1,4 +1,4 @@
-#include "DosyaKimligi.h"
+#include "engine/DosyaKimligi.h"
 
 #include <cerrno>
 #include <chrono>

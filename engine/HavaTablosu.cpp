@@ -1,7 +1,7 @@
-#include "HavaTablosu.h"
+#include "engine/HavaTablosu.h"
 
-#include "Hata.h"
-#include "SayiMetni.h"
+#include "engine/Hata.h"
+#include "engine/SayiMetni.h"
 
 namespace orva {
 

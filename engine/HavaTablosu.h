@@ -13,9 +13,9 @@
 // lookup reaches it and not before, so damage below the rows a calculation
 // needs changes nothing for it.
 
-#include "Cekirdek.h"
-#include "Csv.h"
-#include "DosyaKimligi.h"
+#include "engine/Cekirdek.h"
+#include "engine/Csv.h"
+#include "engine/DosyaKimligi.h"
 
 #include <array>
 #include <exception>

@@ -1,7 +1,7 @@
-#include "HesapMotoru.h"
+#include "engine/HesapMotoru.h"
 
-#include "Mesajlar.h"
-#include "SayiMetni.h"
+#include "engine/Mesajlar.h"
+#include "engine/SayiMetni.h"
 
 namespace orva {
 

@@ -9,11 +9,11 @@
 // The window owns one instance for the life of the program; orva-hesap one
 // for a batch.
 
-#include "Cekirdek.h"
-#include "Csv.h"
-#include "HavaTablosu.h"
-#include "HesapSonucu.h"
-#include "Urunler.h"
+#include "engine/Cekirdek.h"
+#include "engine/Csv.h"
+#include "engine/HavaTablosu.h"
+#include "engine/HesapSonucu.h"
+#include "engine/Urunler.h"
 
 #include <cstdint>
 #include <optional>

@@ -6,7 +6,7 @@
 // assessment) the writes come out as the run made them: a run that stops
 // midway carries exactly the writes it made before the stop.
 
-#include "Yuvalar.h"
+#include "engine/Yuvalar.h"
 
 #include <array>
 #include <exception>

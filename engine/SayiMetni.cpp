@@ -1,7 +1,7 @@
-#include "SayiMetni.h"
-#include "SayiMetniIc.h"
+#include "engine/SayiMetni.h"
+#include "engine/SayiMetniIc.h"
 
-#include "Hata.h"
+#include "engine/Hata.h"
 
 #include <array>
 #include <cfloat>

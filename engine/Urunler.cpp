@@ -1,4 +1,4 @@
-#include "Urunler.h"
+#include "engine/Urunler.h"
 
 namespace orva {
 

@@ -7,9 +7,9 @@
 //
 // Used by fuzz_hesap on every run and by the engine tests.
 
-#include "Mesajlar.h"
-#include "Urunler.h"
-#include "Yuvalar.h"
+#include "engine/Mesajlar.h"
+#include "engine/Urunler.h"
+#include "engine/Yuvalar.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // result or a component or file error, never in a crash or another exception.
 // Input: two bytes of file length, the file's bytes, then one byte per call.
 
-#include "Csv.h"
-#include "Hata.h"
+#include "engine/Csv.h"
+#include "engine/Hata.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -5,9 +5,9 @@
 // engine (HesapDenetimi.h): a plausible wrong number fails like a crash.
 // Input: mode byte, product byte, then T, Q, V, D (and the table) separated by '\n'.
 
-#include "Hata.h"
-#include "HesapDenetimi.h"
-#include "HesapMotoru.h"
+#include "engine/Hata.h"
+#include "fuzz/HesapDenetimi.h"
+#include "engine/HesapMotoru.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -2,8 +2,8 @@
 // whatever a format writes reads back to a value that formats to the same
 // text again.
 
-#include "Hata.h"
-#include "SayiMetni.h"
+#include "engine/Hata.h"
+#include "engine/SayiMetni.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // A message sink for window tests: records notices and errors instead of
 // showing message boxes, so that nothing modal ever waits for a click.
 
-#include "Ileti.h"
+#include "components/Ileti.h"
 
 #include <QStringList>
 

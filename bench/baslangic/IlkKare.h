@@ -4,7 +4,7 @@
 // the program. The timing script records the time just before it starts the
 // process.
 
-#include "../IlkKareBildir.h"
+#include "bench/IlkKareBildir.h"
 
 #include <QEvent>
 #include <QObject>

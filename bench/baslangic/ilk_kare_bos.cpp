@@ -1,5 +1,5 @@
 // The floor: a minimal Qt Widgets program showing an empty 842 x 650 window.
-#include "IlkKare.h"
+#include "bench/baslangic/IlkKare.h"
 
 #include <QApplication>
 #include <QWidget>

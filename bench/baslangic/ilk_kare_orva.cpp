@@ -1,9 +1,9 @@
 // The calculator started exactly as its main does, timed to its first frame.
-#include "Baslangic.h"
-#include "Fontlar.h"
-#include "IlkKare.h"
-#include "KoruyanUygulama.h"
-#include "TForm1.h"
+#include "calculator/Baslangic.h"
+#include "components/Fontlar.h"
+#include "bench/baslangic/IlkKare.h"
+#include "components/KoruyanUygulama.h"
+#include "calculator/TForm1.h"
 
 int main(int argc, char** argv)
 {

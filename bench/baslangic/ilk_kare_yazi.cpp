@@ -2,7 +2,7 @@
 // text in the application's font, which is what any window that shows text
 // pays on top of the floor (the font configuration, a font engine, text
 // shaping and glyph drawing).
-#include "IlkKare.h"
+#include "bench/baslangic/IlkKare.h"
 
 #include <QApplication>
 #include <QLabel>

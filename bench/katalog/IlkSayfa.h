@@ -10,9 +10,9 @@
 // page; the moment that counts is the first paint after the renderer has
 // delivered page 1, when the page itself appears.
 
-#include "TPdf.h"
+#include "catalogue/TPdf.h"
 
-#include "../IlkKareBildir.h"
+#include "bench/IlkKareBildir.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,9 +1,9 @@
 // The catalogue started exactly as its main does, timed to the first paint of
 // the start-up document's first page.
-#include "Baslangic.h"
-#include "Fontlar.h"
-#include "KoruyanUygulama.h"
-#include "IlkSayfa.h"
+#include "catalogue/Baslangic.h"
+#include "components/Fontlar.h"
+#include "components/KoruyanUygulama.h"
+#include "bench/katalog/IlkSayfa.h"
 
 int main(int argc, char** argv)
 {

@@ -8,7 +8,7 @@
 //
 //   toplu_yuk LINES [SEED] [--ayirici , | --ayirici .] > lines.txt
 
-#include "Urunler.h"
+#include "engine/Urunler.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "Platform.h"
+#include "catalogue/yoklama/Platform.h"
 
 #include <QtGlobal>
 

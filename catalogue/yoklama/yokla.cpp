@@ -6,8 +6,8 @@
 //
 //   katalog-yokla <width in pixels at which to render> < document.pdf
 
-#include "Platform.h"
-#include "Yoklama.h"
+#include "catalogue/yoklama/Platform.h"
+#include "catalogue/yoklama/Yoklama.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -3,11 +3,11 @@
 // and active, with messages recorded instead of shown; torn down and the
 // message display given back after the test.
 
-#include "Baslangic.h"
-#include "Ileti.h"
-#include "KayitciIleti.h"
-#include "TForm1.h"
-#include "TestDestegi.h"
+#include "calculator/Baslangic.h"
+#include "components/Ileti.h"
+#include "tests/KayitciIleti.h"
+#include "calculator/TForm1.h"
+#include "tests/TestDestegi.h"
 
 #include <QApplication>
 #include <QComboBox>

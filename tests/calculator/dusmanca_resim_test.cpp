@@ -4,16 +4,16 @@
 // the selection stops there with one error, and what the user typed stays.
 // Once the right file is back, the next click on the same product completes.
 
-#include "KayitciIleti.h"
-#include "Baslangic.h"
-#include "HesapPenceresi.h"
-#include "Ileti.h"
-#include "KomutDugmesi.h"
-#include "QtYazdir.h"
-#include "TForm1.h"
-#include "TForm3.h"
-#include "TImgBtn.h"
-#include "Urunler.h"
+#include "tests/KayitciIleti.h"
+#include "calculator/Baslangic.h"
+#include "tests/calculator/HesapPenceresi.h"
+#include "components/Ileti.h"
+#include "calculator/KomutDugmesi.h"
+#include "tests/QtYazdir.h"
+#include "calculator/TForm1.h"
+#include "calculator/TForm3.h"
+#include "components/TImgBtn.h"
+#include "engine/Urunler.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,10 +9,10 @@
 //
 // And, always: the skin's field colours, each where the theme's documentation
 // puts it.
-#include "HesapPenceresi.h"
-#include "KomutDugmesi.h"
-#include "TForm1.h"
-#include "Tema.h"
+#include "tests/calculator/HesapPenceresi.h"
+#include "calculator/KomutDugmesi.h"
+#include "calculator/TForm1.h"
+#include "components/Tema.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -2,16 +2,16 @@
 // temperature by a click, the open diameter list, the memo's line break and
 // what a screen reader is told about every control. Headless.
 
-#include "Ceviri.h"
-#include "HesapPenceresi.h"
-#include "Ileti.h"
-#include "KomutDugmesi.h"
-#include "Metinler.h"
-#include "TForm1.h"
-#include "TForm3.h"
-#include "SonucHucresi.h"
-#include "TImgBtn.h"
-#include "Urunler.h"
+#include "components/Ceviri.h"
+#include "tests/calculator/HesapPenceresi.h"
+#include "components/Ileti.h"
+#include "calculator/KomutDugmesi.h"
+#include "calculator/Metinler.h"
+#include "calculator/TForm1.h"
+#include "calculator/TForm3.h"
+#include "calculator/SonucHucresi.h"
+#include "components/TImgBtn.h"
+#include "engine/Urunler.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

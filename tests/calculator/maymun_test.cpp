@@ -6,16 +6,16 @@
 // ORVA_MAYMUN_TOHUM sets the seed, ORVA_MAYMUN_OLAY the number of events;
 // ORVA_MAYMUN_IZ=1 prints every event to stderr (to follow a crash).
 
-#include "KayitciIleti.h"
-#include "Maymun.h"
-#include "Baslangic.h"
-#include "Ileti.h"
-#include "KomutDugmesi.h"
-#include "QtYazdir.h"
-#include "TForm1.h"
-#include "TForm3.h"
-#include "TImgBtn.h"
-#include "Urunler.h"
+#include "tests/KayitciIleti.h"
+#include "tests/Maymun.h"
+#include "calculator/Baslangic.h"
+#include "components/Ileti.h"
+#include "calculator/KomutDugmesi.h"
+#include "tests/QtYazdir.h"
+#include "calculator/TForm1.h"
+#include "calculator/TForm3.h"
+#include "components/TImgBtn.h"
+#include "engine/Urunler.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

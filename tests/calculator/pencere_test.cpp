@@ -1,20 +1,20 @@
 // The calculator window driven as a user drives it: keys and clicks on the
 // real controls, headless. Messages are recorded instead of shown.
 
-#include "Cizimler.h"
-#include "HesapPenceresi.h"
-#include "QtYazdir.h"
-#include "Ileti.h"
-#include "Ortala.h"
-#include "KomutDugmesi.h"
-#include "Mesajlar.h"
-#include "Metinler.h"
-#include "SayiFiltresi.h"
-#include "TDosNavigator.h"
-#include "TForm1.h"
-#include "TForm3.h"
-#include "TImgBtn.h"
-#include "Urunler.h"
+#include "components/Cizimler.h"
+#include "tests/calculator/HesapPenceresi.h"
+#include "tests/QtYazdir.h"
+#include "components/Ileti.h"
+#include "components/Ortala.h"
+#include "calculator/KomutDugmesi.h"
+#include "engine/Mesajlar.h"
+#include "calculator/Metinler.h"
+#include "calculator/SayiFiltresi.h"
+#include "calculator/TDosNavigator.h"
+#include "calculator/TForm1.h"
+#include "calculator/TForm3.h"
+#include "components/TImgBtn.h"
+#include "engine/Urunler.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -5,16 +5,16 @@
 // Positions are in millimetres from the band's corner, which stands 10 mm
 // from the paper's top-left corner.
 
-#include "DoluDisk.h"
-#include "HesapPenceresi.h"
-#include "Ileti.h"
-#include "KomutDugmesi.h"
-#include "QtYazdir.h"
-#include "Rapor.h"
-#include "TForm1.h"
-#include "TForm3.h"
-#include "TImgBtn.h"
-#include "Urunler.h"
+#include "tests/DoluDisk.h"
+#include "tests/calculator/HesapPenceresi.h"
+#include "components/Ileti.h"
+#include "calculator/KomutDugmesi.h"
+#include "tests/QtYazdir.h"
+#include "calculator/Rapor.h"
+#include "calculator/TForm1.h"
+#include "calculator/TForm3.h"
+#include "components/TImgBtn.h"
+#include "engine/Urunler.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // shows of the full picture, holds only the scaled picture and gives the full
 // one back from the file's bytes it keeps.
 
-#include "ResimKutusu.h"
+#include "calculator/ResimKutusu.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,8 +2,8 @@
 // The view answers a request at once or when its checker process has; the
 // tests wait for that answer where they look at it.
 
-#include "BelgeKapisi.h"
-#include "TPdf.h"
+#include "catalogue/BelgeKapisi.h"
+#include "catalogue/TPdf.h"
 
 #include <QElapsedTimer>
 #include <QTest>

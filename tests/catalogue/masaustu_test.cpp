@@ -1,14 +1,14 @@
 // The catalogue as a desktop user meets it: the smallest window still shows
 // every part whole, and a screen reader hears every control. Headless.
 
-#include "KayitciIleti.h"
-#include "Baslangic.h"
-#include "Ileti.h"
-#include "KatalogTablosu.h"
-#include "SuiSideChannel.h"
-#include "TImgBtn.h"
-#include "TPdf.h"
-#include "TestDestegi.h"
+#include "tests/KayitciIleti.h"
+#include "catalogue/Baslangic.h"
+#include "components/Ileti.h"
+#include "catalogue/KatalogTablosu.h"
+#include "catalogue/SuiSideChannel.h"
+#include "components/TImgBtn.h"
+#include "catalogue/TPdf.h"
+#include "tests/TestDestegi.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

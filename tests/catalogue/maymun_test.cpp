@@ -14,20 +14,20 @@
 // The same seed makes the same choices again; where a timer decides (the
 // panel's fold, a page rendered) what they hit can still differ.
 
-#include "AcilisBekle.h"
-#include "DusmancaBelgeler.h"
-#include "KayitciIleti.h"
-#include "Maymun.h"
-#include "Baslangic.h"
-#include "Ileti.h"
-#include "KatalogMetinleri.h"
-#include "KatalogTablosu.h"
-#include "QtYazdir.h"
-#include "SuiSideChannel.h"
-#include "TForm1.h"
-#include "TImgBtn.h"
-#include "TPdf.h"
-#include "TestDestegi.h"
+#include "tests/catalogue/AcilisBekle.h"
+#include "tests/catalogue/DusmancaBelgeler.h"
+#include "tests/KayitciIleti.h"
+#include "tests/Maymun.h"
+#include "catalogue/Baslangic.h"
+#include "components/Ileti.h"
+#include "catalogue/KatalogMetinleri.h"
+#include "catalogue/KatalogTablosu.h"
+#include "tests/QtYazdir.h"
+#include "catalogue/SuiSideChannel.h"
+#include "catalogue/TForm1.h"
+#include "components/TImgBtn.h"
+#include "catalogue/TPdf.h"
+#include "tests/TestDestegi.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,22 +3,22 @@
 // layout at opening and after a resize, the folding side panel and the skin.
 // Messages are recorded instead of shown.
 
-#include "AcilisBekle.h"
-#include "KayitciIleti.h"
-#include "Baslangic.h"
-#include "Cizimler.h"
-#include "Ileti.h"
-#include "Ortala.h"
-#include "KatalogTablosu.h"
-#include "QtYazdir.h"
-#include "SuiForm.h"
-#include "SuiSideChannel.h"
-#include "TForm1.h"
-#include "TImgBtn.h"
-#include "TPdf.h"
-#include "TestDestegi.h"
-#include "Tema.h"
-#include "Urunler.h"
+#include "tests/catalogue/AcilisBekle.h"
+#include "tests/KayitciIleti.h"
+#include "catalogue/Baslangic.h"
+#include "components/Cizimler.h"
+#include "components/Ileti.h"
+#include "components/Ortala.h"
+#include "catalogue/KatalogTablosu.h"
+#include "tests/QtYazdir.h"
+#include "components/SuiForm.h"
+#include "catalogue/SuiSideChannel.h"
+#include "catalogue/TForm1.h"
+#include "components/TImgBtn.h"
+#include "catalogue/TPdf.h"
+#include "tests/TestDestegi.h"
+#include "components/Tema.h"
+#include "engine/Urunler.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,14 +2,14 @@
 // and replacing, what it says when it cannot, paging, zoom and printing; and
 // its gate (BelgeKapisi): what it lets through, refuses and remembers.
 
-#include "AcilisBekle.h"
-#include "BelgeKapisi.h"
-#include "DoluDisk.h"
-#include "DusmancaBelgeler.h"
-#include "KatalogMetinleri.h"
-#include "QtYazdir.h"
-#include "TPdf.h"
-#include "TestDestegi.h"
+#include "tests/catalogue/AcilisBekle.h"
+#include "catalogue/BelgeKapisi.h"
+#include "tests/DoluDisk.h"
+#include "tests/catalogue/DusmancaBelgeler.h"
+#include "catalogue/KatalogMetinleri.h"
+#include "tests/QtYazdir.h"
+#include "catalogue/TPdf.h"
+#include "tests/TestDestegi.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The air lookups over a snapshot of the table's rows, on the core alone: this
 // program links orva_cekirdek without the file reader above it.
 
-#include "Cekirdek.h"
-#include "Hata.h"
+#include "engine/Cekirdek.h"
+#include "engine/Hata.h"
 
 #include <gtest/gtest.h>
 

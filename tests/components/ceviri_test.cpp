@@ -1,7 +1,7 @@
 // Qt's own texts follow the desktop's language once its translation is
 // loaded: a field's context menu and a message box's button read Turkish.
 
-#include "Ceviri.h"
+#include "components/Ceviri.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 // The design pictures of the windows.
 
-#include "Cizimler.h"
-#include "Urunler.h"
+#include "components/Cizimler.h"
+#include "engine/Urunler.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,8 +1,8 @@
 // The whole-or-nothing save: what stands at the target after a save that
 // worked, and after one that could not (a full disk, a missing folder).
 
-#include "DoluDisk.h"
-#include "GuvenliKayit.h"
+#include "tests/DoluDisk.h"
+#include "components/GuvenliKayit.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The message sink: the error text rule, replacing the sink, and the two
 // default message boxes.
 
-#include "Hata.h"
-#include "Ileti.h"
+#include "engine/Hata.h"
+#include "components/Ileti.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // TImgBtn: the over/pressed flags, the picture shown and the click, as the
 // pointer and the left button drive them.
 
-#include "TImgBtn.h"
+#include "components/TImgBtn.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // TSuiForm: the skinned frame on a fixed window laid out in window
 // coordinates (the calculator) and on a resizable one (the catalogue).
 
-#include "SuiForm.h"
+#include "components/SuiForm.h"
 
 #include <QAbstractButton>
 #include <QMenu>

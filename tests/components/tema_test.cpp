@@ -1,7 +1,7 @@
 // The theme: reading a theme file, finding it, and the style sheet that
 // carries its colours onto the controls.
 
-#include "Tema.h"
+#include "components/Tema.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -3,8 +3,8 @@
 // started, a product's button, the clear and HESAPLA as the window does them,
 // with the window's texts in `y`.
 
-#include "HesapMotoru.h"
-#include "HesapSonucu.h"
+#include "engine/HesapMotoru.h"
+#include "engine/HesapSonucu.h"
 
 #include <exception>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "Csv.h"
-#include "Hata.h"
+#include "engine/Csv.h"
+#include "engine/Hata.h"
 
-#include "GeciciKlasor.h"
+#include "tests/GeciciKlasor.h"
 
 #include <gtest/gtest.h>
 

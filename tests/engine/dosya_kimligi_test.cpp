@@ -1,8 +1,8 @@
 // The file seam: what counts as a regular file, when an identity changes,
 // and names beyond ASCII.
-#include "DosyaKimligi.h"
+#include "engine/DosyaKimligi.h"
 
-#include "GeciciKlasor.h"
+#include "tests/GeciciKlasor.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // is shown, leaves the engine usable, and the next calculation works once
 // the file is right again.
 
-#include "Pencere.h"
-#include "Hata.h"
-#include "HesapDenetimi.h"
-#include "HesapMotoru.h"
+#include "tests/engine/Pencere.h"
+#include "engine/Hata.h"
+#include "fuzz/HesapDenetimi.h"
+#include "engine/HesapMotoru.h"
 
-#include "GeciciKlasor.h"
+#include "tests/GeciciKlasor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Looking up density and viscosity in the air table file: the interval
 // search, the exact row lookup, and what a bad or missing file does.
 
-#include "Pencere.h"
-#include "Hata.h"
-#include "HesapMotoru.h"
-#include "SayiMetni.h"
+#include "tests/engine/Pencere.h"
+#include "engine/Hata.h"
+#include "engine/HesapMotoru.h"
+#include "engine/SayiMetni.h"
 
-#include "GeciciKlasor.h"
+#include "tests/GeciciKlasor.h"
 
 #include <gtest/gtest.h>
 

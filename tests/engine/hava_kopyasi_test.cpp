@@ -5,11 +5,11 @@
 // separator), the next calculation must give exactly what an engine that has
 // never seen the file gives.
 
-#include "Pencere.h"
-#include "Hata.h"
-#include "HesapMotoru.h"
+#include "tests/engine/Pencere.h"
+#include "engine/Hata.h"
+#include "engine/HesapMotoru.h"
 
-#include "GeciciKlasor.h"
+#include "tests/GeciciKlasor.h"
 
 #include <gtest/gtest.h>
 

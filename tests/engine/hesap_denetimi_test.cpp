@@ -2,8 +2,8 @@
 // results and flags the wrong ones, among them what the engine showed when a
 // NUL byte in the air table cut a viscosity short.
 
-#include "HesapDenetimi.h"
-#include "Urunler.h"
+#include "fuzz/HesapDenetimi.h"
+#include "engine/Urunler.h"
 
 #include <gtest/gtest.h>
 

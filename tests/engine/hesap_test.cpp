@@ -1,13 +1,13 @@
 // The calculation run end to end over plain text slots, with small air
 // tables written for each case so that every figure can be checked by hand.
 
-#include "Hata.h"
-#include "HesapMotoru.h"
-#include "Mesajlar.h"
-#include "Pencere.h"
-#include "SayiMetni.h"
+#include "engine/Hata.h"
+#include "engine/HesapMotoru.h"
+#include "engine/Mesajlar.h"
+#include "tests/engine/Pencere.h"
+#include "engine/SayiMetni.h"
 
-#include "GeciciKlasor.h"
+#include "tests/GeciciKlasor.h"
 
 #include <gtest/gtest.h>
 

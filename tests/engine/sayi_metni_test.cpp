@@ -1,6 +1,6 @@
-#include "Hata.h"
-#include "SayiMetni.h"
-#include "SayiMetniIc.h"
+#include "engine/Hata.h"
+#include "engine/SayiMetni.h"
+#include "engine/SayiMetniIc.h"
 
 #include <gtest/gtest.h>
 

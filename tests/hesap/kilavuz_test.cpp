@@ -3,7 +3,7 @@
 // options, the same exit statuses with the same meaning, the same output
 // fields at the same positions, and the same files, variables and limits.
 
-#include "Toplu.h"
+#include "tools/hesap/Toplu.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // tables; the figures of the worked example were checked by hand against an
 // interpolation of data/havatur.csv done apart from the engine.
 
-#include "Mesajlar.h"
-#include "Toplu.h"
+#include "engine/Mesajlar.h"
+#include "tools/hesap/Toplu.h"
 
-#include "GeciciKlasor.h"
+#include "tests/GeciciKlasor.h"
 
 #include <gtest/gtest.h>
 

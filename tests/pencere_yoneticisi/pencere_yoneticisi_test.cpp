@@ -5,17 +5,17 @@
 // and gives generous time; none depends on a race being won.
 
 // Both programs have a Baslangic.h and a TForm1.h: each by its folder.
-#include "../../calculator/Baslangic.h"
-#include "../../calculator/TForm1.h"
-#include "../../calculator/TForm3.h"
-#include "KomutDugmesi.h"
-#include "../../catalogue/Baslangic.h"
-#include "Ileti.h"
-#include "KayitciIleti.h"
-#include "Ortala.h"
-#include "SuiSideChannel.h"
-#include "TImgBtn.h"
-#include "TPdf.h"
+#include "calculator/Baslangic.h"
+#include "calculator/TForm1.h"
+#include "calculator/TForm3.h"
+#include "calculator/KomutDugmesi.h"
+#include "catalogue/Baslangic.h"
+#include "components/Ileti.h"
+#include "tests/KayitciIleti.h"
+#include "components/Ortala.h"
+#include "catalogue/SuiSideChannel.h"
+#include "components/TImgBtn.h"
+#include "catalogue/TPdf.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

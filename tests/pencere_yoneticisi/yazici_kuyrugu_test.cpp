@@ -3,16 +3,16 @@
 // the default printer; what reaches the paper is the PDF the queue writes
 // into a known folder. Without that queue these tests skip.
 
-#include "../../calculator/Baslangic.h"
-#include "../../calculator/TForm1.h"
-#include "../../calculator/TForm3.h"
-#include "../../catalogue/Baslangic.h"
-#include "catalogue/AcilisBekle.h"
-#include "Ceviri.h"
-#include "Ileti.h"
-#include "KayitciIleti.h"
-#include "KomutDugmesi.h"
-#include "TPdf.h"
+#include "calculator/Baslangic.h"
+#include "calculator/TForm1.h"
+#include "calculator/TForm3.h"
+#include "catalogue/Baslangic.h"
+#include "tests/catalogue/AcilisBekle.h"
+#include "components/Ceviri.h"
+#include "components/Ileti.h"
+#include "tests/KayitciIleti.h"
+#include "calculator/KomutDugmesi.h"
+#include "catalogue/TPdf.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 // The product pictures the build writes beside the programs, and the
 // generator that writes them.
 
-#include "Urunler.h"
+#include "engine/Urunler.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,12 +2,12 @@
 // of the catalogue opens, names its product(s), and a product sheet states
 // that product's values and the engine's airflows at the band's ends.
 
-#include "HesapMotoru.h"
-#include "KatalogTablosu.h"
-#include "QtYazdir.h"
-#include "SayiMetni.h"
-#include "TestDestegi.h"
-#include "Urunler.h"
+#include "engine/HesapMotoru.h"
+#include "catalogue/KatalogTablosu.h"
+#include "tests/QtYazdir.h"
+#include "engine/SayiMetni.h"
+#include "tests/TestDestegi.h"
+#include "engine/Urunler.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // The batch: lines in, result lines out, messages about bad lines and failed
 // reads and writes on the side.
 
-#include "GirdiCikti.h"
-#include "Tani.h"
-#include "Toplu.h"
+#include "tools/hesap/GirdiCikti.h"
+#include "tools/hesap/Tani.h"
+#include "tools/hesap/Toplu.h"
 
 #include <cstring>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "GirdiCikti.h"
+#include "tools/hesap/GirdiCikti.h"
 
 #include <algorithm>
 #include <cerrno>

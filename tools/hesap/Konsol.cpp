@@ -1,6 +1,6 @@
-#include "Konsol.h"
+#include "tools/hesap/Konsol.h"
 
-#include "Toplu.h"
+#include "tools/hesap/Toplu.h"
 
 #if defined(_WIN32)
 #ifndef NOMINMAX

@@ -1,4 +1,4 @@
-#include "Tani.h"
+#include "tools/hesap/Tani.h"
 
 #include <algorithm>
 #include <cstddef>

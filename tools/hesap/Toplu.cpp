@@ -1,7 +1,7 @@
-#include "Toplu.h"
+#include "tools/hesap/Toplu.h"
 
-#include "Hata.h"
-#include "Tani.h"
+#include "engine/Hata.h"
+#include "tools/hesap/Tani.h"
 
 #include <algorithm>
 #include <charconv>

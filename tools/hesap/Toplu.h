@@ -4,10 +4,10 @@
 // writing one result line per calculation. main.cpp only wires these to the
 // standard streams.
 
-#include "GirdiCikti.h"
-#include "HesapMotoru.h"
-#include "HesapSonucu.h"
-#include "Urunler.h"
+#include "tools/hesap/GirdiCikti.h"
+#include "engine/HesapMotoru.h"
+#include "engine/HesapSonucu.h"
+#include "engine/Urunler.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // orva-ikon: draws the two programs' icons for the desktop menu.
 //   orva-ikon <output folder>   -> orva.png, orva-katalog.png (256 x 256)
 
-#include "Cizimler.h"
+#include "components/Cizimler.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "AksesuarSayfalari.h"
+#include "tools/varlik/AksesuarSayfalari.h"
 
-#include "ParcaCizimleri.h"
-#include "SayfaKiti.h"
-#include "UrunSayfalari.h"
-#include "Urunler.h"
+#include "tools/varlik/ParcaCizimleri.h"
+#include "tools/varlik/SayfaKiti.h"
+#include "tools/varlik/UrunSayfalari.h"
+#include "engine/Urunler.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Boru.h"
+#include "tools/varlik/Boru.h"
 
 #include <QImage>
 #include <QLinearGradient>

@@ -1,8 +1,8 @@
-#include "KayipGrafigi.h"
+#include "tools/varlik/KayipGrafigi.h"
 
-#include "Cekirdek.h"
-#include "HavaTablosu.h"
-#include "SayiMetni.h"
+#include "engine/Cekirdek.h"
+#include "engine/HavaTablosu.h"
+#include "engine/SayiMetni.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -5,8 +5,8 @@
 // the product's loss multiplier) and drawn on log-log axes with the
 // recommended band of 0.6 to 2.0 Pa/m shaded.
 
-#include "Cekirdek.h"
-#include "Urunler.h"
+#include "engine/Cekirdek.h"
+#include "engine/Urunler.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ParcaCizimleri.h"
+#include "tools/varlik/ParcaCizimleri.h"
 
-#include "SayfaKiti.h"
+#include "tools/varlik/SayfaKiti.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "SayfaKiti.h"
+#include "tools/varlik/SayfaKiti.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

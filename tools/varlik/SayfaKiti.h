@@ -4,7 +4,7 @@
 // sheet is built from (paragraphs, bullet lists, section headings, tables and
 // the frame with the band, the mark and the page number).
 
-#include "Marka.h"
+#include "components/Marka.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "UrunMetinleri.h"
+#include "tools/varlik/UrunMetinleri.h"
 
-#include "SayfaKiti.h"
+#include "tools/varlik/SayfaKiti.h"
 
 namespace varlik::sayfa {
 

@@ -2,7 +2,7 @@
 // What the product sheets say of each product: its description, its
 // construction and its standard length, looked up by the product's name.
 
-#include "Urunler.h"
+#include "engine/Urunler.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "UrunResimleri.h"
+#include "tools/varlik/UrunResimleri.h"
 
-#include "Boru.h"
+#include "tools/varlik/Boru.h"
 
 #include <QDir>
 #include <QFileInfo>

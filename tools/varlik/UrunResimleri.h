@@ -2,7 +2,7 @@
 // The product pictures of the calculator: one illustration of each duct of
 // the product table, as the window shows it above the product buttons.
 
-#include "Urunler.h"
+#include "engine/Urunler.h"
 
 #include <QImage>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "UrunSayfalari.h"
+#include "tools/varlik/UrunSayfalari.h"
 
-#include "Cekirdek.h"
-#include "HavaTablosu.h"
-#include "KayipGrafigi.h"
-#include "SayfaKiti.h"
-#include "UrunMetinleri.h"
-#include "UrunResimleri.h"
+#include "engine/Cekirdek.h"
+#include "engine/HavaTablosu.h"
+#include "tools/varlik/KayipGrafigi.h"
+#include "tools/varlik/SayfaKiti.h"
+#include "tools/varlik/UrunMetinleri.h"
+#include "tools/varlik/UrunResimleri.h"
 
 #include <QDir>
 #include <QImageReader>

@@ -2,7 +2,7 @@
 // The pages of a product sheet: the first with the products' pictures, texts
 // and technical values, then one loss chart per loss multiplier.
 
-#include "Urunler.h"
+#include "engine/Urunler.h"
 
 #include <QPainter>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "VeriSayfalari.h"
+#include "tools/varlik/VeriSayfalari.h"
 
-#include "AksesuarSayfalari.h"
-#include "KatalogTablosu.h"
-#include "SayfaKiti.h"
-#include "UrunMetinleri.h"
-#include "UrunSayfalari.h"
-#include "Urunler.h"
+#include "tools/varlik/AksesuarSayfalari.h"
+#include "catalogue/KatalogTablosu.h"
+#include "tools/varlik/SayfaKiti.h"
+#include "tools/varlik/UrunMetinleri.h"
+#include "tools/varlik/UrunSayfalari.h"
+#include "engine/Urunler.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,9 +11,9 @@
 // --liste writes the paths of the files written, relative to the output
 // folder, one a line, into <file>: the build's record of what it made.
 
-#include "UrunResimleri.h"
-#include "Urunler.h"
-#include "VeriSayfalari.h"
+#include "tools/varlik/UrunResimleri.h"
+#include "engine/Urunler.h"
+#include "tools/varlik/VeriSayfalari.h"
 
 #include <QFile>
 #include <QGuiApplication>
