@@ -1,20 +1,16 @@
 #include "catalogue/TPdf.h"
 
 #include "catalogue/BelgeKapisi.h"
-#include "components/Cizimler.h"
 #include "catalogue/KatalogMetinleri.h"
+#include "catalogue/BelgeBaskisi.h"
+#include "catalogue/PdfAracCubugu.h"
 #include "components/GuvenliKayit.h"
 #include "components/Ileti.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfView>
@@ -25,7 +21,6 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -44,9 +39,6 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 constexpr std::array<double, 15> kOlcekler = {0.25, 0.33, 0.5,  0.67, 0.75, 0.9, 1.0, 1.1,
                                               1.25, 1.5,  1.75, 2.0,  2.5,  3.0, 4.0};
 
-// Pages are rendered for print at most this fine; the printer scales up.
-constexpr int kEnFazlaBaskiDpi = 300;
-
 // No page is drawn wider or taller than this many pixels, whatever the zoom:
 // beyond it, one page's image alone takes hundreds of megabytes.
 constexpr double kEnBuyukSayfaPikseli = 8192;
@@ -54,14 +46,9 @@ constexpr double kEnBuyukSayfaPikseli = 8192;
 // Grey behind the pages and behind the message.
 const QColor kArkaZemin(88, 96, 104);
 
-using cizim::Simge;
-using cizim::SimgeCiz;
-
-QString Renk(const QColor& c) { return c.name(QColor::HexRgb); }
-
 } // namespace
 
-TPdf::TPdf(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn), tema_(tema)
+TPdf::TPdf(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
 {
     setObjectName(QStringLiteral("Pdf1"));
     belge_ = new QPdfDocument(this);
@@ -113,7 +100,15 @@ TPdf::TPdf(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn), tema_(tema)
     yigin_->addWidget(gorunum_);
     yigin_->addWidget(iletiZemini);
 
-    AracCubuguKur();
+    arac_ = new katalog::PdfAracCubugu(tema, this);
+    connect(arac_, &katalog::PdfAracCubugu::oncekiSayfa, this, &TPdf::OncekiSayfa);
+    connect(arac_, &katalog::PdfAracCubugu::sonrakiSayfa, this, &TPdf::SonrakiSayfa);
+    connect(arac_, &katalog::PdfAracCubugu::sayfayaGit, this, &TPdf::SayfayaGit);
+    connect(arac_, &katalog::PdfAracCubugu::uzaklastir, this, &TPdf::Uzaklastir);
+    connect(arac_, &katalog::PdfAracCubugu::yakinlastir, this, &TPdf::Yakinlastir);
+    connect(arac_, &katalog::PdfAracCubugu::genisligeSigdir, this, &TPdf::GenisligeSigdir);
+    connect(arac_, &katalog::PdfAracCubugu::sayfayaSigdir, this, &TPdf::SayfayaSigdir);
+    connect(arac_, &katalog::PdfAracCubugu::yazdir, this, &TPdf::Yazdir);
 
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -148,122 +143,13 @@ TPdf::~TPdf()
     // The document and the view still report their own closing while the
     // children are deleted; by then nothing here may listen.
     gorunum_->viewport()->removeEventFilter(this);
-    sayfaKutusu_->removeEventFilter(this);
     QScroller::ungrabGesture(gorunum_->viewport());
     QObject::disconnect(belge_, nullptr, this, nullptr);
     QObject::disconnect(gorunum_, nullptr, this, nullptr);
     QObject::disconnect(gorunum_->pageNavigator(), nullptr, this, nullptr);
     // Closing the window below may take the focus from the page box, whose
-    // editingFinished must not reach a view that is half gone.
-    QObject::disconnect(sayfaKutusu_, nullptr, this, nullptr);
-}
-
-void TPdf::AracCubuguKur()
-{
-    arac_ = new QWidget(this);
-    arac_->setObjectName(QStringLiteral("aracCubugu"));
-    arac_->setFixedHeight(kAracYuksekligi);
-    arac_->setAttribute(Qt::WA_StyledBackground);
-    const QColor zemin = tema_.durumCubuguZemin;
-    arac_->setStyleSheet(
-        QStringLiteral(
-            "QWidget#aracCubugu { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"
-            " border-bottom: 1px solid %3; }"
-            "QToolButton { background: transparent; border: 1px solid transparent; border-radius: 2px;"
-            " padding: 2px; }"
-            "QToolButton:hover { background: %4; border-color: %5; }"
-            "QToolButton:pressed, QToolButton:checked { background: %6; border-color: %5; }"
-            "QLabel { color: %7; background: transparent; }"
-            "QLineEdit { background: %8; color: %9; border: 1px solid %10; padding: 0px 2px; }"
-            "QLineEdit:disabled { background: %11; color: %12; }")
-            .arg(Renk(zemin.lighter(135)), Renk(zemin), Renk(tema_.cerceve), Renk(tema_.baslikDugmeVurgu),
-                 Renk(tema_.baslikDugmeVurgu.lighter(130)), Renk(tema_.baslikDugmeVurgu.darker(140)),
-                 Renk(tema_.durumCubuguYazi), Renk(tema_.kutuZemin), Renk(tema_.kutuYazi))
-            .arg(Renk(tema_.kutuCerceve), Renk(tema_.kutuPasifZemin), Renk(tema_.kutuPasifYazi)));
-
-    auto dugme = [this](const char* ad, Simge simge, const char* ipucu, void (TPdf::*islem)()) {
-        auto* d = new QToolButton(arac_);
-        d->setObjectName(QLatin1String(ad));
-        d->setIcon(SimgeCiz(simge, tema_.baslikDugme));
-        d->setIconSize(QSize(16, 16));
-        d->setFixedSize(24, 22);
-        d->setToolTip(U(ipucu));
-        d->setAccessibleName(U(ipucu));
-        d->setAutoRaise(true);
-        d->setFocusPolicy(Qt::NoFocus);
-        connect(d, &QToolButton::clicked, this, islem);
-        return d;
-    };
-    oncekiDugmesi_ = dugme("oncekiSayfa", Simge::Onceki, metin::kOncekiSayfa, &TPdf::OncekiSayfa);
-    sonrakiDugmesi_ = dugme("sonrakiSayfa", Simge::Sonraki, metin::kSonrakiSayfa, &TPdf::SonrakiSayfa);
-
-    sayfaKutusu_ = new QLineEdit(arac_);
-    sayfaKutusu_->setObjectName(QStringLiteral("sayfaKutusu"));
-    sayfaKutusu_->setFixedSize(34, 20);
-    sayfaKutusu_->setAlignment(Qt::AlignCenter);
-    sayfaKutusu_->setToolTip(U(metin::kSayfaNumarasi));
-    sayfaKutusu_->setAccessibleName(U(metin::kSayfaNumarasi));
-    sayfaKutusu_->setValidator(new QIntValidator(1, 1, sayfaKutusu_));
-    connect(sayfaKutusu_, &QLineEdit::returnPressed, this, [this] {
-        bool tamam = false;
-        const int n = sayfaKutusu_->text().toInt(&tamam);
-        sayfaKutusu_->setModified(false); // done with: the box shows the page again
-        if (tamam)
-            SayfayaGit(n - 1);
-        else
-            Guncelle();
-    });
-    connect(sayfaKutusu_, &QLineEdit::editingFinished, this, &TPdf::Guncelle);
-    // Left without Enter, the box shows the page again; editingFinished only
-    // comes for a number the validator accepts, not for an empty or a "0" box.
-    sayfaKutusu_->installEventFilter(this);
-    sayfaSayisiYazisi_ = new QLabel(arac_);
-    sayfaSayisiYazisi_->setObjectName(QStringLiteral("sayfaSayisi"));
-    sayfaSayisiYazisi_->setMinimumWidth(34);
-
-    uzaklastirDugmesi_ = dugme("uzaklastir", Simge::Uzaklastir, metin::kUzaklastir, &TPdf::Uzaklastir);
-    olcekYazisi_ = new QLabel(arac_);
-    olcekYazisi_->setObjectName(QStringLiteral("olcek"));
-    olcekYazisi_->setFixedWidth(42);
-    olcekYazisi_->setAlignment(Qt::AlignCenter);
-    yakinlastirDugmesi_ = dugme("yakinlastir", Simge::Yakinlastir, metin::kYakinlastir, &TPdf::Yakinlastir);
-    genislikDugmesi_ =
-        dugme("genisligeSigdir", Simge::Genislik, metin::kSayfaGenisligi, &TPdf::GenisligeSigdir);
-    tumSayfaDugmesi_ = dugme("sayfayaSigdir", Simge::TumSayfa, metin::kTumSayfa, &TPdf::SayfayaSigdir);
-    genislikDugmesi_->setCheckable(true);
-    tumSayfaDugmesi_->setCheckable(true);
-    yazdirDugmesi_ = dugme("yazdir", Simge::Yazdir, metin::kYazdir, &TPdf::Yazdir);
-
-    auto ayirac = [this] {
-        auto* a = new QWidget(arac_);
-        a->setFixedSize(1, 18);
-        a->setAttribute(Qt::WA_StyledBackground);
-        a->setStyleSheet(QStringLiteral("background: %1;").arg(Renk(tema_.durumCubuguYazi.darker(170))));
-        return a;
-    };
-
-    auto* d = new QHBoxLayout(arac_);
-    d->setContentsMargins(6, 3, 6, 4);
-    d->setSpacing(2);
-    d->addWidget(oncekiDugmesi_);
-    d->addWidget(sonrakiDugmesi_);
-    d->addSpacing(4);
-    d->addWidget(sayfaKutusu_);
-    d->addSpacing(2);
-    d->addWidget(sayfaSayisiYazisi_);
-    d->addSpacing(4);
-    d->addWidget(ayirac());
-    d->addSpacing(4);
-    d->addWidget(uzaklastirDugmesi_);
-    d->addWidget(olcekYazisi_);
-    d->addWidget(yakinlastirDugmesi_);
-    d->addSpacing(4);
-    d->addWidget(ayirac());
-    d->addSpacing(4);
-    d->addWidget(genislikDugmesi_);
-    d->addWidget(tumSayfaDugmesi_);
-    d->addStretch(1);
-    d->addWidget(yazdirDugmesi_);
+    // toolbar must not reach a view that is half gone.
+    QObject::disconnect(arac_, nullptr, this, nullptr);
 }
 
 bool TPdf::Ac(const QString& yol)
@@ -352,7 +238,7 @@ void TPdf::SayfayaGit(int hedef)
         return;
     hedef = std::clamp(hedef, 0, belge_->pageCount() - 1);
     // Paging overrides a number half typed in the box.
-    sayfaKutusu_->setModified(false);
+    arac_->SayfaYazisiniBirak();
     gorunum_->pageNavigator()->jump(hedef, QPointF(), 0);
     if (gorunum_->zoomMode() == QPdfView::ZoomMode::FitInView)
         SayfayiOrtala(hedef);
@@ -548,95 +434,20 @@ void TPdf::Yazdir()
 
 bool TPdf::Bas(QPrinter& yazici, QString* neden)
 {
-    if (!belgeVar())
-        return false;
-    const int son = belge_->pageCount() - 1;
-    int ilk = 0;
-    int bitis = son;
-    switch (yazici.printRange()) {
-    case QPrinter::PageRange:
-        ilk = std::max(0, yazici.fromPage() - 1);
-        bitis = std::min(son, yazici.toPage() - 1);
-        break;
-    case QPrinter::CurrentPage: ilk = bitis = sayfa(); break;
-    default: break;
-    }
-    if (ilk > bitis)
-        return false;
-
-    auto bildir = [neden](const char* metin, const QString& ne, const QString& sebep = {}) {
-        if (neden)
-            *neden =
-                U(metin) + QLatin1Char(' ') + ne + (sebep.isEmpty() ? QString() : QLatin1Char('\n') + sebep);
-        return false;
-    };
-    const int dpi = std::min(yazici.resolution(), kEnFazlaBaskiDpi);
-    auto ciz = [&](QPainter& boya, QPagedPaintDevice& aygit) {
-        for (int s = ilk; s <= bitis; ++s) {
-            if (s != ilk && !aygit.newPage())
-                return false;
-            // The printable area in device pixels; the page keeps its proportions.
-            const QRect alan = boya.viewport();
-            const QSizeF nokta = belge_->pagePointSize(s);
-            if (nokta.isEmpty())
-                continue;
-            const QSizeF hedef = nokta.scaled(QSizeF(alan.size()), Qt::KeepAspectRatio);
-            const QRectF yer(alan.x() + (alan.width() - hedef.width()) / 2,
-                             alan.y() + (alan.height() - hedef.height()) / 2, hedef.width(), hedef.height());
-            // Rendered at the printer's resolution up to the cap, never above the target size.
-            QSize goruntu = (nokta * (dpi / 72.0)).toSize();
-            goruntu = goruntu.boundedTo(hedef.toSize()).expandedTo(QSize(1, 1));
-            const QImage resim = belge_->render(s, goruntu);
-            boya.setRenderHint(QPainter::SmoothPixmapTransform);
-            boya.drawImage(yer, resim);
-        }
-        return true;
-    };
-
-    // Into a file: written beside it and put in its place only when whole.
-    if (yazici.outputFormat() == QPrinter::PdfFormat && !yazici.outputFileName().isEmpty()) {
-        const QString yol = yazici.outputFileName();
-        QString sebep;
-        if (kayit::PdfKaydet(yol, yazici.pageLayout(), yazici.resolution(), yazici.docName(), ciz, &sebep))
-            return true;
-        return bildir(metin::kPdfYazilamadi, QDir::toNativeSeparators(yol), sebep);
-    }
-    switch (kayit::YaziciDurumu(yazici)) {
-    case kayit::Kuyruk::Yok: return bildir(metin::kYaziciYok, yazici.printerName());
-    case kayit::Kuyruk::Durmus: return bildir(metin::kYaziciDurmus, yazici.printerName());
-    case kayit::Kuyruk::Hazir: break;
-    }
-    QPainter boya;
-    if (!boya.begin(&yazici))
-        return bildir(metin::kYazdirilamadi, yazici.printerName());
-    const bool tamam = ciz(boya, yazici);
-    return boya.end() && tamam;
+    return belgeVar() && katalog::BelgeyiBas(*belge_, sayfa(), yazici, neden);
 }
 
 void TPdf::Guncelle()
 {
     const bool var = belgeVar();
-    const int n = sayfaSayisi();
-    const int s = sayfa();
-    oncekiDugmesi_->setEnabled(var && s > 0);
-    sonrakiDugmesi_->setEnabled(var && s < n - 1);
-    sayfaKutusu_->setEnabled(var);
-    if (auto* d = qobject_cast<QIntValidator*>(const_cast<QValidator*>(sayfaKutusu_->validator())))
-        d->setRange(1, std::max(1, n));
-    // Only a number being typed in the box keeps it from following the page.
-    if (!sayfaKutusu_->hasFocus() || !sayfaKutusu_->isModified())
-        sayfaKutusu_->setText(var ? QString::number(s + 1) : QString());
-    sayfaSayisiYazisi_->setText(var ? QStringLiteral("/ %1").arg(n) : QStringLiteral("/ \u2013"));
-    uzaklastirDugmesi_->setEnabled(var);
-    yakinlastirDugmesi_->setEnabled(var);
-    genislikDugmesi_->setEnabled(var);
-    tumSayfaDugmesi_->setEnabled(var);
-    yazdirDugmesi_->setEnabled(var);
-    genislikDugmesi_->setChecked(gorunum_->zoomMode() == QPdfView::ZoomMode::FitToWidth);
-    tumSayfaDugmesi_->setChecked(gorunum_->zoomMode() == QPdfView::ZoomMode::FitInView);
-    // Turkish writes the percent sign first.
-    olcekYazisi_->setText(var ? QStringLiteral("%") + QString::number(std::lround(olcek() * 100))
-                              : QString());
+    katalog::PdfAracCubugu::Durum durum;
+    durum.belgeVar = var;
+    durum.sayfa = sayfa();
+    durum.sayfaSayisi = sayfaSayisi();
+    durum.genislikSigdirildi = gorunum_->zoomMode() == QPdfView::ZoomMode::FitToWidth;
+    durum.sayfaSigdirildi = gorunum_->zoomMode() == QPdfView::ZoomMode::FitInView;
+    durum.olcek = var ? olcek() : 1.0;
+    arac_->Goster(durum);
 }
 
 bool TPdf::eventFilter(QObject* nesne, QEvent* olay)
@@ -664,7 +475,5 @@ bool TPdf::eventFilter(QObject* nesne, QEvent* olay)
             });
         }
     }
-    if (nesne == sayfaKutusu_ && olay->type() == QEvent::FocusOut)
-        Guncelle(); // a context menu keeps the focus: Guncelle leaves the text then
     return QWidget::eventFilter(nesne, olay);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// TPdf: the catalogue's document view. A toolbar (previous and next page, the
-// page number box "n / N", zoom out and in, fit to width, whole page, print)
-// over a continuously scrolling view of every page of one PDF document.
+// TPdf: the catalogue's document view. A toolbar (PdfAracCubugu: previous and
+// next page, the page number box "n / N", zoom out and in, fit to width, whole
+// page, print) over a continuously scrolling view of every page of one PDF
+// document; printing itself is BelgeBaskisi's.
 //
 // The window uses one operation of it, Ac: open the document at a path and
 // show it in place of the one shown. The path is handed to the file system
@@ -16,6 +17,7 @@
 // limits of time and memory, or once it knows them. Until it answers, the
 // view is empty and the window goes on.
 
+#include "catalogue/PdfAracCubugu.h"
 #include "components/Tema.h"
 
 #include <QByteArray>
@@ -30,12 +32,10 @@ class BelgeKapisi;
 }
 class QBuffer;
 class QLabel;
-class QLineEdit;
 class QPdfDocument;
 class QPdfView;
 class QPrinter;
 class QStackedWidget;
-class QToolButton;
 
 class TPdf : public QWidget {
     Q_OBJECT
@@ -86,7 +86,7 @@ public:
     // the file cannot be written; neden then holds the message to show.
     bool Bas(QPrinter& yazici, QString* neden = nullptr);
 
-    static constexpr int kAracYuksekligi = 30;
+    static constexpr int kAracYuksekligi = katalog::PdfAracCubugu::kYukseklik;
 
 signals:
     // At the start of every Ac, with the path as it was handed over.
@@ -96,7 +96,6 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
-    void AracCubuguKur();
     bool Reddet(const char* neden);
     bool Yukle(const QByteArray& veri);
     double EnBuyukOlcek() const;
@@ -112,22 +111,11 @@ private:
     void SayfayiOrtala(int sayfa);
     bool belgeVar() const;
 
-    Tema tema_;
     QPdfDocument* belge_ = nullptr;
     QPdfView* gorunum_ = nullptr;
     QLabel* iletiKutusu_ = nullptr;
     QStackedWidget* yigin_ = nullptr;
-    QWidget* arac_ = nullptr;
-    QToolButton* oncekiDugmesi_ = nullptr;
-    QToolButton* sonrakiDugmesi_ = nullptr;
-    QLineEdit* sayfaKutusu_ = nullptr;
-    QLabel* sayfaSayisiYazisi_ = nullptr;
-    QToolButton* uzaklastirDugmesi_ = nullptr;
-    QLabel* olcekYazisi_ = nullptr;
-    QToolButton* yakinlastirDugmesi_ = nullptr;
-    QToolButton* genislikDugmesi_ = nullptr;
-    QToolButton* tumSayfaDugmesi_ = nullptr;
-    QToolButton* yazdirDugmesi_ = nullptr;
+    katalog::PdfAracCubugu* arac_ = nullptr;
     QString sonIstenen_;
     QString ileti_;
     katalog::BelgeKapisi* kapi_ = nullptr;
