@@ -1,6 +1,7 @@
 #include "tools/hesap/Toplu.h"
 
 #include "engine/Hata.h"
+#include "engine/Urunler.h"
 #include "tools/hesap/Tani.h"
 
 #include <algorithm>
@@ -11,13 +12,6 @@
 namespace orva::toplu {
 
 namespace {
-
-std::string_view SagBosluksuz(std::string_view s)
-{
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
 
 bool Rakamlar(std::string_view s)
 {
