@@ -1,6 +1,7 @@
 #include "calculator/Rapor.h"
 
 #include "calculator/Metinler.h"
+#include "components/Utf8.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -60,7 +61,7 @@ enum class Hiza { Sol, Sag, Orta };
 
 enum Kenar : unsigned { Ust = 1, Sol = 2, Sag = 4, Alt = 8, Hepsi = Ust | Sol | Sag | Alt };
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+using bilesen::U;
 
 // One line of text in its box: aligned, centred vertically, in one of the
 // report's fonts. A text wider than its box is narrowed to fit rather than

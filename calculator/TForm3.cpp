@@ -5,6 +5,7 @@
 #include "components/Koru.h"
 #include "calculator/Metinler.h"
 #include "components/Ortala.h"
+#include "components/Utf8.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +33,7 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+using bilesen::U;
 
 // The printer carries the report's title into the print queue and the PDF.
 void Belgele(QPrinter& yazici)

@@ -1,8 +1,8 @@
 #pragma once
-// What the window tests share: texts from UTF-8 literals, a click in the
-// middle of a control, the name of the control with the focus, a control's
-// interface for screen readers, and a guard that moves the working folder for
-// a test and brings the old one back however the test ends.
+// What the window tests share: a click in the middle of a control, the name
+// of the control with the focus, a control's interface for screen readers,
+// and a guard that moves the working folder for a test and brings the old
+// one back however the test ends.
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,8 +12,6 @@
 #include <QWidget>
 
 namespace testdestegi {
-
-inline QString U(const char* s) { return QString::fromUtf8(s); }
 
 inline void Tikla(QWidget* w)
 {

@@ -13,6 +13,7 @@
 #include "calculator/TForm1.h"
 #include "calculator/TForm3.h"
 #include "components/TImgBtn.h"
+#include "components/Utf8.h"
 #include "engine/Urunler.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@
 
 using namespace orva;
 using namespace testdestegi;
+using bilesen::U;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "calculator/TForm3.h"
 #include "calculator/SonucHucresi.h"
 #include "components/TImgBtn.h"
+#include "components/Utf8.h"
 #include "engine/Urunler.h"
 
 #include <QAbstractButton>
@@ -39,6 +40,7 @@
 
 using namespace orva;
 using namespace testdestegi;
+using bilesen::U;
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "calculator/TForm1.h"
 #include "calculator/TForm3.h"
 #include "components/TImgBtn.h"
+#include "components/Utf8.h"
 #include "engine/Urunler.h"
 
 #include <QAction>
@@ -46,6 +47,7 @@
 
 using namespace orva;
 using namespace testdestegi;
+using bilesen::U;
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "components/TImgBtn.h"
 #include "catalogue/TPdf.h"
 #include "tests/TestDestegi.h"
+#include "components/Utf8.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,7 +67,7 @@ using katalog::TForm1;
 
 namespace {
 
-using testdestegi::U;
+using bilesen::U;
 
 // A widget's place relative to its window.
 QRect Yer(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }

@@ -17,6 +17,7 @@
 #include "components/TImgBtn.h"
 #include "catalogue/TPdf.h"
 #include "tests/TestDestegi.h"
+#include "components/Utf8.h"
 #include "components/Tema.h"
 #include "engine/Urunler.h"
 
@@ -46,7 +47,7 @@ using katalog::TForm1;
 
 namespace {
 
-using testdestegi::U;
+using bilesen::U;
 
 // Where the window is, relative to the window (not to its parent).
 QRect Yer(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }

@@ -10,6 +10,7 @@
 #include "tests/QtYazdir.h"
 #include "catalogue/TPdf.h"
 #include "tests/TestDestegi.h"
+#include "components/Utf8.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,7 +44,7 @@
 
 namespace {
 
-using testdestegi::U;
+using bilesen::U;
 
 // An A4 document of n pages, each with its number in large letters.
 QString Belge(const QTemporaryDir& dizin, const QString& ad, int sayfa)

@@ -7,6 +7,7 @@
 #include "tests/QtYazdir.h"
 #include "engine/SayiMetni.h"
 #include "tests/TestDestegi.h"
+#include "components/Utf8.h"
 #include "engine/Urunler.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ using testdestegi::CalismaKlasoru;
 
 namespace {
 
-using testdestegi::U;
+using bilesen::U;
 
 QString Yol(const katalog::KatalogSatiri& s)
 {
