@@ -78,6 +78,7 @@ protected:
         try {
             (void)p.Hesapla();
         } catch (const Hata& h) {
+            sonTur = h.tur();
             return h.what();
         }
         return "";
@@ -85,6 +86,7 @@ protected:
     long double L(const char* s) { return SayiOku(s, ','); }
 
     test::Pencere p;
+    HataTuru sonTur{}; // the kind of the last error Hesapla met
     HesapMotoru& motor = p.motor;
     Gorunum& y = p.y;
     testdestegi::GeciciKlasor klasor_{"orva-hava-"};
@@ -131,26 +133,32 @@ TEST_F(HavaAramaTest, TheFileNameFollowsTheSeparator)
 
 TEST_F(HavaAramaTest, BadFilesEndTheRunWithTheirError)
 {
+    using enum HataTuru;
     struct Durum {
         std::string icerik;
         const char* T;
         std::string hata;
+        HataTuru tur;
     } durumlar[] = {
-        {"Sicaklik;Yogunluk;Viskozite\r\n" + Tablo(), "20", "'Sicaklik' is not a valid floating point value"},
-        // The table starts at 0: -10 lies below it, the search reads past the end.
-        {Tablo(0), "-10", "'\x1a' is not a valid floating point value"},
-        {Tablo(-30, 20), "150", "'\x1a' is not a valid floating point value"},
-        {"", "20", "'\x1a' is not a valid floating point value"},
-        {SatirDegistir(Tablo(), 18, "18;1,018\r\n"), "20", "'' is not a valid floating point value"},
-        {SatirDegistir(Tablo(), 18, "18,5x;1;1\r\n"), "20", "'18,5x' is not a valid floating point value"},
+        {"Sicaklik;Yogunluk;Viskozite\r\n" + Tablo(), "20", "'Sicaklik' is not a valid floating point value",
+         Donusum},
+        // The table starts at 0: -10 lies below it, the search reads past the
+        // end. No interval, though the text is that of the end mark read as a number.
+        {Tablo(0), "-10", "'\x1a' is not a valid floating point value", AralikYok},
+        {Tablo(-30, 20), "150", "'\x1a' is not a valid floating point value", AralikYok},
+        {"", "20", "'\x1a' is not a valid floating point value", AralikYok},
+        {SatirDegistir(Tablo(), 18, "18;1,018\r\n"), "20", "'' is not a valid floating point value", Donusum},
+        {SatirDegistir(Tablo(), 18, "18,5x;1;1\r\n"), "20", "'18,5x' is not a valid floating point value",
+         Donusum},
         // Zero viscosity and a zero-width interval are arithmetic faults.
-        {"-30;1,2;0\r\n-26;1,2;0\r\n", "-30", "Floating point division by zero"},
-        {"-30;1,2;1E-5\r\n-30;1,2;1E-5\r\n", "-30", "Invalid floating point operation"},
-        {"-30;-1,2;1E-5\r\n-26;-1,2;1E-5\r\n", "-30", "Invalid floating point operation"},
+        {"-30;1,2;0\r\n-26;1,2;0\r\n", "-30", "Floating point division by zero", SifiraBolme},
+        {"-30;1,2;1E-5\r\n-30;1,2;1E-5\r\n", "-30", "Invalid floating point operation", GecersizIslem},
+        {"-30;-1,2;1E-5\r\n-26;-1,2;1E-5\r\n", "-30", "Invalid floating point operation", GecersizIslem},
     };
     for (const Durum& d : durumlar) {
         Yaz(d.icerik);
         EXPECT_EQ(Hesapla(d.T), d.hata) << d.icerik.substr(0, 40);
+        EXPECT_EQ(sonTur, d.tur) << d.icerik.substr(0, 40);
     }
 }
 
@@ -214,6 +222,7 @@ TEST_F(HavaAramaTest, ARowThatIsNotThereMeetsTheEndOfTheTable)
         ADD_FAILURE() << "no error";
     } catch (const Hata& h) {
         EXPECT_EQ(std::string(h.what()), "'\x1a' is not a valid floating point value");
+        EXPECT_EQ(h.tur(), HataTuru::AralikYok);
     }
     EXPECT_EQ(motor.Kayit().RoAlt, L("1,018"));
     EXPECT_EQ(motor.Kayit().RoUst, roUst);
