@@ -6,6 +6,7 @@
 
 // Both programs have a Baslangic.h and a TForm1.h: each by its folder.
 #include "calculator/Baslangic.h"
+#include "tests/catalogue/KatalogParcalari.h"
 #include "calculator/TForm1.h"
 #include "calculator/TForm3.h"
 #include "calculator/KomutDugmesi.h"
@@ -253,7 +254,7 @@ TEST_F(PencereYoneticisiTest, TheReleasedSidePanelFollowsTheRealPointer)
     ASSERT_TRUE(x.has_value());
     auto ekranda = [&](QWidget* w, QPoint p) { return *x + w->mapTo(k.get(), p); };
 
-    Tikla(ekranda(yan->raptiye(), yan->raptiye()->rect().center()));
+    Tikla(ekranda(Raptiye(yan), Raptiye(yan)->rect().center()));
     ASSERT_FALSE(yan->sabit());
     Fare(ekranda(k->Dugmeler[5], QPoint(100, 10)));
     QTest::qWait(1000);
