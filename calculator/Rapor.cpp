@@ -228,7 +228,7 @@ QString Satir(const std::array<QString, 9>& sutun, int satir)
 
 // --- RaporSayfaDuzeni ---
 
-QPageLayout RaporSayfaDuzeni::Yerlesim() const
+QPageLayout RaporSayfaDuzeni::yerlesim() const
 {
     QPageLayout yerlesim(QPageSize(kagit), yon,
                          QMarginsF(kenarBoslugu, kenarBoslugu, kenarBoslugu, kenarBoslugu),
@@ -242,7 +242,7 @@ void RaporSayfaDuzeni::Uygula(QPrinter& yazici) const
     // The painter starts at the paper's corner and RaporuCiz steps in by the
     // margins itself: left to the printer, the margins are rounded to whole
     // points on the way to a PDF file.
-    yazici.setPageLayout(Yerlesim());
+    yazici.setPageLayout(yerlesim());
     yazici.setFullPage(true);
     yazici.setCopyCount(kopya);
     yazici.setDuplex(QPrinter::DuplexNone);

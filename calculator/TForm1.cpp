@@ -59,7 +59,7 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate() { motor_.Baslat(OndalikAyirici()); }
+void TForm1::FormCreate() { motor_.Baslat(ondalikAyirici()); }
 
 void TForm1::FormShow()
 {
@@ -139,7 +139,7 @@ void TForm1::sil() { Goster(HesapMotoru::sil()); }
 
 void TForm1::suiButton1Click()
 {
-    const HesapSonucu sonuc = motor_.Hesapla(Girdiler(), OndalikAyirici());
+    const HesapSonucu sonuc = motor_.Hesapla(Girdiler(), ondalikAyirici());
     // What the run wrote before a notice or an error shows first.
     Goster(sonuc);
     if (sonuc.bildirim)
@@ -184,7 +184,7 @@ void TForm1::suiButton4Click()
     uygun(Sutun::UygunAlt, rapor.Ua);
     uygun(Sutun::UygunUst, rapor.Uu);
     // 9. The product picture the window shows now, at full size.
-    rapor.Image1 = Image1->Resim();
+    rapor.Image1 = Image1->resim();
     // 10. The preview. It is a window of its own: this returns at once and
     // the calculator stays usable while the preview is open.
     rapor.OnizlemeAc(this);
@@ -200,7 +200,7 @@ void TForm1::SicaklikExit()
     Sicaklik->selectAll();
 }
 
-void TForm1::KanalCapiExit() { motor_.CapGirildiAta(!KanalCapi->currentText().isEmpty()); }
+void TForm1::KanalCapiExit() { motor_.setCapGirildi(!KanalCapi->currentText().isEmpty()); }
 
 void TForm1::HavaDebisiChange() { KanalCapi->setEnabled(true); }
 
@@ -266,7 +266,7 @@ void TForm1::CaplariGoster()
     const QString metin = KanalCapi->currentText();
     KanalCapi->clear();
     KanalCapi->setEditText(metin);
-    for (const std::string& cap : motor_.Caplar()) {
+    for (const std::string& cap : motor_.caplar()) {
         KanalCapi->addItem(U(cap));
         if (KanalCapi->currentIndex() != -1 || KanalCapi->currentText() != metin) {
             KanalCapi->setCurrentIndex(-1);
@@ -275,7 +275,7 @@ void TForm1::CaplariGoster()
     }
 }
 
-char TForm1::OndalikAyirici() const
+char TForm1::ondalikAyirici() const
 {
     const QString ayirici = QLocale::system().decimalPoint();
     if (ayirici.size() == 1 && ayirici.at(0).unicode() < 128)

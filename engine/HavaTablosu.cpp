@@ -38,7 +38,7 @@ void HavaTablosu::Doldur()
         // then rewind to the first line. The line after the rows is read
         // too: a lookup that passes the last row meets it.
         if (!okuyucu_.Active())
-            okuyucu_.SetActive(true);
+            okuyucu_.setActive(true);
         okuyucu_.First();
         for (int i = 0; i < kHavaSatirSayisi; ++i) {
             if (i > 0)
@@ -55,7 +55,7 @@ void HavaTablosu::Doldur()
         return;
     }
     try {
-        okuyucu_.SetActive(false);
+        okuyucu_.setActive(false);
     } catch (...) {
         kapanisHatasi_ = std::current_exception();
     }

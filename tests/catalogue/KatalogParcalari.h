@@ -15,7 +15,10 @@
 inline QPdfView* Gorunum(const TPdf* v) { return testdestegi::Cocuk<QPdfView>(v, "pdfGorunumu"); }
 inline QWidget* AracCubugu(const TPdf* v) { return testdestegi::Cocuk<QWidget>(v, "aracCubugu"); }
 // The side panel's pin.
-inline QAbstractButton* Raptiye(const TSuiSideChannel* y) { return testdestegi::Cocuk<QAbstractButton>(y, "raptiye"); }
+inline QAbstractButton* Raptiye(const TSuiSideChannel* y)
+{
+    return testdestegi::Cocuk<QAbstractButton>(y, "raptiye");
+}
 // The gate's checker process.
 inline BelgeYoklayici* Yoklayici(const katalog::BelgeKapisi* k)
 {

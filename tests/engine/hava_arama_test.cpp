@@ -66,7 +66,7 @@ protected:
         try {
             const HavaSatirlari& hava = motor.Hava(',');
             motor.Taralikbul(hava, SayiOku(T, ','));
-            motor.RoMuBul(hava, motor.Kayit().TAlt, motor.Kayit().TUst);
+            motor.RoMuBul(hava, motor.kayit().TAlt, motor.kayit().TUst);
         } catch (const Hata& h) {
             return h.what();
         }
@@ -107,12 +107,12 @@ TEST_F(HavaAramaTest, FindsTheIntervalAndBothRows)
     };
     for (const Durum& d : durumlar) {
         ASSERT_EQ(Ara(d.T), "") << d.T;
-        const HesapKaydi& k = motor.Kayit();
+        const HesapKaydi& k = motor.kayit();
         EXPECT_EQ(k.TAlt, d.alt) << d.T;
         EXPECT_EQ(k.TUst, d.ust) << d.T;
         EXPECT_EQ(k.RoAlt, SayiOku(std::to_string(1000 + d.alt) + "E-3", ',')) << d.T;
         EXPECT_EQ(k.MuUst, SayiOku(std::to_string(100 + d.ust) + "E-7", ',')) << d.T;
-        EXPECT_FALSE(motor.HavaKopyasi().OkuyucuAcik());
+        EXPECT_FALSE(motor.havaKopyasi().okuyucuAcik());
     }
 }
 
@@ -171,8 +171,8 @@ TEST_F(HavaAramaTest, SpacesAndAFourthFieldAreIgnored)
     }
     Yaz(s);
     ASSERT_EQ(Ara("20"), "");
-    EXPECT_EQ(motor.Kayit().RoAlt, L("1,018"));
-    EXPECT_EQ(motor.Kayit().MuUst, L("12,2E-6"));
+    EXPECT_EQ(motor.kayit().RoAlt, L("1,018"));
+    EXPECT_EQ(motor.kayit().MuUst, L("12,2E-6"));
 }
 
 TEST_F(HavaAramaTest, AFailedLookupLeavesTheReaderOpenAndTheNextRunStillWorks)
@@ -182,30 +182,30 @@ TEST_F(HavaAramaTest, AFailedLookupLeavesTheReaderOpenAndTheNextRunStillWorks)
 
     fs::remove(dizin_ / kHavaDosyasiVirgul);
     EXPECT_EQ(Hesapla("20"), "File not found");
-    EXPECT_FALSE(motor.HavaKopyasi().OkuyucuAcik());
+    EXPECT_FALSE(motor.havaKopyasi().okuyucuAcik());
     EXPECT_EQ(y.HucreMetni(Hucre::Te5), te5);
 
     // A broken row: the table's lines are read and the reader closed before
     // any number is converted, so the conversion error leaves it closed ...
     Yaz(SatirDegistir(Tablo(), 22, "x;1;1\r\n"));
     EXPECT_EQ(Hesapla("30"), "'x' is not a valid floating point value");
-    EXPECT_FALSE(motor.HavaKopyasi().OkuyucuAcik());
+    EXPECT_FALSE(motor.havaKopyasi().okuyucuAcik());
 
     // ... and the next calculation reads from the first line.
     Yaz(Tablo());
     EXPECT_EQ(Hesapla("20"), "");
     EXPECT_EQ(y.HucreMetni(Hucre::Te5), te5);
-    EXPECT_FALSE(motor.HavaKopyasi().OkuyucuAcik());
+    EXPECT_FALSE(motor.havaKopyasi().okuyucuAcik());
 }
 
 TEST_F(HavaAramaTest, AFieldWrittenBeforeTheErrorKeepsItsValue)
 {
     ASSERT_EQ(Ara("-28"), ""); // MuAlt from the row of -30
-    const long double muAlt = motor.Kayit().MuAlt;
+    const long double muAlt = motor.kayit().MuAlt;
     Yaz(SatirDegistir(Tablo(), 18, "18;1,018;bad\r\n"));
     EXPECT_EQ(Ara("20"), "'bad' is not a valid floating point value");
-    EXPECT_EQ(motor.Kayit().RoAlt, L("1,018")); // the row of 18 matched; its viscosity failed
-    EXPECT_EQ(motor.Kayit().MuAlt, muAlt);
+    EXPECT_EQ(motor.kayit().RoAlt, L("1,018")); // the row of 18 matched; its viscosity failed
+    EXPECT_EQ(motor.kayit().MuAlt, muAlt);
 }
 
 // A run looks both ends up in the table it found them in; asked for a
@@ -214,7 +214,7 @@ TEST_F(HavaAramaTest, AFieldWrittenBeforeTheErrorKeepsItsValue)
 TEST_F(HavaAramaTest, ARowThatIsNotThereMeetsTheEndOfTheTable)
 {
     ASSERT_EQ(Ara("-28"), ""); // RoUst from the row of -26
-    const long double roUst = motor.Kayit().RoUst;
+    const long double roUst = motor.kayit().RoUst;
     // Still 71 rows, but none of 22 any more.
     Yaz(SatirDegistir(Tablo(), 22, Satir(23) + "\r\n"));
     try {
@@ -224,6 +224,6 @@ TEST_F(HavaAramaTest, ARowThatIsNotThereMeetsTheEndOfTheTable)
         EXPECT_EQ(std::string(h.what()), "'\x1a' is not a valid floating point value");
         EXPECT_EQ(h.tur(), HataTuru::AralikYok);
     }
-    EXPECT_EQ(motor.Kayit().RoAlt, L("1,018"));
-    EXPECT_EQ(motor.Kayit().RoUst, roUst);
+    EXPECT_EQ(motor.kayit().RoAlt, L("1,018"));
+    EXPECT_EQ(motor.kayit().RoUst, roUst);
 }

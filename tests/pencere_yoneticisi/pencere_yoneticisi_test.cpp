@@ -311,7 +311,7 @@ TEST_F(PencereYoneticisiTest, AClickOnTheCalculatorPutsThePreviewBehindIt)
     const std::optional<QPoint> x = Yerlesmesini(f);
     ASSERT_TRUE(x.has_value());
     QTest::mouseClick(f->suiButton4, Qt::LeftButton);
-    QPrintPreviewDialog* o = orva.Form3->Onizleme();
+    QPrintPreviewDialog* o = orva.Form3->onizleme();
     ASSERT_NE(o, nullptr);
     ASSERT_TRUE(Yerlesmesini(o).has_value());
     // Not held above the calculator by the manager.
@@ -333,7 +333,7 @@ TEST_F(PencereYoneticisiTest, AClickOnTheCalculatorPutsThePreviewBehindIt)
     EXPECT_TRUE(o->isVisible());
 
     QTest::mouseClick(f->suiButton4, Qt::LeftButton);
-    EXPECT_EQ(orva.Form3->Onizleme(), o) << "the same preview";
+    EXPECT_EQ(orva.Form3->onizleme(), o) << "the same preview";
     EXPECT_TRUE(QTest::qWaitFor([&] { return Ustunde(o, f); }, 5000)) << "and in front again";
     o->close();
 }

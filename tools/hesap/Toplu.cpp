@@ -120,7 +120,7 @@ std::string TopluHesap::Hesapla(const Urun& urun, const Girdiler& girdiler)
     const HesapSonucu sonuc = motor_.Hesapla(girdiler, ayirici_);
     gorunum.Uygula(sonuc);
     // An error is what the general error display would show.
-    const std::string hata = sonuc.hata ? GenelHataMetni(sonuc.HataMetni()) : std::string();
+    const std::string hata = sonuc.hata ? GenelHataMetni(sonuc.hataMetni()) : std::string();
     return SonucSatiri(urun.UrunKodu, gorunum, sonuc.bildirim.value_or(""), hata);
 }
 
