@@ -33,6 +33,6 @@ Orva OrvaKur()
         tema::TemaYukle(QString::fromUtf8(metin::kTemaSabitYolu), QCoreApplication::applicationDirPath());
     orva.Form1 = std::make_unique<TForm1>(tema);
     orva.Form3 = std::make_unique<TForm3>();
-    orva.Form1->Form3Ata(orva.Form3.get());
+    orva.Form1->setForm3(orva.Form3.get());
     return orva;
 }

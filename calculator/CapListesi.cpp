@@ -115,7 +115,7 @@ public:
 } // namespace
 
 CapListesi::CapListesi(const Tema& tema, QWidget* ebeveyn)
-    : QComboBox(ebeveyn), listeStili_(tema.StilSayfasi() + QString::fromLatin1(kListeStili))
+    : QComboBox(ebeveyn), listeStili_(tema.stilSayfasi() + QString::fromLatin1(kListeStili))
 {
     auto* stil = new CapStili();
     stil->setParent(this);

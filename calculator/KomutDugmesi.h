@@ -17,7 +17,7 @@ public:
     KomutDugmesi(const QPixmap& yuz, std::function<QPixmap()> basiliCiz, QWidget* ebeveyn);
 
     // The face when it was not at hand at construction.
-    void YuzAta(const QPixmap& yuz)
+    void setYuz(const QPixmap& yuz)
     {
         yuz_ = yuz;
         update();

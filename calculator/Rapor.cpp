@@ -1,6 +1,7 @@
 #include "calculator/Rapor.h"
 
 #include "calculator/Metinler.h"
+#include "components/Utf8.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -60,7 +61,7 @@ enum class Hiza { Sol, Sag, Orta };
 
 enum Kenar : unsigned { Ust = 1, Sol = 2, Sag = 4, Alt = 8, Hepsi = Ust | Sol | Sag | Alt };
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+using bilesen::U;
 
 // One line of text in its box: aligned, centred vertically, in one of the
 // report's fonts. A text wider than its box is narrowed to fit rather than
@@ -227,7 +228,7 @@ QString Satir(const std::array<QString, 9>& sutun, int satir)
 
 // --- RaporSayfaDuzeni ---
 
-QPageLayout RaporSayfaDuzeni::Yerlesim() const
+QPageLayout RaporSayfaDuzeni::yerlesim() const
 {
     QPageLayout yerlesim(QPageSize(kagit), yon,
                          QMarginsF(kenarBoslugu, kenarBoslugu, kenarBoslugu, kenarBoslugu),
@@ -241,7 +242,7 @@ void RaporSayfaDuzeni::Uygula(QPrinter& yazici) const
     // The painter starts at the paper's corner and RaporuCiz steps in by the
     // margins itself: left to the printer, the margins are rounded to whole
     // points on the way to a PDF file.
-    yazici.setPageLayout(Yerlesim());
+    yazici.setPageLayout(yerlesim());
     yazici.setFullPage(true);
     yazici.setCopyCount(kopya);
     yazici.setDuplex(QPrinter::DuplexNone);

@@ -43,7 +43,7 @@ struct RaporSayfaDuzeni {
     double kenarBoslugu = 10.0; // mm
     int kopya = 1;
 
-    QPageLayout Yerlesim() const;
+    QPageLayout yerlesim() const;
     // Sets paper, orientation, margins, copies, duplex and tray of a printer.
     void Uygula(QPrinter& yazici) const;
 };

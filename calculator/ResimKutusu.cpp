@@ -67,7 +67,7 @@ bool ResimKutusu::Goster(Dosya dosya)
 {
     veri_ = std::move(dosya.veri);
     bicim_ = std::move(dosya.bicim);
-    if (!dosya.olcekli.isNull() && dosya.olcekli.size() == OlcekliBoyut()) {
+    if (!dosya.olcekli.isNull() && dosya.olcekli.size() == olcekliBoyut()) {
         QPixmap p = QPixmap::fromImage(std::move(dosya.olcekli));
         // This display's pixmaps keep RGB32 as it is: a pixmap of the full
         // picture would have held it as decoded, and QLabel would have scaled
@@ -88,9 +88,9 @@ void ResimKutusu::Bosalt()
     clear();
 }
 
-QImage ResimKutusu::Resim() const { return pixmap().isNull() ? QImage() : TamResim(); }
+QImage ResimKutusu::resim() const { return pixmap().isNull() ? QImage() : TamResim(); }
 
-QSize ResimKutusu::OlcekliBoyut() const
+QSize ResimKutusu::olcekliBoyut() const
 {
     const int m = margin();
     return contentsRect().marginsRemoved(QMargins(m, m, m, m)).size() * devicePixelRatio();
@@ -98,7 +98,7 @@ QSize ResimKutusu::OlcekliBoyut() const
 
 void ResimKutusu::paintEvent(QPaintEvent* olay)
 {
-    if (!veri_.isEmpty() && !pixmap().isNull() && pixmap().size() != OlcekliBoyut())
+    if (!veri_.isEmpty() && !pixmap().isNull() && pixmap().size() != olcekliBoyut())
         Olcekle();
     QLabel::paintEvent(olay);
 }
@@ -112,7 +112,7 @@ bool ResimKutusu::Olcekle()
         Bosalt();
         return false;
     }
-    QPixmap p = QPixmap::fromImage(Olceklenmis(tam, OlcekliBoyut()));
+    QPixmap p = QPixmap::fromImage(Olceklenmis(tam, olcekliBoyut()));
     p.setDevicePixelRatio(devicePixelRatio());
     setPixmap(p);
     return true;

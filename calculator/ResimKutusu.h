@@ -31,17 +31,17 @@ public:
     static Dosya Oku(const QString& yol, QSize olcekliBoyut = {});
 
     // Shows the picture of a file read; false, and an empty box, when its
-    // bytes hold no picture. A scaled picture of the box's OlcekliBoyut() is
+    // bytes hold no picture. A scaled picture of the box's olcekliBoyut() is
     // taken as it is.
     bool Goster(Dosya dosya);
     void Bosalt();
 
     // The full picture, in the format in which this display's pixmaps hold
     // it; null when the box is empty.
-    QImage Resim() const;
+    QImage resim() const;
     // The size in device pixels to which QLabel scales the picture: the
     // contents less the margin, times the device pixel ratio.
-    QSize OlcekliBoyut() const;
+    QSize olcekliBoyut() const;
 
 protected:
     // When the box's size in device pixels has changed (a screen of another

@@ -42,7 +42,7 @@ SonucHucresi::SonucHucresi(const QString& metin, const QString& konum, QWidget* 
     (void)kuruldu;
 }
 
-SonucHucresi::Gorunum SonucHucresi::Gorunumu() const
+SonucHucresi::Gorunum SonucHucresi::gorunumu() const
 {
     const QString metin = text();
     const double yer = contentsRect().width();
@@ -60,7 +60,7 @@ bool SonucHucresi::event(QEvent* olay)
     if (olay->type() == QEvent::ToolTip) {
         // The whole value, where the cell cannot show it as it is.
         const auto* yardim = static_cast<QHelpEvent*>(olay);
-        if (Gorunumu().daralt < 1.0)
+        if (gorunumu().daralt < 1.0)
             QToolTip::showText(yardim->globalPos(), text(), this);
         else
             QToolTip::hideText();
@@ -71,7 +71,7 @@ bool SonucHucresi::event(QEvent* olay)
 
 void SonucHucresi::paintEvent(QPaintEvent* olay)
 {
-    const Gorunum g = Gorunumu();
+    const Gorunum g = gorunumu();
     if (g.daralt >= 1.0) {
         QLabel::paintEvent(olay);
         return;

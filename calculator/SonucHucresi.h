@@ -27,7 +27,7 @@ public:
         QString yazi;
         double daralt = 1.0;
     };
-    Gorunum Gorunumu() const;
+    Gorunum gorunumu() const;
 
 protected:
     bool event(QEvent* olay) override;

@@ -20,8 +20,8 @@ class TDosNavigator : public QObject {
 public:
     explicit TDosNavigator(QWidget* form);
 
-    void SiraAta(const QList<QWidget*>& sira) { sira_ = sira; }
-    void AsagiKontrolleri(const QList<QWidget*>& kontroller) { asagi_ = kontroller; }
+    void setSira(const QList<QWidget*>& sira) { sira_ = sira; }
+    void setAsagiKontrolleri(const QList<QWidget*>& kontroller) { asagi_ = kontroller; }
 
     // Focus the next (ileri) or previous control after `kontrol`.
     void Gec(QWidget* kontrol, bool ileri);

@@ -11,6 +11,7 @@
 #include "calculator/Metinler.h"
 #include "calculator/Platform.h"
 #include "calculator/TForm3.h"
+#include "components/Utf8.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,7 +28,7 @@ using namespace orva;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+using bilesen::U;
 std::string S(const QString& s) { return s.toStdString(); }
 
 // The file system's identity of the file at yol, when it is a regular file.
@@ -58,7 +59,7 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate() { motor_.Baslat(OndalikAyirici()); }
+void TForm1::FormCreate() { motor_.Baslat(ondalikAyirici()); }
 
 void TForm1::FormShow()
 {
@@ -138,11 +139,11 @@ void TForm1::sil() { Goster(HesapMotoru::sil()); }
 
 void TForm1::suiButton1Click()
 {
-    const HesapSonucu sonuc = motor_.Hesapla(Girdiler(), OndalikAyirici());
+    const HesapSonucu sonuc = motor_.Hesapla(Girdiler(), ondalikAyirici());
     // What the run wrote before a notice or an error shows first.
     Goster(sonuc);
     if (sonuc.bildirim)
-        ileti::Bildir(Q(*sonuc.bildirim));
+        ileti::Bildir(U(*sonuc.bildirim));
     if (sonuc.hata)
         std::rethrow_exception(sonuc.hata);
 }
@@ -169,7 +170,7 @@ void TForm1::suiButton4Click()
     rapor.KanlaCapi = motor_.CapGirildi() ? KanalCapi->currentText() + bosluk : girilmedi;
     // 6. The theoretical column, empty cells too, as the last values left it.
     auto hucre = [this](Sutun sutun, int satir) {
-        return Q(tablo_[static_cast<std::size_t>(HucreAt(sutun, satir))]);
+        return U(tablo_[static_cast<std::size_t>(HucreAt(sutun, satir))]);
     };
     for (int satir = 1; satir <= kSatirSayisi; ++satir)
         rapor.te[static_cast<std::size_t>(satir - 1)] = bosluk + hucre(Sutun::Teorik, satir) + bosluk;
@@ -183,7 +184,7 @@ void TForm1::suiButton4Click()
     uygun(Sutun::UygunAlt, rapor.Ua);
     uygun(Sutun::UygunUst, rapor.Uu);
     // 9. The product picture the window shows now, at full size.
-    rapor.Image1 = Image1->Resim();
+    rapor.Image1 = Image1->resim();
     // 10. The preview. It is a window of its own: this returns at once and
     // the calculator stays usable while the preview is open.
     rapor.OnizlemeAc(this);
@@ -199,7 +200,7 @@ void TForm1::SicaklikExit()
     Sicaklik->selectAll();
 }
 
-void TForm1::KanalCapiExit() { motor_.CapGirildiAta(!KanalCapi->currentText().isEmpty()); }
+void TForm1::KanalCapiExit() { motor_.setCapGirildi(!KanalCapi->currentText().isEmpty()); }
 
 void TForm1::HavaDebisiChange() { KanalCapi->setEnabled(true); }
 
@@ -232,7 +233,7 @@ void TForm1::Goster(const HesapSonucu& sonuc)
         if (!sonuc.alanlar[i])
             continue;
         QLineEdit* kutu = AlanKutusu(static_cast<Alan>(i));
-        kutu->setText(Q(*sonuc.alanlar[i]));
+        kutu->setText(U(*sonuc.alanlar[i]));
         kutu->setCursorPosition(0); // a long completed value shows its leading digits
     }
     // After the fields: writing a flow quantity enables the diameter field.
@@ -242,13 +243,13 @@ void TForm1::Goster(const HesapSonucu& sonuc)
         if (!sonuc.hucreler[i])
             continue;
         tablo_[i] = *sonuc.hucreler[i];
-        Hucreler[i]->setText(Q(tablo_[i]));
+        Hucreler[i]->setText(U(tablo_[i]));
     }
     if (!sonuc.degerlendirme)
         return;
     Sonuc->clear();
     for (const std::string& satir : *sonuc.degerlendirme)
-        Sonuc->appendPlainText(Q(satir));
+        Sonuc->appendPlainText(U(satir));
     if (sonuc.degerlendirme->empty())
         return;
     // A new assessment shows from its first line, once the running handler
@@ -265,8 +266,8 @@ void TForm1::CaplariGoster()
     const QString metin = KanalCapi->currentText();
     KanalCapi->clear();
     KanalCapi->setEditText(metin);
-    for (const std::string& cap : motor_.Caplar()) {
-        KanalCapi->addItem(Q(cap));
+    for (const std::string& cap : motor_.caplar()) {
+        KanalCapi->addItem(U(cap));
         if (KanalCapi->currentIndex() != -1 || KanalCapi->currentText() != metin) {
             KanalCapi->setCurrentIndex(-1);
             KanalCapi->setEditText(metin);
@@ -274,7 +275,7 @@ void TForm1::CaplariGoster()
     }
 }
 
-char TForm1::OndalikAyirici() const
+char TForm1::ondalikAyirici() const
 {
     const QString ayirici = QLocale::system().decimalPoint();
     if (ayirici.size() == 1 && ayirici.at(0).unicode() < 128)

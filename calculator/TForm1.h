@@ -57,9 +57,9 @@ public:
     void HavaDebisiChange();
     void HavaHiziChange();
 
-    orva::HesapMotoru& Motor() { return motor_; }
-    TForm3* Form3() const { return form3_; }
-    void Form3Ata(TForm3* form3) { form3_ = form3; }
+    orva::HesapMotoru& motor() { return motor_; }
+    TForm3* form3() const { return form3_; }
+    void setForm3(TForm3* form3) { form3_ = form3; }
 
     // Where KATALOG looks for the catalogue first (the program's own folder).
     QString programKlasoru;
@@ -86,7 +86,7 @@ public:
     // state, the cells and the assessment, in that order.
     void Goster(const orva::HesapSonucu& sonuc);
     // The decimal separator in force at this moment.
-    char OndalikAyirici() const;
+    char ondalikAyirici() const;
 
     void setVisible(bool gorunur) override;
 

@@ -256,12 +256,12 @@ void TForm1::Kur(const Tema& tema)
         UrunDugmeleri[i]->setPic(QPixmap::fromImage(std::move(yuz[i])));
     KomutDugmesi* const komutDugmeleri[] = {suiButton1, suiButton2, suiButton4, suiButton3};
     for (std::size_t i = 0; i < std::size(kKomutlar); ++i)
-        komutDugmeleri[i]->YuzAta(QPixmap::fromImage(std::move(yuz[UrunDugmeleri.size() + i])));
+        komutDugmeleri[i]->setYuz(QPixmap::fromImage(std::move(yuz[UrunDugmeleri.size() + i])));
 
     DosNavigator1 = new TDosNavigator(this);
     DosNavigator1->setObjectName(QStringLiteral("DosNavigator1"));
-    DosNavigator1->SiraAta(sira);
-    DosNavigator1->AsagiKontrolleri({Sicaklik, HavaDebisi, HavaHizi, KanalCapi, Sonuc});
+    DosNavigator1->setSira(sira);
+    DosNavigator1->setAsagiKontrolleri({Sicaklik, HavaDebisi, HavaHizi, KanalCapi, Sonuc});
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* eski, QWidget* yeni) {
         // Leaving a field for another control of this window; a message box

@@ -5,6 +5,7 @@
 #include "components/Koru.h"
 #include "calculator/Metinler.h"
 #include "components/Ortala.h"
+#include "components/Utf8.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +33,7 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+using bilesen::U;
 
 // The printer carries the report's title into the print queue and the PDF.
 void Belgele(QPrinter& yazici)
@@ -155,7 +156,7 @@ TForm3::~TForm3()
 void TForm3::Ciz(QPrinter* yazici) const
 {
     // A fixed portrait A4, whatever the printer's own dialog was set to.
-    yazici->setPageLayout(QuickRep1.Yerlesim());
+    yazici->setPageLayout(QuickRep1.yerlesim());
     QPainter p;
     if (!p.begin(yazici))
         return; // the print function of the preview reports its printer's errors
@@ -168,7 +169,7 @@ bool TForm3::PdfYaz(const QString& yol, QString* neden) const
     // The resolution a PDF printer of HighResolution has.
     constexpr int kPdfDpi = 1200;
     return kayit::PdfKaydet(
-        yol, QuickRep1.Yerlesim(), kPdfDpi, U(metin::kRaporBasligi),
+        yol, QuickRep1.yerlesim(), kPdfDpi, U(metin::kRaporBasligi),
         [this](QPainter& p, QPagedPaintDevice&) {
             RaporuCiz(p, *this);
             return true;

@@ -31,8 +31,8 @@ public:
     void OnizlemeAc(QWidget* sahip);
     // The preview window once opened (null before the first), and the printer
     // it prints on.
-    QPrintPreviewDialog* Onizleme() const { return onizleme_; }
-    QPrinter* Yazici() const { return yazici_.get(); }
+    QPrintPreviewDialog* onizleme() const { return onizleme_; }
+    QPrinter* yazici() const { return yazici_.get(); }
 
     // Writes the page as a one-page PDF file through RaporuCiz, with the
     // report's own page set-up, whole or not at all (kayit::GuvenliDosya);

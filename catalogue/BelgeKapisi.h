@@ -84,8 +84,6 @@ public:
     // Whether the bytes are a sheet this build wrote.
     static bool YapimBelgesi(const QByteArray& ozet);
 
-    BelgeYoklayici* yoklayici() const { return yoklayici_; }
-
 signals:
     // The answer to a request that waited: ready or refused.
     void cevapVerdi(const katalog::BelgeKapisi::Cevap& cevap);

@@ -32,6 +32,7 @@ BelgeYoklayici::BelgeYoklayici(QObject* ebeveyn)
     : QObject(ebeveyn),
       program_(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(yoklama::kProgram)))
 {
+    setObjectName(QStringLiteral("belgeYoklayici"));
     saat_ = new QTimer(this);
     saat_->setSingleShot(true);
     saat_->setInterval(yoklama::kSureSiniriMs);

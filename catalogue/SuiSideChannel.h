@@ -34,7 +34,6 @@ public:
     bool acik() const { return acik_; }
     bool sabit() const;
     void setSabit(bool sabit);
-    QAbstractButton* raptiye() const { return raptiye_; }
 
     // The check's interval in ms; 1000 unless a test wants it shorter.
     void setDenetimAraligi(int ms);

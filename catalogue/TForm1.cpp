@@ -128,7 +128,7 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     // The skin's sheet goes on the status bar alone: set on the frame, it
     // would reach the dialogs the window opens (print, file) and paint some
     // of their controls in the skin and leave the rest in the desktop's look.
-    suiStatusBar1->setStyleSheet(tema.StilSayfasi()
+    suiStatusBar1->setStyleSheet(tema.stilSayfasi()
                                  + QStringLiteral("QStatusBar::item { border: none; }"
                                                   "QStatusBar QLabel { padding-left: 4px; }"));
     auto* adres = new QLabel(QString::fromUtf8(metin::kWebAdresi), suiStatusBar1);

@@ -35,22 +35,9 @@ public:
     // First showing: the start-up document.
     void FormShow();
 
-    // One request per row of KatalogTablosu (0 to 13).
+    // The click of the button of a row of KatalogTablosu (0 to 13): one
+    // request for its document.
     void DugmeClick(int satir);
-    void a1Click() { DugmeClick(0); }
-    void a4Click() { DugmeClick(1); }
-    void a6Click() { DugmeClick(2); }
-    void a7Click() { DugmeClick(3); }
-    void a9Click() { DugmeClick(4); }
-    void a13Click() { DugmeClick(5); }
-    void a11Click() { DugmeClick(6); }
-    void a12Click() { DugmeClick(7); }
-    void a2Click() { DugmeClick(8); }
-    void a5Click() { DugmeClick(9); }
-    void ImgBtn1Click() { DugmeClick(10); }
-    void a14Click() { DugmeClick(11); }
-    void montajClick() { DugmeClick(12); }
-    void connectorClick() { DugmeClick(13); }
 
     // The parts, by their names.
     TSuiForm* suiForm1 = nullptr;

@@ -6,6 +6,7 @@
 #include "catalogue/PdfAracCubugu.h"
 #include "components/GuvenliKayit.h"
 #include "components/Ileti.h"
+#include "components/Utf8.h"
 
 #include <QBuffer>
 #include <QEvent>
@@ -33,7 +34,7 @@ namespace {
 
 namespace metin = katalog::metin;
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+using bilesen::U;
 
 // The zoom steps that zooming in and out walk, as scales.
 constexpr std::array<double, 15> kOlcekler = {0.25, 0.33, 0.5,  0.67, 0.75, 0.9, 1.0, 1.1,

@@ -61,8 +61,6 @@ public:
     QString iletiMetni() const { return ileti_; }
 
     QPdfDocument* belge() const { return belge_; }
-    QPdfView* gorunum() const { return gorunum_; }
-    QWidget* aracCubugu() const { return arac_; }
 
     // Pages count from 0; -1 and 0 without a document.
     int sayfa() const;

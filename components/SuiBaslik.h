@@ -75,7 +75,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF yuz = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         const QColor vurgu = tur_ == DugmeTuru::Kapat ? tema_.kapatVurgu : tema_.baslikDugmeVurgu;
-        QColor kenar = GlifRengi();
+        QColor kenar = glifRengi();
         kenar.setAlpha(70);
         p.setPen(kenar);
         if (isDown())
@@ -93,7 +93,7 @@ private:
     {
         // Whole pixels: the glyphs are a few pixels wide and must stay sharp.
         p.setRenderHint(QPainter::Antialiasing, false);
-        const QColor renk = GlifRengi();
+        const QColor renk = glifRengi();
         const int w = width();
         const int h = height();
         const int kalinlik = std::max(2, h / 10);
@@ -135,7 +135,7 @@ private:
 
     // Dimmed with the title bar while the window does not have the keys; the
     // pointer over a button lights it up all the same.
-    QColor GlifRengi() const
+    QColor glifRengi() const
     {
         return isActiveWindow() || underMouse() || isDown() ? tema_.baslikDugme : tema_.baslikPasifDugme;
     }

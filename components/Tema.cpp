@@ -204,7 +204,7 @@ bool Tema::Oku(const QString& yol, Tema& tema)
     return true;
 }
 
-QString Tema::StilSayfasi() const
+QString Tema::stilSayfasi() const
 {
     // Edits, the drop-down list and the memo: the calculator's fields are black
     // on white with a 1-pixel black frame.

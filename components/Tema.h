@@ -53,7 +53,7 @@ struct Tema {
     void PasifleriTamamla();
     // The Qt style sheet that paints edits, lists, memo, push buttons and the
     // status bar in this look.
-    QString StilSayfasi() const;
+    QString stilSayfasi() const;
 
     bool operator==(const Tema&) const = default;
 };

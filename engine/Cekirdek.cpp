@@ -65,7 +65,7 @@ const HavaSatiri& HavaSatirlari::Satir(int i) const
     if (i < 0 || i >= static_cast<int>(satirlar.size())) {
         if (son)
             std::rethrow_exception(son);
-        throw Hata(HataTuru::Donusum, "The air table ends before the temperature sought");
+        throw Hata(HataTuru::AralikYok, "The air table ends before the temperature sought");
     }
     return satirlar[static_cast<std::size_t>(i)];
 }

@@ -56,7 +56,7 @@ TCSV::~TCSV()
     }
 }
 
-void TCSV::SetActive(bool value)
+void TCSV::setActive(bool value)
 {
     if (value)
         Open();
@@ -64,14 +64,14 @@ void TCSV::SetActive(bool value)
         Close();
 }
 
-void TCSV::SetReadWrite(TReadWrite mode)
+void TCSV::setReadWrite(TReadWrite mode)
 {
     if (active_)
         BilesenHatasi("File mode changed while active");
     mode_ = mode;
 }
 
-void TCSV::SetFieldCount(std::int32_t n)
+void TCSV::setFieldCount(std::int32_t n)
 {
     if (active_)
         BilesenHatasi("Fieldcount changed while active");

@@ -33,18 +33,18 @@ public:
     // the working directory of the time of opening. A failed open leaves the
     // instance closed.
     bool Active() const { return active_; }
-    void SetActive(bool value);
+    void setActive(bool value);
 
     // Stored as given, at any time; it counts from the next open.
     const std::string& Filename() const { return filename_; }
-    void SetFilename(std::string name) { filename_ = std::move(name); }
+    void setFilename(std::string name) { filename_ = std::move(name); }
 
     TReadWrite ReadWrite() const { return mode_; }
-    void SetReadWrite(TReadWrite mode); // only while closed
+    void setReadWrite(TReadWrite mode); // only while closed
 
     // In read mode the number of fields of the current line.
     std::int32_t FieldCount() const { return fieldCount_; }
-    void SetFieldCount(std::int32_t n); // only while closed, n >= 0
+    void setFieldCount(std::int32_t n); // only while closed, n >= 0
 
     // Read mode: reopens the file and reads its first line.
     void First();
@@ -62,8 +62,8 @@ public:
     // line of more than n bytes before its LF (every CR counted) is the file
     // error "Line too long", raised as soon as byte n + 1 is read, so that a
     // line costs at most n bytes of reading however long the file makes it.
-    std::size_t LineLimit() const { return lineLimit_; }
-    void SetLineLimit(std::size_t n) { lineLimit_ = n; }
+    std::size_t lineLimit() const { return lineLimit_; }
+    void setLineLimit(std::size_t n) { lineLimit_ = n; }
 
     static constexpr std::size_t kBufferSize = 16384;
     static constexpr std::size_t kMaxLineLength = kBufferSize - 1;

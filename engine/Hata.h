@@ -9,6 +9,7 @@ namespace orva {
 
 enum class HataTuru {
     Donusum,       // a text that is not a number
+    AralikYok,     // the air table has no interval (or row) for the temperature
     SifiraBolme,   // "Floating point division by zero"
     GecersizIslem, // "Invalid floating point operation"
     Tasma,         // "Floating point overflow"
@@ -44,9 +45,14 @@ inline std::string NulGorunur(const std::string& metin)
     return s;
 }
 
+inline std::string OndalikDonusumMetni(const std::string& metin)
+{
+    return "'" + NulGorunur(metin) + "' is not a valid floating point value";
+}
+
 [[noreturn]] inline void OndalikDonusumHatasi(const std::string& metin)
 {
-    throw Hata(HataTuru::Donusum, "'" + NulGorunur(metin) + "' is not a valid floating point value");
+    throw Hata(HataTuru::Donusum, OndalikDonusumMetni(metin));
 }
 
 [[noreturn]] inline void TamsayiDonusumHatasi(const std::string& metin)

@@ -3,6 +3,8 @@
 #include "engine/Hata.h"
 #include "engine/SayiMetni.h"
 
+#include <exception>
+
 namespace orva {
 
 void HavaTablosu::Bak()
@@ -36,7 +38,7 @@ void HavaTablosu::Doldur()
         // then rewind to the first line. The line after the rows is read
         // too: a lookup that passes the last row meets it.
         if (!okuyucu_.Active())
-            okuyucu_.SetActive(true);
+            okuyucu_.setActive(true);
         okuyucu_.First();
         for (int i = 0; i < kHavaSatirSayisi; ++i) {
             if (i > 0)
@@ -53,7 +55,7 @@ void HavaTablosu::Doldur()
         return;
     }
     try {
-        okuyucu_.SetActive(false);
+        okuyucu_.setActive(false);
     } catch (...) {
         kapanisHatasi_ = std::current_exception();
     }
@@ -68,11 +70,19 @@ void HavaTablosu::Cevir(char ayirici)
         satirlar_.son = kapanisHatasi_;
         return;
     }
+    // A lookup that meets the end of the file has run out of rows: it found
+    // no interval for its temperature, though the user reads that as the end
+    // mark read as a number. A line past the end is the mark alone.
+    const std::string sonIsareti(1, TCSV::kEofMark);
     for (const std::array<std::string, 3>& metin : metinler_) {
         HavaSatiri satir;
         for (std::size_t a = 0; a < 3; ++a) {
             try {
                 satir[a].deger = SayiOku(metin[a], ayirici);
+            } catch (const Hata& h) {
+                satir[a].hata = a == 0 && metin[0] == sonIsareti
+                                    ? std::make_exception_ptr(Hata(HataTuru::AralikYok, h.what()))
+                                    : std::current_exception();
             } catch (...) {
                 satir[a].hata = std::current_exception();
             }
@@ -83,13 +93,8 @@ void HavaTablosu::Cevir(char ayirici)
     // rows, which is the end of the table whatever the file holds there, as
     // in a file of 71 lines.
     satirlar_.son = okumaHatasi_;
-    if (!satirlar_.son) {
-        try {
-            OndalikDonusumHatasi(std::string(1, TCSV::kEofMark));
-        } catch (...) {
-            satirlar_.son = std::current_exception();
-        }
-    }
+    if (!satirlar_.son)
+        satirlar_.son = std::make_exception_ptr(Hata(HataTuru::AralikYok, OndalikDonusumMetni(sonIsareti)));
 }
 
 const HavaSatirlari& HavaTablosu::Satirlar(char ayirici)

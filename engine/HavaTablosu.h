@@ -68,9 +68,9 @@ public:
     const HavaSatirlari& Satirlar(char ayirici);
 
     // How often the file was read since construction.
-    long OkumaSayisi() const { return okumaSayisi_; }
+    long okumaSayisi() const { return okumaSayisi_; }
     // Whether the reader is left open (a failed look leaves it so).
-    bool OkuyucuAcik() const { return okuyucu_.Active(); }
+    bool okuyucuAcik() const { return okuyucu_.Active(); }
 
 private:
     void Bak();

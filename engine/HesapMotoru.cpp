@@ -34,15 +34,15 @@ struct HesapMotoru::Calisma {
 
 HesapMotoru::HesapMotoru(HavaTablosu::KimlikIslevi kimlik) : hava_(CSV1_, kimlik)
 {
-    CSV1_.SetReadWrite(csvRead);
-    CSV1_.SetFieldCount(3);
-    CSV1_.SetLineLimit(kHavaSatirSiniri);
+    CSV1_.setReadWrite(csvRead);
+    CSV1_.setFieldCount(3);
+    CSV1_.setLineLimit(kHavaSatirSiniri);
     UrunSec(UrunTablosu[0]);
 }
 
 void HesapMotoru::Baslat(char ondalikAyirici)
 {
-    CSV1_.SetFilename(HavaDosyasi(ondalikAyirici));
+    CSV1_.setFilename(HavaDosyasi(ondalikAyirici));
     HizGirildi_ = false;
     DebiGirildi_ = false;
     CapGirildi_ = false;

@@ -88,19 +88,19 @@ public:
     void HavaDisaridanYenile() { hava_.DisaridanYenile(); }
 
     // The diameter field left: whether it holds text.
-    void CapGirildiAta(bool girildi) { CapGirildi_ = girildi; }
+    void setCapGirildi(bool girildi) { CapGirildi_ = girildi; }
 
-    const HesapKaydi& Kayit() const { return Kayit_; }
+    const HesapKaydi& kayit() const { return Kayit_; }
     long double UrunKodu() const { return UrunKodu_; }
     long double UrunKatsayisi() const { return UrunKatsayisi_; }
     // The selected diameter series, ascending, as the list shows it.
-    const std::vector<std::string>& Caplar() const { return *caplar_; }
+    const std::vector<std::string>& caplar() const { return *caplar_; }
     bool HizGirildi() const { return HizGirildi_; }
     bool DebiGirildi() const { return DebiGirildi_; }
     bool CapGirildi() const { return CapGirildi_; }
     std::int32_t SicaklikHatali() const { return SicaklikHatali_; }
     // The air file's copy: how often it was read, whether its reader is open.
-    const HavaTablosu& HavaKopyasi() const { return hava_; }
+    const HavaTablosu& havaKopyasi() const { return hava_; }
 
 private:
     struct Calisma;

@@ -28,7 +28,7 @@ struct HesapSonucu {
     std::exception_ptr hata;                                       // the error that ended it
 
     // The error's text as the engine gives it, or empty.
-    std::string HataMetni() const
+    std::string hataMetni() const
     {
         if (!hata)
             return {};

@@ -49,14 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
         const std::uint8_t b = veri[i];
         try {
             switch (b % 9) {
-            case 0: csv.SetActive(true); break;
-            case 1: csv.SetActive(false); break;
+            case 0: csv.setActive(true); break;
+            case 1: csv.setActive(false); break;
             case 2: csv.First(); break;
             case 3: csv.Next(); break;
             case 4: (void)csv.Fields(static_cast<int>(b / 9) - 2); break;
-            case 5: csv.SetFieldCount(static_cast<std::int32_t>(b / 9) - 3); break;
-            case 6: csv.SetReadWrite((b / 9) & 1 ? csvWrite : csvRead); break;
-            case 7: csv.SetFilename(adlar[(b / 9) % 5]); break;
+            case 5: csv.setFieldCount(static_cast<std::int32_t>(b / 9) - 3); break;
+            case 6: csv.setReadWrite((b / 9) & 1 ? csvWrite : csvRead); break;
+            case 7: csv.setFilename(adlar[(b / 9) % 5]); break;
             case 8:
                 (void)csv.FieldCount();
                 (void)csv.Active();

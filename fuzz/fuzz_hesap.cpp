@@ -81,9 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
         } catch (const Hata&) {
         }
     }
-    const std::string hata = sonuc.HataMetni();
+    const std::string hata = sonuc.hataMetni();
     const std::string bildirim = sonuc.bildirim.value_or("");
-    const denetim::Gorunen gorunen{y.alanlar, y.hucreler, y.sonuc, motor.Caplar(), bildirim, hata, ','};
+    const denetim::Gorunen gorunen{y.alanlar, y.hucreler, y.sonuc, motor.caplar(), bildirim, hata, ','};
     const std::string sikayet = denetim::Denetle(urun, girdiler, tablo, gorunen);
     if (!sikayet.empty()) {
         std::fprintf(stderr, "fuzz_hesap: wrong result: %s\n", sikayet.c_str());

@@ -1,8 +1,8 @@
 #pragma once
-// What the window tests share: texts from UTF-8 literals, a click in the
-// middle of a control, the name of the control with the focus, a control's
-// interface for screen readers, and a guard that moves the working folder for
-// a test and brings the old one back however the test ends.
+// What the window tests share: a click in the middle of a control, the name
+// of the control with the focus, a control's interface for screen readers, a
+// control found by its object name, and a guard that moves the working folder
+// for a test and brings the old one back however the test ends.
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,9 +11,11 @@
 #include <QTest>
 #include <QWidget>
 
-namespace testdestegi {
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 
-inline QString U(const char* s) { return QString::fromUtf8(s); }
+namespace testdestegi {
 
 inline void Tikla(QWidget* w)
 {
@@ -26,6 +28,25 @@ inline QString Odak()
 }
 
 inline QAccessibleInterface* Erisim(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+
+// The child of `ebeveyn` of type T named `ad`, as a screen reader or a user's
+// tool finds a control. A test that asks for one the window does not have
+// stops there, naming it, instead of failing further on a null pointer.
+template <typename T = QWidget> T* Cocuk(const QObject* ebeveyn, const QString& ad)
+{
+    T* c = ebeveyn ? ebeveyn->findChild<T*>(ad) : nullptr;
+    if (!c) {
+        throw std::logic_error("no " + std::string(std::remove_pointer_t<T>::staticMetaObject.className())
+                               + " named '" + ad.toStdString() + "' in "
+                               + (ebeveyn ? ebeveyn->objectName().toStdString() : std::string("nothing")));
+    }
+    return c;
+}
+
+template <typename T = QWidget> T* Cocuk(const QObject* ebeveyn, const char* ad)
+{
+    return Cocuk<T>(ebeveyn, QString::fromLatin1(ad));
+}
 
 // The programs resolve their files against the working folder; a test that
 // moves it must not leave the next test in its folder.

@@ -24,8 +24,10 @@ class IlkSayfa : public QObject {
 public:
     explicit IlkSayfa(TPdf* pdf) : QObject(pdf), pdf_(pdf)
     {
-        pdf_->gorunum()->viewport()->installEventFilter(this);
-        if (auto* cizici = pdf_->gorunum()->findChild<QPdfPageRenderer*>()) {
+        // The view's pages, by their name.
+        auto* gorunum = pdf_->findChild<QPdfView*>(QStringLiteral("pdfGorunumu"));
+        gorunum->viewport()->installEventFilter(this);
+        if (auto* cizici = gorunum->findChild<QPdfPageRenderer*>()) {
             connect(cizici, &QPdfPageRenderer::pageRendered, this, [this](int sayfa) {
                 if (sayfa == 0)
                     sayfaGeldi_ = true;

@@ -13,6 +13,7 @@
 #include "calculator/TForm1.h"
 #include "calculator/TForm3.h"
 #include "components/TImgBtn.h"
+#include "components/Utf8.h"
 #include "engine/Urunler.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@
 
 using namespace orva;
 using namespace testdestegi;
+using bilesen::U;
 
 namespace {
 
@@ -200,8 +202,8 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         EXPECT_TRUE(f->isVisible());
         // The steps before the picture are done ...
         EXPECT_EQ(f->Label11->text(), U(urun.Baslik));
-        EXPECT_EQ(f->Motor().UrunKodu(), urun.UrunKodu);
-        EXPECT_EQ(f->Motor().UrunKatsayisi(), urun.UrunKatsayisi);
+        EXPECT_EQ(f->motor().UrunKodu(), urun.UrunKodu);
+        EXPECT_EQ(f->motor().UrunKatsayisi(), urun.UrunKatsayisi);
         QStringList beklenen;
         for (const std::string& c : CapSerisi(urun.CapGrubu))
             beklenen << QString::fromStdString(c);
@@ -213,9 +215,9 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         simdi.resim = once.resim;
         EXPECT_EQ(simdi, once);
         f->suiButton4Click();
-        EXPECT_TRUE(f->Form3()->Image1.isNull());
-        if (f->Form3()->Onizleme())
-            f->Form3()->Onizleme()->close();
+        EXPECT_TRUE(f->form3()->Image1.isNull());
+        if (f->form3()->onizleme())
+            f->form3()->onizleme()->close();
 
         // The right file back: the same button now completes the selection.
         kayit.hatalar.clear();
@@ -230,7 +232,7 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         EXPECT_TRUE(kayit.bildirimler.isEmpty());
         const EkranGirdileri sonra = Simdi();
         EXPECT_NE(sonra.resim, once.resim);
-        EXPECT_EQ(f->Image1->Resim().size(), QImage::fromData(gercek).size());
+        EXPECT_EQ(f->Image1->resim().size(), QImage::fromData(gercek).size());
         EXPECT_EQ(sonra.T, "20");
         EXPECT_TRUE(sonra.Q.isEmpty() && sonra.V.isEmpty() && sonra.D.isEmpty() && sonra.sonuc.isEmpty());
         EXPECT_EQ(sonra.hucreler.join(""), "");
@@ -268,9 +270,9 @@ TEST_F(DusmancaResimTest, YazdirPrintsThePictureShownWhateverBecomesOfItsFile)
 
         hazirla(yol, gercek);
         f->suiButton4Click();
-        EXPECT_EQ(f->Form3()->Image1, gosterilen);
-        if (f->Form3()->Onizleme())
-            f->Form3()->Onizleme()->close();
+        EXPECT_EQ(f->form3()->Image1, gosterilen);
+        if (f->form3()->onizleme())
+            f->form3()->onizleme()->close();
         QDir::setCurrent(kProgramKlasoru);
     }
 }
@@ -293,7 +295,7 @@ TEST_F(DusmancaResimTest, AJpegCutInItsDataIsShownAsFarAsItGoes)
     Tikla(f->UrunDugmeleri[3]);
     EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();
     EXPECT_FALSE(f->Image1->pixmap().isNull());
-    EXPECT_EQ(f->Image1->Resim().size(), QImage::fromData(gercek).size());
+    EXPECT_EQ(f->Image1->resim().size(), QImage::fromData(gercek).size());
     EXPECT_TRUE(f->HavaDebisi->text().isEmpty());
     EXPECT_EQ(f->Sicaklik->text(), "20");
 }
@@ -346,7 +348,7 @@ TEST(OnceOkunanResim, IsTakenOnlyFromTheUnchangedFile)
                 EXPECT_TRUE(orva.Form1->Image1->pixmap().isNull());
             } else {
                 EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();
-                EXPECT_EQ(orva.Form1->Image1->Resim(),
+                EXPECT_EQ(orva.Form1->Image1->resim(),
                           QImage::fromData(d.gorunen).convertToFormat(QImage::Format_RGB32));
             }
         }

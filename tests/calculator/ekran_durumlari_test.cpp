@@ -34,7 +34,7 @@ protected:
     void TemaIle(const Tema& tema)
     {
         orva.Form1 = std::make_unique<TForm1>(tema);
-        orva.Form1->Form3Ata(orva.Form3.get());
+        orva.Form1->setForm3(orva.Form3.get());
         f = orva.Form1.get();
         f->show();
         QApplication::setActiveWindow(f);

@@ -11,6 +11,7 @@
 #include "calculator/TForm3.h"
 #include "calculator/SonucHucresi.h"
 #include "components/TImgBtn.h"
+#include "components/Utf8.h"
 #include "engine/Urunler.h"
 
 #include <QAbstractButton>
@@ -39,6 +40,7 @@
 
 using namespace orva;
 using namespace testdestegi;
+using bilesen::U;
 
 namespace {
 
@@ -116,7 +118,7 @@ TEST_F(MasaustuTest, TheOpenDiameterListOverAnEmptyFieldChoosesNothingUntilTheUs
         EXPECT_FALSE(f->KanalCapi->view()->isVisible());
         EXPECT_EQ(Odak(), "Sonuc");
         EXPECT_EQ(f->KanalCapi->currentText(), "");
-        EXPECT_FALSE(f->Motor().CapGirildi());
+        EXPECT_FALSE(f->motor().CapGirildi());
     }
 
     // Up picks an entry: then it is the field's text, as the user chose.
@@ -230,14 +232,14 @@ TEST_F(MasaustuTest, TheDiameterListOpensAtItsFirstEntryOrAtTheFieldsOwn)
 TEST_F(MasaustuTest, AResultTooWideForItsCellIsNarrowedOrVisiblyShortenedNeverCut)
 {
     // The run of the report: Q 123456789012 at a crawl.
-    const QString ayirici(QChar(f->OndalikAyirici()));
+    const QString ayirici(QChar(f->ondalikAyirici()));
     f->HavaDebisi->setText("123456789012");
     f->HavaHizi->setText("0" + ayirici + "000123456");
     f->suiButton1Click();
     auto* debi = static_cast<SonucHucresi*>(f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::Teorik, 2))]);
     ASSERT_EQ(debi->text(), "123456789012" + ayirici + "00");
-    EXPECT_EQ(debi->Gorunumu().yazi, debi->text());
-    EXPECT_LT(debi->Gorunumu().daralt, 1.0);
+    EXPECT_EQ(debi->gorunumu().yazi, debi->text());
+    EXPECT_LT(debi->gorunumu().daralt, 1.0);
 
     const QString uzun = QString("1234567890").repeated(4) + U(",00");
     struct Durum {
@@ -255,7 +257,7 @@ TEST_F(MasaustuTest, AResultTooWideForItsCellIsNarrowedOrVisiblyShortenedNeverCu
         orva::HesapSonucu deger;
         deger.HucreYaz(Hucre::Te2, d.metin.toStdString());
         f->Goster(deger);
-        const SonucHucresi::Gorunum g = debi->Gorunumu();
+        const SonucHucresi::Gorunum g = debi->gorunumu();
         EXPECT_EQ(g.daralt < 1.0, d.dar);
         EXPECT_GE(g.daralt, SonucHucresi::kEnDar);
         EXPECT_EQ(g.yazi.endsWith(QChar(0x2026)), d.kisalmis);
@@ -470,7 +472,7 @@ TEST_F(MasaustuTest, ThePreviewSpeaksTurkishFitsTheScreenAndKeepsThePagePortrait
     } temizle;
     ASSERT_TRUE(ceviri::QtCevirileriniYukle(QLocale(QLocale::Turkish, QLocale::Turkey)));
     f->suiButton4Click();
-    QPrintPreviewDialog* o = f->Form3()->Onizleme();
+    QPrintPreviewDialog* o = f->form3()->onizleme();
     ASSERT_NE(o, nullptr);
     QApplication::processEvents();
 
@@ -513,7 +515,7 @@ TEST_F(MasaustuTest, ThePreviewSpeaksTurkishFitsTheScreenAndKeepsThePagePortrait
     yazici.setOutputFormat(QPrinter::PdfFormat);
     yazici.setOutputFileName(QDir::temp().filePath("orva_dikey_test.pdf"));
     yazici.setPageOrientation(QPageLayout::Landscape);
-    f->Form3()->Ciz(&yazici);
+    f->form3()->Ciz(&yazici);
     EXPECT_EQ(yazici.pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_EQ(yazici.pageLayout().pageSize().id(), QPageSize::A4);
     QFile::remove(yazici.outputFileName());

@@ -145,7 +145,7 @@ protected:
 
     QComboBox* Liste() const { return f->KanalCapi; }
     bool ListeAcik() const { return Liste()->view()->isVisible(); }
-    QPrintPreviewDialog* Onizleme() const { return orva.Form3 ? orva.Form3->Onizleme() : nullptr; }
+    QPrintPreviewDialog* Onizleme() const { return orva.Form3 ? orva.Form3->onizleme() : nullptr; }
 
     // Keys go where the system sends them: to the open list, else to the
     // focused control of the window; with the preview in front, the user
@@ -415,7 +415,7 @@ protected:
         HatalariDenetle();
 
         QTest::mouseClick(f->suiButton2, Qt::LeftButton);
-        EXPECT_FALSE(f->Motor().HizGirildi() || f->Motor().DebiGirildi() || f->Motor().CapGirildi())
+        EXPECT_FALSE(f->motor().HizGirildi() || f->motor().DebiGirildi() || f->motor().CapGirildi())
             << Gecmis();
         f->HavaDebisi->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), "1000");
@@ -424,7 +424,7 @@ protected:
         QTest::mouseClick(f->suiButton1, Qt::LeftButton);
         QApplication::processEvents();
 
-        const bool virgul = f->OndalikAyirici() == ',';
+        const bool virgul = f->ondalikAyirici() == ',';
         EXPECT_EQ(kayit.hatalar.mid(bakilan_), QStringList()) << "last events:\n" << Gecmis();
         EXPECT_EQ(kayit.bildirimler, QStringList()) << "last events:\n" << Gecmis();
         EXPECT_EQ(f->HavaHizi->text(), virgul ? "8,84194128288307" : "8.84194128288307") << Gecmis();
@@ -433,7 +433,7 @@ protected:
         EXPECT_EQ(f->Hucreler[static_cast<std::size_t>(Hucre::Te3)]->text(), virgul ? "8,84" : "8.84");
         EXPECT_FALSE(f->Hucreler[static_cast<std::size_t>(Hucre::Te5)]->text().isEmpty());
         EXPECT_FALSE(f->Sonuc->toPlainText().isEmpty());
-        EXPECT_TRUE(f->Motor().DebiGirildi() && f->Motor().CapGirildi() && !f->Motor().HizGirildi());
+        EXPECT_TRUE(f->motor().DebiGirildi() && f->motor().CapGirildi() && !f->motor().HizGirildi());
         bakilan_ = kayit.hatalar.size();
     }
 

@@ -14,6 +14,7 @@
 #include "calculator/TForm1.h"
 #include "calculator/TForm3.h"
 #include "components/TImgBtn.h"
+#include "components/Utf8.h"
 #include "engine/Urunler.h"
 
 #include <QAbstractItemView>
@@ -35,6 +36,7 @@
 
 using namespace orva;
 using namespace testdestegi;
+using bilesen::U;
 
 namespace {
 
@@ -78,15 +80,15 @@ TEST_F(PencereTest, StartsWithZedazirSelectedAndEverythingCleared)
     EXPECT_EQ(Caplar().size(), 25);
     EXPECT_EQ(Caplar().front(), "52");
     EXPECT_TRUE(TablolarBos());
-    EXPECT_EQ(f->Motor().UrunKodu(), 1.0L);
-    EXPECT_EQ(f->Motor().UrunKatsayisi(), 1.0L);
-    EXPECT_FALSE(f->Motor().HizGirildi() || f->Motor().DebiGirildi() || f->Motor().CapGirildi());
+    EXPECT_EQ(f->motor().UrunKodu(), 1.0L);
+    EXPECT_EQ(f->motor().UrunKatsayisi(), 1.0L);
+    EXPECT_FALSE(f->motor().HizGirildi() || f->motor().DebiGirildi() || f->motor().CapGirildi());
     EXPECT_FALSE(f->Image1->pixmap().isNull());
     EXPECT_EQ(Odak(), "Sicaklik");
     EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
     EXPECT_EQ(QApplication::applicationDisplayName(), U(metin::kUygulamaBasligi));
-    ASSERT_NE(f->Form3(), nullptr);
-    EXPECT_FALSE(f->Form3()->isVisible());
+    ASSERT_NE(f->form3(), nullptr);
+    EXPECT_FALSE(f->form3()->isVisible());
 }
 
 TEST_F(PencereTest, EveryProductButtonSelectsItsRow)
@@ -99,8 +101,8 @@ TEST_F(PencereTest, EveryProductButtonSelectsItsRow)
         EXPECT_EQ(dugme->toolTip(), U(u.Ad));
         Tikla(dugme);
         EXPECT_EQ(f->Label11->text(), U(u.Baslik)) << u.Ad;
-        EXPECT_EQ(f->Motor().UrunKodu(), u.UrunKodu);
-        EXPECT_EQ(f->Motor().UrunKatsayisi(), u.UrunKatsayisi);
+        EXPECT_EQ(f->motor().UrunKodu(), u.UrunKodu);
+        EXPECT_EQ(f->motor().UrunKatsayisi(), u.UrunKatsayisi);
         EXPECT_EQ(Caplar(), [&] {
             QStringList l;
             for (const std::string& c : CapSerisi(u.CapGrubu))
@@ -170,7 +172,7 @@ TEST_F(PencereTest, ACalculationTypedAndRun)
     ASSERT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join("\n").toStdString();
     EXPECT_TRUE(kayit.bildirimler.isEmpty());
 
-    const char sep = f->OndalikAyirici();
+    const char sep = f->ondalikAyirici();
     const QString v = sep == ',' ? "8,84194128288307" : "8.84194128288307";
     EXPECT_EQ(f->HavaHizi->text(), v);
     EXPECT_EQ(f->KanalCapi->currentText(), sep == ',' ? "200,00" : "200.00");
@@ -184,7 +186,7 @@ TEST_F(PencereTest, ACalculationTypedAndRun)
     EXPECT_EQ(satirlar[0], U(mesaj::kBantDisiIlk));
     EXPECT_EQ(satirlar[1], "");
     EXPECT_EQ(satirlar[2], U(mesaj::kBantDisiUygunVar));
-    EXPECT_TRUE(f->Motor().DebiGirildi() && f->Motor().CapGirildi() && !f->Motor().HizGirildi());
+    EXPECT_TRUE(f->motor().DebiGirildi() && f->motor().CapGirildi() && !f->motor().HizGirildi());
 
     // The scroll request runs after the handler: the memo shows its first line.
     f->Sonuc->verticalScrollBar()->setValue(f->Sonuc->verticalScrollBar()->maximum());
@@ -224,7 +226,7 @@ TEST_F(PencereTest, ValidationNoticesThroughTheWindow)
 // complete run's results.
 TEST_F(PencereTest, AStoppedRunKeepsItsEarlierWritesAndTheLastResults)
 {
-    const char sep = f->OndalikAyirici();
+    const char sep = f->ondalikAyirici();
     auto S = [sep](QString s) { return sep == ',' ? s : s.replace(QLatin1Char(','), QLatin1Char('.')); };
     auto calistir = [&](const char* T, const char* Q, const char* V, const char* D) {
         f->Sicaklik->setText(T);
@@ -401,11 +403,11 @@ TEST_F(PencereTest, LeavingTheDiameterFieldRecordsWhetherItHoldsText)
     f->KanalCapi->setFocus();
     f->KanalCapi->setEditText("200");
     Tus(Qt::Key_Tab);
-    EXPECT_TRUE(f->Motor().CapGirildi());
+    EXPECT_TRUE(f->motor().CapGirildi());
     f->KanalCapi->setFocus();
     f->KanalCapi->setEditText("");
     Tus(Qt::Key_Tab);
-    EXPECT_FALSE(f->Motor().CapGirildi());
+    EXPECT_FALSE(f->motor().CapGirildi());
 }
 
 TEST_F(PencereTest, SilAndYeni)
@@ -423,11 +425,11 @@ TEST_F(PencereTest, SilAndYeni)
     EXPECT_FALSE(f->KanalCapi->isEnabled());
     EXPECT_TRUE(TablolarBos());
     EXPECT_EQ(Caplar().size(), 25) << "the list is not the field";
-    EXPECT_TRUE(f->Motor().DebiGirildi()) << "sil keeps the flags";
+    EXPECT_TRUE(f->motor().DebiGirildi()) << "sil keeps the flags";
 
     f->HavaHizi->setText("3");
     Tikla(f->suiButton2);
-    EXPECT_FALSE(f->Motor().HizGirildi() || f->Motor().DebiGirildi() || f->Motor().CapGirildi());
+    EXPECT_FALSE(f->motor().HizGirildi() || f->motor().DebiGirildi() || f->motor().CapGirildi());
     EXPECT_FALSE(f->KanalCapi->isEnabled());
     EXPECT_TRUE(TablolarBos());
 }

@@ -14,6 +14,7 @@
 #include "calculator/TForm1.h"
 #include "calculator/TForm3.h"
 #include "components/TImgBtn.h"
+#include "components/Utf8.h"
 #include "engine/Urunler.h"
 
 #include <QAction>
@@ -46,6 +47,7 @@
 
 using namespace orva;
 using namespace testdestegi;
+using bilesen::U;
 
 namespace {
 
@@ -319,8 +321,8 @@ protected:
     void Yazdir()
     {
         QTest::mouseClick(f->suiButton4, Qt::LeftButton);
-        if (r->Onizleme())
-            r->Onizleme()->close();
+        if (r->onizleme())
+            r->onizleme()->close();
     }
     QString Hucre(Sutun s, int satir) const
     {
@@ -356,7 +358,7 @@ const std::array<QString, 9> kBosSutun = {" ", " ", " ", " ", " ", " ", " ", " "
 
 TEST_F(RaporTest, YazdirCopiesTheInputsByTheFlagsAndTheCellsByTheirColumns)
 {
-    const char sep = f->OndalikAyirici();
+    const char sep = f->ondalikAyirici();
     auto ayirici = [sep](QString s) {
         return sep == ',' ? s : s.replace(QLatin1Char(','), QLatin1Char('.'));
     };
@@ -411,7 +413,7 @@ TEST_F(RaporTest, YazdirCopiesTheInputsByTheFlagsAndTheCellsByTheirColumns)
         EXPECT_EQ(r->Ua, d.uygunAltDolu ? pencere[1] : kBosSutun);
         EXPECT_EQ(r->Uu, d.uygunUstDolu ? pencere[2] : kBosSutun);
         EXPECT_EQ(r->QRMemo1, f->Sonuc->toPlainText());
-        EXPECT_EQ(r->Image1, f->Image1->Resim());
+        EXPECT_EQ(r->Image1, f->Image1->resim());
     }
 }
 
@@ -442,7 +444,7 @@ TEST_F(RaporTest, ASuitableColumnPrintsOnlyWithItsRowFiveAndEveryYazdirOverwrite
     EXPECT_EQ(r->Uu, kBosSutun);
     EXPECT_EQ(r->QRMemo1, "");
     EXPECT_NE(r->Image1, zedazir);
-    EXPECT_EQ(r->Image1, f->Image1->Resim());
+    EXPECT_EQ(r->Image1, f->Image1->resim());
 }
 
 // --- The page, read back from the PDF file ---
@@ -691,7 +693,7 @@ TEST_F(RaporTest, FillsFramesRulesPictogramsAndThePicture)
 TEST_F(RaporTest, ThePreviewIsAWindowOfItsOwnAndASecondYazdirRefreshesIt)
 {
     QTest::mouseClick(f->suiButton4, Qt::LeftButton);
-    QPrintPreviewDialog* o = r->Onizleme();
+    QPrintPreviewDialog* o = r->onizleme();
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->isVisible());
     EXPECT_FALSE(o->isModal());
@@ -710,7 +712,7 @@ TEST_F(RaporTest, ThePreviewIsAWindowOfItsOwnAndASecondYazdirRefreshesIt)
     Hesapla("1000", "", "200");
     EXPECT_FALSE(Hucre(Sutun::Teorik, 5).isEmpty());
     QTest::mouseClick(f->suiButton4, Qt::LeftButton);
-    EXPECT_EQ(r->Onizleme(), o) << "one preview, refreshed";
+    EXPECT_EQ(r->onizleme(), o) << "one preview, refreshed";
     EXPECT_TRUE(o->isVisible());
     EXPECT_GE(boyama.count(), 1);
     EXPECT_EQ(r->Havadebisi, "1000 ");
@@ -750,7 +752,7 @@ TEST_F(RaporTest, ThePreviewIsAWindowOfItsOwnAndASecondYazdirRefreshesIt)
     kapat->trigger();
     EXPECT_FALSE(o->isVisible());
     QTest::mouseClick(f->suiButton4, Qt::LeftButton);
-    EXPECT_EQ(r->Onizleme(), o);
+    EXPECT_EQ(r->onizleme(), o);
     EXPECT_TRUE(o->isVisible());
     o->close();
 
@@ -763,7 +765,7 @@ TEST_F(RaporTest, WithNoPrinterThePrintCommandPrintsToAPdfFile)
 {
     Hesapla("1000", "", "200");
     QTest::mouseClick(f->suiButton4, Qt::LeftButton);
-    QPrintPreviewDialog* o = r->Onizleme();
+    QPrintPreviewDialog* o = r->onizleme();
     ASSERT_NE(o, nullptr);
     QAction* yazdir = nullptr;
     for (QAction* a : o->findChildren<QAction*>())
@@ -895,7 +897,7 @@ TEST_F(RaporTest, SavingAndPrintingIntoAFileProposeOneFile)
     const QByteArray eskiEv = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(ev.path()));
     QTest::mouseClick(f->suiButton4, Qt::LeftButton);
-    QPrintPreviewDialog* o = r->Onizleme();
+    QPrintPreviewDialog* o = r->onizleme();
     ASSERT_NE(o, nullptr);
     const QString belgeler = QDir(ev.path()).filePath(QStringLiteral("Documents"));
     for (const bool belgelerVar : {false, true}) {
@@ -926,7 +928,7 @@ TEST_F(RaporTest, AFullDiskKeepsTheEarlierFileAndSaysSo)
 {
     Hesapla("1000", "", "200");
     QTest::mouseClick(f->suiButton4, Qt::LeftButton);
-    QPrintPreviewDialog* o = r->Onizleme();
+    QPrintPreviewDialog* o = r->onizleme();
     ASSERT_NE(o, nullptr);
     using Yaz = void (*)(QPrintPreviewDialog*, const QString&, QString*);
     const struct {

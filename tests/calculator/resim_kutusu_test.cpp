@@ -58,9 +58,9 @@ TEST(ResimKutusu, ShowsWhatAScaledQLabelShowsOfTheFullPictureAndHoldsOnlyThat)
         }
 
         EXPECT_EQ(Goruntu(kutu), Goruntu(etiket));
-        EXPECT_EQ(kutu.pixmap().size(), kutu.OlcekliBoyut());
-        EXPECT_EQ(kutu.OlcekliBoyut(), kutu.size() * kutu.devicePixelRatio());
-        EXPECT_EQ(kutu.Resim(), tam);
+        EXPECT_EQ(kutu.pixmap().size(), kutu.olcekliBoyut());
+        EXPECT_EQ(kutu.olcekliBoyut(), kutu.size() * kutu.devicePixelRatio());
+        EXPECT_EQ(kutu.resim(), tam);
     }
 }
 
@@ -73,7 +73,7 @@ TEST(ResimKutusu, BytesThatHoldNoPictureLeaveAnEmptyBox)
     for (const QByteArray& veri : {QByteArray(), QByteArray("GIF89a"), jpeg.left(200)}) {
         EXPECT_FALSE(kutu.Goster({veri, {}, {}}));
         EXPECT_TRUE(kutu.pixmap().isNull());
-        EXPECT_TRUE(kutu.Resim().isNull());
+        EXPECT_TRUE(kutu.resim().isNull());
         ASSERT_TRUE(kutu.Goster({jpeg, "jpg", {}}));
     }
     EXPECT_TRUE(ResimKutusu::Oku(QStringLiteral(ORVA_BIN_DIR "/imaj/yok.jpg")).veri.isEmpty());
@@ -107,7 +107,7 @@ TEST(ResimKutusu, APictureIsReadByItsContentsWhateverItsSuffix)
         ResimKutusu kutu;
         kutu.resize(kKutu);
         ASSERT_TRUE(kutu.Goster(ResimKutusu::Oku(yol, kKutu)));
-        EXPECT_EQ(kutu.Resim(), kirmizi);
+        EXPECT_EQ(kutu.resim(), kirmizi);
         EXPECT_EQ(kutu.pixmap().size(), kKutu);
     }
 }

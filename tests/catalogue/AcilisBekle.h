@@ -3,6 +3,7 @@
 // tests wait for that answer where they look at it.
 
 #include "catalogue/BelgeKapisi.h"
+#include "tests/catalogue/KatalogParcalari.h"
 #include "catalogue/TPdf.h"
 
 #include <QElapsedTimer>
@@ -22,5 +23,5 @@ inline bool AcilisiBekle(const TPdf* v, int enFazlaMs = 30000)
 // A wall-clock limit for the checker that a busy test machine does not reach
 // with a good sheet; what is hostile still ends at its limits of processor
 // time and memory.
-inline void SureyiUzat(katalog::BelgeKapisi* kapi) { kapi->yoklayici()->setSureSiniri(60000); }
+inline void SureyiUzat(katalog::BelgeKapisi* kapi) { Yoklayici(kapi)->setSureSiniri(60000); }
 inline void SureyiUzat(TPdf* v) { SureyiUzat(v->findChild<katalog::BelgeKapisi*>()); }

@@ -2,6 +2,7 @@
 // every part whole, and a screen reader hears every control. Headless.
 
 #include "tests/KayitciIleti.h"
+#include "tests/catalogue/KatalogParcalari.h"
 #include "catalogue/Baslangic.h"
 #include "components/Ileti.h"
 #include "catalogue/KatalogTablosu.h"
@@ -58,7 +59,7 @@ TEST_F(KatalogMasaustuTest, AtItsSmallestSizeNothingOverlaps)
     EXPECT_LE(f->minimumWidth(), 836);
     EXPECT_LE(f->minimumHeight(), 644);
 
-    QWidget* arac = f->Pdf1->aracCubugu();
+    QWidget* arac = AracCubugu(f->Pdf1);
     QList<QWidget*> parcalar;
     for (QWidget* w : arac->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->isVisible())

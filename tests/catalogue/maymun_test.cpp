@@ -15,6 +15,7 @@
 // panel's fold, a page rendered) what they hit can still differ.
 
 #include "tests/catalogue/AcilisBekle.h"
+#include "tests/catalogue/KatalogParcalari.h"
 #include "tests/catalogue/DusmancaBelgeler.h"
 #include "tests/KayitciIleti.h"
 #include "tests/Maymun.h"
@@ -28,6 +29,7 @@
 #include "components/TImgBtn.h"
 #include "catalogue/TPdf.h"
 #include "tests/TestDestegi.h"
+#include "components/Utf8.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,7 +68,7 @@ using katalog::TForm1;
 
 namespace {
 
-using testdestegi::U;
+using bilesen::U;
 
 // A widget's place relative to its window.
 QRect Yer(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
@@ -400,7 +402,7 @@ void MaymunTest::Olay(int i)
         switch (Zar(3)) {
         case 0: Tus(Qt::Key_Return, QStringLiteral("\r")); break;
         case 1: Tus(Qt::Key_Tab); break;
-        default: Tikla(Icinde(f->Pdf1->gorunum())); break;
+        default: Tikla(Icinde(Gorunum(f->Pdf1))); break;
         }
     } else if (secim < 74) {
         // Print is one button in twenty: its dialog is slow to build.
@@ -418,7 +420,7 @@ void MaymunTest::Olay(int i)
         }
     } else if (secim < 78) {
         Iz(tohum, i, "wheel");
-        QWidget* alan = f->Pdf1->gorunum()->viewport();
+        QWidget* alan = Gorunum(f->Pdf1)->viewport();
         const QPointF yer(Zar(std::max(1, alan->width())), Zar(std::max(1, alan->height())));
         const int adim = (Zar(7) - 3) * 60;
         QWheelEvent tekerlek(yer, alan->mapToGlobal(yer), QPoint(), QPoint(0, adim), Qt::NoButton,
@@ -435,7 +437,7 @@ void MaymunTest::Olay(int i)
         QCoreApplication::processEvents();
     } else if (secim < 86) {
         Iz(tohum, i, "pin");
-        Tikla(Ortasi(f->suiSideChannel1->raptiye()));
+        Tikla(Ortasi(Raptiye(f->suiSideChannel1)));
     } else if (secim < 90) {
         Iz(tohum, i, "onto the bar");
         Imlec(QPoint(2 + Zar(8), Icinde(f->suiSideChannel1).y()));
@@ -497,9 +499,9 @@ QString MaymunTest::Tutarsizlik() const
     // nothing to press.
     const TPdf* v = f->Pdf1;
     const bool hazir = v->belge()->status() == QPdfDocument::Status::Ready && v->iletiMetni().isEmpty();
-    if (v->gorunum()->isVisibleTo(v) != hazir)
+    if (Gorunum(v)->isVisibleTo(v) != hazir)
         return QStringLiteral("view shown %1, document status %2, message '%3'")
-            .arg(v->gorunum()->isVisibleTo(v))
+            .arg(Gorunum(v)->isVisibleTo(v))
             .arg(int(v->belge()->status()))
             .arg(v->iletiMetni());
     const int n = v->sayfaSayisi();
@@ -522,7 +524,7 @@ QString MaymunTest::Tutarsizlik() const
     if (!kutu->hasFocus() && kutu->text() != QString::number(s + 1))
         return QStringLiteral("page box shows '%1' on page %2 of %3").arg(kutu->text()).arg(s + 1).arg(n);
     const double o = v->olcek();
-    if (!(o > 0) || (v->gorunum()->zoomMode() == QPdfView::ZoomMode::Custom && (o < 0.25 || o > 4.0)))
+    if (!(o > 0) || (Gorunum(v)->zoomMode() == QPdfView::ZoomMode::Custom && (o < 0.25 || o > 4.0)))
         return QStringLiteral("scale %1").arg(o);
     const QString olcekYazisi = olcekYazisi_->text();
     if (olcekYazisi != QStringLiteral("%") + QString::number(std::lround(o * 100)))
@@ -583,7 +585,7 @@ TEST_F(MaymunTest, RandomUseLeavesTheWindowWorking)
     EXPECT_EQ(istekler->last().at(0).toString(), "pdf/zedazir.pdf");
     EXPECT_EQ(f->Pdf1->belge()->status(), QPdfDocument::Status::Ready);
     EXPECT_TRUE(f->Pdf1->iletiMetni().isEmpty());
-    EXPECT_TRUE(f->Pdf1->gorunum()->isVisible());
+    EXPECT_TRUE(Gorunum(f->Pdf1)->isVisible());
     EXPECT_EQ(Tutarsizlik(), QString());
     QTest::qWait(50);
     EXPECT_TRUE(f->isVisible());

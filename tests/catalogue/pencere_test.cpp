@@ -4,6 +4,7 @@
 // Messages are recorded instead of shown.
 
 #include "tests/catalogue/AcilisBekle.h"
+#include "tests/catalogue/KatalogParcalari.h"
 #include "tests/KayitciIleti.h"
 #include "catalogue/Baslangic.h"
 #include "components/Cizimler.h"
@@ -17,6 +18,7 @@
 #include "components/TImgBtn.h"
 #include "catalogue/TPdf.h"
 #include "tests/TestDestegi.h"
+#include "components/Utf8.h"
 #include "components/Tema.h"
 #include "engine/Urunler.h"
 
@@ -46,7 +48,7 @@ using katalog::TForm1;
 
 namespace {
 
-using testdestegi::U;
+using bilesen::U;
 
 // Where the window is, relative to the window (not to its parent).
 QRect Yer(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
@@ -107,27 +109,26 @@ private:
 
 struct Satir {
     const char* dugme;
-    void (TForm1::*isleyici)();
     const char* ipucu; // null: none
     const char* yol;
 };
 
 // The catalogue's entries as the user meets them, top to bottom.
 const Satir kSatirlar[] = {
-    {"a1", &TForm1::a1Click, "ZEDAZIR", "pdf/zedazir.pdf"},
-    {"a4", &TForm1::a4Click, "VAZORAD-ARU", "pdf/vazorad-aru.pdf"},
-    {"a6", &TForm1::a6Click, "DEZOZURE-VOR", "pdf/sonoorva.pdf"},
-    {"a7", &TForm1::a7Click, "DODORUVO", "pdf/dodoruvo.pdf"},
-    {"a9", &TForm1::a9Click, "ZIROVIZ-EZOV", "pdf/dodoruvo.pdf"},
-    {"a13", &TForm1::a13Click, "DAVUVURAZ", "pdf/davuvuraz.pdf"},
-    {"a11", &TForm1::a11Click, "DAREROR ", "pdf/dareror.pdf"},
-    {"a12", &TForm1::a12Click, "VADURUZ-EVO", "pdf/dareror.pdf"},
-    {"a2", &TForm1::a2Click, "RIZODAVAD-EZERI", "pdf/white.pdf"},
-    {"a5", &TForm1::a5Click, "ZUDEZERUZ-AZEVI", "pdf/black.pdf"},
-    {"ImgBtn1", &TForm1::ImgBtn1Click, "DOVAVUVAV-ERIDADIVORA", "pdf/transparent.pdf"},
-    {"a14", &TForm1::a14Click, "VOVOREZI", "pdf/vovorezi.pdf"},
-    {"montaj", &TForm1::montajClick, nullptr, "pdf/montaj.pdf"},
-    {"connector", &TForm1::connectorClick, nullptr, "pdf/connector.pdf"},
+    {"a1", "ZEDAZIR", "pdf/zedazir.pdf"},
+    {"a4", "VAZORAD-ARU", "pdf/vazorad-aru.pdf"},
+    {"a6", "DEZOZURE-VOR", "pdf/sonoorva.pdf"},
+    {"a7", "DODORUVO", "pdf/dodoruvo.pdf"},
+    {"a9", "ZIROVIZ-EZOV", "pdf/dodoruvo.pdf"},
+    {"a13", "DAVUVURAZ", "pdf/davuvuraz.pdf"},
+    {"a11", "DAREROR ", "pdf/dareror.pdf"},
+    {"a12", "VADURUZ-EVO", "pdf/dareror.pdf"},
+    {"a2", "RIZODAVAD-EZERI", "pdf/white.pdf"},
+    {"a5", "ZUDEZERUZ-AZEVI", "pdf/black.pdf"},
+    {"ImgBtn1", "DOVAVUVAV-ERIDADIVORA", "pdf/transparent.pdf"},
+    {"a14", "VOVOREZI", "pdf/vovorezi.pdf"},
+    {"montaj", nullptr, "pdf/montaj.pdf"},
+    {"connector", nullptr, "pdf/connector.pdf"},
 };
 
 } // namespace
@@ -147,7 +148,7 @@ TEST_F(PencereTest, FirstShowingAsksForTheStartUpDocumentOnce)
 }
 
 // Each row: its button's name, tooltip, pointer and what a click and its
-// handler ask for, exactly as written (relative, forward slash).
+// row's handler ask for, exactly as written (relative, forward slash).
 TEST_F(PencereTest, EveryButtonAsksForItsRowsDocument)
 {
     int beklenen = 1;
@@ -167,7 +168,7 @@ TEST_F(PencereTest, EveryButtonAsksForItsRowsDocument)
         EXPECT_EQ(SonIstek(), U(s.yol));
         EXPECT_EQ(f->Pdf1->belge()->status(), QPdfDocument::Status::Ready);
 
-        (f.get()->*s.isleyici)();
+        f->DugmeClick(static_cast<int>(i));
         EXPECT_EQ(istekler->count(), ++beklenen);
         EXPECT_EQ(SonIstek(), U(s.yol));
     }
@@ -219,7 +220,7 @@ TEST_F(PencereTest, MissingOrDamagedDocumentShowsNoMessageAndTheNextClickOpens)
     EXPECT_EQ(SonIstek(), "pdf/zedazir.pdf");
     EXPECT_TRUE(f->Pdf1->iletiMetni().isEmpty());
     EXPECT_EQ(f->Pdf1->belge()->status(), QPdfDocument::Status::Ready);
-    EXPECT_TRUE(f->Pdf1->gorunum()->isVisible());
+    EXPECT_TRUE(Gorunum(f->Pdf1)->isVisible());
     EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
     EXPECT_FALSE(AcikPencereVar());
 }
@@ -244,13 +245,13 @@ TEST_F(PencereTest, UnreadableDocumentShowsNoMessageAndTheNextClickOpens)
     ASSERT_EQ(satirlar.size(), 2) << f->Pdf1->iletiMetni().toStdString();
     EXPECT_EQ(satirlar[0], U("Belge açılamadı: pdf/dodoruvo.pdf"));
     EXPECT_EQ(satirlar[1], U("dosya okunamadı"));
-    EXPECT_FALSE(f->Pdf1->gorunum()->isVisible());
+    EXPECT_FALSE(Gorunum(f->Pdf1)->isVisible());
     EXPECT_FALSE(AcikPencereVar());
 
     Tikla(Dugme("a1"));
     EXPECT_TRUE(f->Pdf1->iletiMetni().isEmpty());
     EXPECT_EQ(f->Pdf1->belge()->status(), QPdfDocument::Status::Ready);
-    EXPECT_TRUE(f->Pdf1->gorunum()->isVisible());
+    EXPECT_TRUE(Gorunum(f->Pdf1)->isVisible());
     EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
     EXPECT_FALSE(AcikPencereVar());
 }
@@ -330,7 +331,7 @@ TEST_F(PencereTest, OpeningLayout)
     }
 
     // The pin at the right end of the top strip.
-    const QRect pin = f->suiSideChannel1->raptiye()->geometry();
+    const QRect pin = Raptiye(f->suiSideChannel1)->geometry();
     EXPECT_EQ(pin.size(), QSize(20, 16));
     EXPECT_GE(pin.left(), 244 - 20 - 8);
     EXPECT_LE(pin.right(), 243);
@@ -386,7 +387,7 @@ TEST_F(PencereTest, SidePanelFoldsWhenReleasedAndOpensOnTheBar)
     EXPECT_FALSE(yan->denetimSuruyor());
 
     // Released with the pointer on the buttons: it stays open.
-    QTest::mouseClick(yan->raptiye(), Qt::LeftButton);
+    QTest::mouseClick(Raptiye(yan), Qt::LeftButton);
     EXPECT_FALSE(yan->sabit());
     EXPECT_TRUE(yan->denetimSuruyor());
     QTest::mouseMove(f->Dugmeler[5], QPoint(20, 10));
@@ -398,7 +399,7 @@ TEST_F(PencereTest, SidePanelFoldsWhenReleasedAndOpensOnTheBar)
     QTRY_VERIFY_WITH_TIMEOUT(!yan->acik(), 1000);
     EXPECT_EQ(Yer(yan), QRect(0, 31, 10, 594));
     EXPECT_EQ(Yer(f->Pdf1), QRect(10, 31, 826, 594));
-    EXPECT_FALSE(yan->raptiye()->isVisible());
+    EXPECT_FALSE(Raptiye(yan)->isVisible());
     EXPECT_FALSE(yan->denetimSuruyor());
 
     // Onto the bar: open again at once, the checks running again.
@@ -406,11 +407,11 @@ TEST_F(PencereTest, SidePanelFoldsWhenReleasedAndOpensOnTheBar)
     EXPECT_TRUE(yan->acik());
     EXPECT_EQ(Yer(yan).width(), 244);
     EXPECT_EQ(Yer(f->Pdf1), QRect(244, 31, 592, 594));
-    EXPECT_TRUE(yan->raptiye()->isVisible());
+    EXPECT_TRUE(Raptiye(yan)->isVisible());
     EXPECT_TRUE(yan->denetimSuruyor());
 
     // Pinned again: it stays open with the pointer away.
-    QTest::mouseClick(yan->raptiye(), Qt::LeftButton);
+    QTest::mouseClick(Raptiye(yan), Qt::LeftButton);
     EXPECT_TRUE(yan->sabit());
     QTest::mouseMove(f->Pdf1, QPoint(300, 300));
     QTest::qWait(100);
@@ -423,7 +424,7 @@ TEST_F(PencereTest, FoldedBarOpensOnlyForTheActiveWindow)
     TSuiSideChannel* yan = f->suiSideChannel1;
     yan->setDenetimAraligi(20);
     Etkinlestir();
-    QTest::mouseClick(yan->raptiye(), Qt::LeftButton);
+    QTest::mouseClick(Raptiye(yan), Qt::LeftButton);
     QTest::mouseMove(f->Pdf1, QPoint(300, 300));
     QTRY_VERIFY_WITH_TIMEOUT(!yan->acik(), 1000);
 

@@ -3,6 +3,7 @@
 // its gate (BelgeKapisi): what it lets through, refuses and remembers.
 
 #include "tests/catalogue/AcilisBekle.h"
+#include "tests/catalogue/KatalogParcalari.h"
 #include "catalogue/BelgeKapisi.h"
 #include "tests/DoluDisk.h"
 #include "tests/catalogue/DusmancaBelgeler.h"
@@ -10,6 +11,7 @@
 #include "tests/QtYazdir.h"
 #include "catalogue/TPdf.h"
 #include "tests/TestDestegi.h"
+#include "components/Utf8.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,7 +45,7 @@
 
 namespace {
 
-using testdestegi::U;
+using bilesen::U;
 
 // An A4 document of n pages, each with its number in large letters.
 QString Belge(const QTemporaryDir& dizin, const QString& ad, int sayfa)
@@ -150,7 +152,7 @@ TEST_F(TPdfTest, OpensAndReplacesTheDocument)
     EXPECT_EQ(SayfaKutusu(), "1");
     EXPECT_EQ(SayfaSayisi(), "/ 3");
     EXPECT_TRUE(v->iletiMetni().isEmpty());
-    EXPECT_EQ(v->gorunum()->pageMode(), QPdfView::PageMode::MultiPage);
+    EXPECT_EQ(Gorunum(v.get())->pageMode(), QPdfView::PageMode::MultiPage);
 
     // A new document starts at its top even when the last was scrolled down.
     v->SayfayaGit(2);
@@ -158,7 +160,7 @@ TEST_F(TPdfTest, OpensAndReplacesTheDocument)
     const QString baska = Belge(dizin, QStringLiteral("baska.pdf"), 3);
     EXPECT_TRUE(Ac(baska));
     EXPECT_EQ(v->sayfa(), 0);
-    EXPECT_EQ(v->gorunum()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Gorunum(v.get())->verticalScrollBar()->value(), 0);
     EXPECT_EQ(SayfaKutusu(), "1");
     EXPECT_TRUE(Ac(bir));
     EXPECT_EQ(v->sayfaSayisi(), 1);
@@ -226,11 +228,11 @@ TEST_F(TPdfTest, SaysWhyADocumentCannotBeOpenedAndOpensTheNext)
             ASSERT_TRUE(d.onarilabilir);
             EXPECT_TRUE(v->iletiMetni().isEmpty());
             ASSERT_GT(v->sayfaSayisi(), 0);
-            EXPECT_TRUE(v->gorunum()->isVisible());
+            EXPECT_TRUE(Gorunum(v.get())->isVisible());
             EXPECT_FALSE(v->belge()->render(0, QSize(60, 85)).isNull());
         } else {
             EXPECT_EQ(v->iletiMetni(), U("Belge açılamadı: %1\n%2").arg(d.yol, U(d.neden)));
-            EXPECT_FALSE(v->gorunum()->isVisible());
+            EXPECT_FALSE(Gorunum(v.get())->isVisible());
             EXPECT_EQ(v->sayfaSayisi(), 0);
             EXPECT_EQ(v->sayfa(), -1);
             for (const char* ad : {"oncekiSayfa", "sonrakiSayfa", "yakinlastir", "uzaklastir",
@@ -247,7 +249,7 @@ TEST_F(TPdfTest, SaysWhyADocumentCannotBeOpenedAndOpensTheNext)
 
         EXPECT_TRUE(Ac(bir));
         EXPECT_TRUE(v->iletiMetni().isEmpty());
-        EXPECT_TRUE(v->gorunum()->isVisible());
+        EXPECT_TRUE(Gorunum(v.get())->isVisible());
         EXPECT_EQ(v->sayfaSayisi(), 1);
     }
 }
@@ -265,7 +267,7 @@ TEST_F(TPdfTest, PagesByButtonsAndByTheNumberBox)
     v->SonrakiSayfa();
     EXPECT_EQ(v->sayfa(), 2);
     // The view scrolled to the page, not only the number changed.
-    EXPECT_GT(v->gorunum()->verticalScrollBar()->value(), 0);
+    EXPECT_GT(Gorunum(v.get())->verticalScrollBar()->value(), 0);
     QTest::mouseClick(Dugme("oncekiSayfa"), Qt::LeftButton);
     EXPECT_EQ(v->sayfa(), 1);
 
@@ -334,12 +336,12 @@ TEST_F(TPdfTest, TheNumberBoxShowsThePageAgainWhenLeft)
     QTest::mouseClick(Dugme("oncekiSayfa"), Qt::LeftButton);
     EXPECT_TRUE(kutu->hasFocus());
     EXPECT_EQ(kutu->text(), QStringLiteral("2"));
-    v->gorunum()->verticalScrollBar()->setValue(0);
+    Gorunum(v.get())->verticalScrollBar()->setValue(0);
     EXPECT_EQ(v->sayfa(), 0);
     EXPECT_EQ(kutu->text(), QStringLiteral("1"));
     kutu->selectAll();
     QTest::keyClicks(kutu, QStringLiteral("2"));
-    v->gorunum()->verticalScrollBar()->setValue(v->gorunum()->verticalScrollBar()->maximum());
+    Gorunum(v.get())->verticalScrollBar()->setValue(Gorunum(v.get())->verticalScrollBar()->maximum());
     EXPECT_EQ(kutu->text(), QStringLiteral("2")); // being typed: kept
     QTest::mouseClick(Dugme("oncekiSayfa"), Qt::LeftButton);
     EXPECT_EQ(kutu->text(), QString::number(v->sayfa() + 1)); // paged: the page
@@ -361,14 +363,14 @@ TEST_F(TPdfTest, ZoomStepsAndFittingModes)
 {
     ASSERT_TRUE(Ac(uc));
     // Opens fitted to the width: an A4 page fills the viewport less the margins.
-    EXPECT_EQ(v->gorunum()->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    EXPECT_EQ(Gorunum(v.get())->zoomMode(), QPdfView::ZoomMode::FitToWidth);
     EXPECT_TRUE(Dugme("genisligeSigdir")->isChecked());
     const double genislik = v->olcek();
-    const double beklenen = (v->gorunum()->viewport()->width() - 12) / (595.0 * v->logicalDpiX() / 72.0);
+    const double beklenen = (Gorunum(v.get())->viewport()->width() - 12) / (595.0 * v->logicalDpiX() / 72.0);
     EXPECT_NEAR(genislik, beklenen, 0.02);
 
     v->Yakinlastir();
-    EXPECT_EQ(v->gorunum()->zoomMode(), QPdfView::ZoomMode::Custom);
+    EXPECT_EQ(Gorunum(v.get())->zoomMode(), QPdfView::ZoomMode::Custom);
     EXPECT_GT(v->olcek(), genislik);
     EXPECT_FALSE(Dugme("genisligeSigdir")->isChecked());
     const double buyuk = v->olcek();
@@ -385,7 +387,7 @@ TEST_F(TPdfTest, ZoomStepsAndFittingModes)
     EXPECT_EQ(v->findChild<QLabel*>(QStringLiteral("olcek"))->text(), "%25");
 
     QTest::mouseClick(Dugme("sayfayaSigdir"), Qt::LeftButton);
-    EXPECT_EQ(v->gorunum()->zoomMode(), QPdfView::ZoomMode::FitInView);
+    EXPECT_EQ(Gorunum(v.get())->zoomMode(), QPdfView::ZoomMode::FitInView);
     EXPECT_TRUE(Dugme("sayfayaSigdir")->isChecked());
     EXPECT_LT(v->olcek(), genislik); // a whole A4 page in a near-square view
     QTest::mouseClick(Dugme("genisligeSigdir"), Qt::LeftButton);
@@ -399,10 +401,10 @@ TEST_F(TPdfTest, ZoomStepsAndFittingModes)
     v->resize(592, 594);
 
     // Ctrl and the wheel zoom; the wheel alone scrolls.
-    const QPointF orta = QRectF(v->gorunum()->viewport()->rect()).center();
-    QWheelEvent ileri(orta, v->gorunum()->viewport()->mapToGlobal(orta), QPoint(), QPoint(0, 120),
+    const QPointF orta = QRectF(Gorunum(v.get())->viewport()->rect()).center();
+    QWheelEvent ileri(orta, Gorunum(v.get())->viewport()->mapToGlobal(orta), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(v->gorunum()->viewport(), &ileri);
+    QApplication::sendEvent(Gorunum(v.get())->viewport(), &ileri);
     EXPECT_GT(v->olcek(), genislik);
 }
 
@@ -414,7 +416,7 @@ TEST_F(TPdfTest, ZoomKeepsTheSpotAndFittingShowsThePageWhole)
 {
     QTemporaryDir yerel;
     ASSERT_TRUE(Ac(IsaretliBelge(yerel, 3)));
-    QPdfView* g = v->gorunum();
+    QPdfView* g = Gorunum(v.get());
     QScrollBar* dikey = g->verticalScrollBar();
     v->SayfayaGit(1);
     dikey->setValue(dikey->value() + 150); // reading somewhere in page 2
@@ -506,11 +508,11 @@ TEST_F(TPdfTest, FittedViewsSettleAtEveryHeight)
             return false;
         }
     } sayac;
-    sayac.gorunum = v->gorunum();
-    v->gorunum()->verticalScrollBar()->installEventFilter(&sayac);
+    sayac.gorunum = Gorunum(v.get());
+    Gorunum(v.get())->verticalScrollBar()->installEventFilter(&sayac);
     // Around the height at which an A4 page fitted to the width just fits.
     constexpr int kGenislik = 578;
-    const QMargins kenar = v->gorunum()->documentMargins();
+    const QMargins kenar = Gorunum(v.get())->documentMargins();
     const int tam = TPdf::kAracYuksekligi + kenar.top() + kenar.bottom()
                     + int((kGenislik - kenar.left() - kenar.right()) * 842 / 595.0);
     v->setUpdatesEnabled(false); // the layout is the point, not the pixels
@@ -686,7 +688,7 @@ TEST_F(BelgeKapisiTest, HostileSheetsAreRefusedAndTheNextSheetPassesAtOnce)
         EXPECT_EQ(kapi->Sor(d.yol).bekliyor(), !d.hemen);
         EXPECT_TRUE(kapi->Sor(bir).hazir());
         EXPECT_FALSE(kapi->bekliyor());
-        EXPECT_FALSE(kapi->yoklayici()->calisiyor());
+        EXPECT_FALSE(Yoklayici(kapi.get())->calisiyor());
 
         const Cevap c = Sor(d.yol);
         if (c.hazir()) {
@@ -704,20 +706,20 @@ TEST_F(BelgeKapisiTest, HostileSheetsAreRefusedAndTheNextSheetPassesAtOnce)
 TEST_F(BelgeKapisiTest, TheClockAndAMissingCheckerEndInTheirReasons)
 {
     const QString agac = Yaz("agac.pdf", dusmanca::KendiniIcerenAgac());
-    kapi->yoklayici()->setSureSiniri(200);
+    Yoklayici(kapi.get())->setSureSiniri(200);
     Cevap c = Sor(agac);
     EXPECT_EQ(c.durum, Cevap::Durum::Reddedildi);
     EXPECT_EQ(c.neden, Red::CokUzun);
     EXPECT_STREQ(katalog::RedMetni(c.neden), "belgenin açılması çok uzun sürdü");
     SureyiUzat(kapi.get());
 
-    const QString program = kapi->yoklayici()->program();
-    kapi->yoklayici()->setProgram(dizin.filePath(QStringLiteral("yok/katalog-yokla")));
+    const QString program = Yoklayici(kapi.get())->program();
+    Yoklayici(kapi.get())->setProgram(dizin.filePath(QStringLiteral("yok/katalog-yokla")));
     c = Sor(uc);
     EXPECT_EQ(c.durum, Cevap::Durum::Reddedildi);
     EXPECT_EQ(c.neden, Red::Denetlenemedi);
     EXPECT_STREQ(katalog::RedMetni(c.neden), "belge denetlenemedi");
-    kapi->yoklayici()->setProgram(program);
+    Yoklayici(kapi.get())->setProgram(program);
     c = Sor(uc);
     ASSERT_TRUE(c.hazir());
     QFile dosya(uc);
@@ -729,7 +731,7 @@ TEST_F(BelgeKapisiTest, TheClockAndAMissingCheckerEndInTheirReasons)
 // changed by a single byte is a stranger again.
 TEST_F(BelgeKapisiTest, TheBuildsOwnSheetsPassWithoutTheChecker)
 {
-    kapi->yoklayici()->setProgram(dizin.filePath(QStringLiteral("yok/katalog-yokla")));
+    Yoklayici(kapi.get())->setProgram(dizin.filePath(QStringLiteral("yok/katalog-yokla")));
     QFile sayfa(QStringLiteral(ORVA_BIN_DIR "/pdf/zedazir.pdf"));
     ASSERT_TRUE(sayfa.open(QIODevice::ReadOnly));
     const QByteArray tam = sayfa.readAll();

@@ -81,6 +81,11 @@ TEST(HavaSatirlari, ErrorsWhereTheLookupMeetsThem)
     h.son = nullptr;
     EXPECT_EQ(Hatasi([&] { (void)HavaAraligiBul(h, 20); }),
               "The air table ends before the temperature sought");
+    try {
+        (void)HavaAraligiBul(h, 20);
+    } catch (const Hata& hata) {
+        EXPECT_EQ(hata.tur(), HataTuru::AralikYok) << "no interval, not a text that is no number";
+    }
 }
 
 TEST(HavaSatirlari, ShownValuesAreTheSameWhateverTheSeparator)

@@ -387,7 +387,7 @@ TEST(Tema, StyleSheetPaintsTheControlsInTheThemesColours)
         SCOPED_TRACE(k.ad);
         auto boya = [&](const Tema& tema) {
             QWidget kap;
-            kap.setStyleSheet(tema.StilSayfasi());
+            kap.setStyleSheet(tema.stilSayfasi());
             QWidget* w = k.yap();
             w->setParent(&kap);
             w->setGeometry(0, 0, 120, 24);

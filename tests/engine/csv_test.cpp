@@ -71,8 +71,8 @@ protected:
     // Opens a reader on a file holding exactly these bytes.
     void OpenOn(TCSV& csv, const std::string& bytes)
     {
-        csv.SetFilename(Write("t.csv", bytes));
-        csv.SetActive(true);
+        csv.setFilename(Write("t.csv", bytes));
+        csv.setActive(true);
     }
 
     testdestegi::GeciciKlasor klasor_{"orva_csv_"};
@@ -114,7 +114,7 @@ TEST_F(CsvTest, SplitsAtEverySemicolonWithoutQuotingOrTrimming)
 TEST_F(CsvTest, ShorterLineAfterLongerOneIgnoresLeftOverFieldStarts)
 {
     TCSV csv;
-    csv.SetFieldCount(3);
+    csv.setFieldCount(3);
     EXPECT_EQ(csv.FieldCount(), 3);
     OpenOn(csv, "a;b;c;d;e\nx;y\nz\n");
     EXPECT_EQ(csv.FieldCount(), 5);
@@ -252,7 +252,7 @@ TEST_F(CsvTest, ALineLimitRefusesALongerLineAsSoonAsItIsPassed)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.limit) + ": " + std::to_string(c.line.size()) + " bytes");
         TCSV csv;
-        csv.SetLineLimit(c.limit);
+        csv.setLineLimit(c.limit);
         OpenOn(csv, "a;b\n" + c.line + "\nz\n");
         if (!c.refused) {
             csv.Next();
@@ -281,16 +281,16 @@ TEST_F(CsvTest, ALineLimitReadsNoMoreOfAHugeLineThanTheLimit)
     if (ec)
         GTEST_SKIP() << "no sparse file here: " << ec.message();
     TCSV csv;
-    csv.SetLineLimit(1024);
-    csv.SetFilename(name);
-    csv.SetActive(true);
+    csv.setLineLimit(1024);
+    csv.setFilename(name);
+    csv.setActive(true);
     ExpectHata([&] { csv.Next(); }, HataTuru::GirdiCikti, "Line too long");
-    csv.SetActive(false);
+    csv.setActive(false);
 
     // The first line alone is refused at the open, which leaves the reader closed.
     fs::resize_file(name, 0);
     fs::resize_file(name, std::uintmax_t{1} << 36);
-    ExpectHata([&] { csv.SetActive(true); }, HataTuru::GirdiCikti, "Line too long");
+    ExpectHata([&] { csv.setActive(true); }, HataTuru::GirdiCikti, "Line too long");
     EXPECT_FALSE(csv.Active());
 }
 
@@ -305,28 +305,28 @@ TEST_F(CsvTest, MisuseIsRefusedWithItsTextAndChangesNothing)
         std::function<void(TCSV&)> action;
     };
     const Case cases[] = {
-        {"Fieldcount changed while active", orva::csvRead, true, [](TCSV& c) { c.SetFieldCount(2); }},
-        {"Fieldcount changed while active", orva::csvWrite, true, [](TCSV& c) { c.SetFieldCount(-1); }},
-        {"Fieldcount out of range", orva::csvRead, false, [](TCSV& c) { c.SetFieldCount(-1); }},
+        {"Fieldcount changed while active", orva::csvRead, true, [](TCSV& c) { c.setFieldCount(2); }},
+        {"Fieldcount changed while active", orva::csvWrite, true, [](TCSV& c) { c.setFieldCount(-1); }},
+        {"Fieldcount out of range", orva::csvRead, false, [](TCSV& c) { c.setFieldCount(-1); }},
         {"File mode changed while active", orva::csvRead, true,
-         [](TCSV& c) { c.SetReadWrite(orva::csvWrite); }},
+         [](TCSV& c) { c.setReadWrite(orva::csvWrite); }},
         {"File mode changed while active", orva::csvWrite, true,
-         [](TCSV& c) { c.SetReadWrite(orva::csvWrite); }},
-        {"File already open", orva::csvRead, true, [](TCSV& c) { c.SetActive(true); }},
+         [](TCSV& c) { c.setReadWrite(orva::csvWrite); }},
+        {"File already open", orva::csvRead, true, [](TCSV& c) { c.setActive(true); }},
         {"File already open", orva::csvWrite, true,
          [](TCSV& c) {
-             c.SetFilename("");
-             c.SetActive(true);
+             c.setFilename("");
+             c.setActive(true);
          }},
         {"Empty filename", orva::csvRead, false,
          [](TCSV& c) {
-             c.SetFilename("");
-             c.SetActive(true);
+             c.setFilename("");
+             c.setActive(true);
          }},
         {"Empty filename", orva::csvWrite, false,
          [](TCSV& c) {
-             c.SetFilename("");
-             c.SetActive(true);
+             c.setFilename("");
+             c.setActive(true);
          }},
         {"Next on Closed File", orva::csvRead, false, [](TCSV& c) { c.Next(); }},
         {"Next on Closed File", orva::csvWrite, false, [](TCSV& c) { c.Next(); }},
@@ -343,11 +343,11 @@ TEST_F(CsvTest, MisuseIsRefusedWithItsTextAndChangesNothing)
         SCOPED_TRACE(std::string(c.text) + (c.open ? ", open" : ", closed")
                      + (c.mode == orva::csvWrite ? ", write" : ", read"));
         TCSV csv;
-        csv.SetReadWrite(c.mode);
-        csv.SetFieldCount(2);
-        csv.SetFilename(c.mode == orva::csvWrite ? output : input);
+        csv.setReadWrite(c.mode);
+        csv.setFieldCount(2);
+        csv.setFilename(c.mode == orva::csvWrite ? output : input);
         if (c.open)
-            csv.SetActive(true);
+            csv.setActive(true);
 
         ExpectHata([&] { c.action(csv); }, HataTuru::Bilesen, c.text);
 
@@ -370,9 +370,9 @@ TEST_F(CsvTest, NewInstanceIsAClosedReaderWithNoFieldsAndSettingsApplyWhileClose
     EXPECT_EQ(csv.Filename(), "");
     EXPECT_EQ(csv.FieldCount(), 0);
 
-    csv.SetReadWrite(orva::csvWrite);
-    csv.SetFieldCount(0);
-    csv.SetFilename("no such dir/ x.csv");
+    csv.setReadWrite(orva::csvWrite);
+    csv.setFieldCount(0);
+    csv.setFilename("no such dir/ x.csv");
     EXPECT_EQ(csv.ReadWrite(), orva::csvWrite);
     EXPECT_EQ(csv.Filename(), "no such dir/ x.csv"); // stored unchanged, unchecked
 }
@@ -434,10 +434,10 @@ TEST_F(CsvTest, FailedOpenReportsTheFileLayerAndLeavesTheInstanceClosed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TCSV csv;
-        csv.SetReadWrite(c.mode);
+        csv.setReadWrite(c.mode);
         const bool asGiven = c.name.starts_with("/") || c.name.starts_with("\\\\") || c.name == "NUL";
-        csv.SetFilename(asGiven ? c.name : (dir_ / c.name).string());
-        ExpectHata([&] { csv.SetActive(true); }, HataTuru::GirdiCikti, c.text);
+        csv.setFilename(asGiven ? c.name : (dir_ / c.name).string());
+        ExpectHata([&] { csv.setActive(true); }, HataTuru::GirdiCikti, c.text);
         EXPECT_FALSE(csv.Active());
         ExpectHata([&] { csv.Next(); }, HataTuru::Bilesen, "Next on Closed File");
     }
@@ -452,10 +452,10 @@ TEST_F(CsvTest, FailedOpenReportsTheFileLayerAndLeavesTheInstanceClosed)
 TEST_F(CsvTest, OpenSucceedsOnceAMissingFileIsThere)
 {
     TCSV csv;
-    csv.SetFilename((dir_ / "late.csv").string());
-    ExpectHata([&] { csv.SetActive(true); }, HataTuru::GirdiCikti, "File not found");
+    csv.setFilename((dir_ / "late.csv").string());
+    ExpectHata([&] { csv.setActive(true); }, HataTuru::GirdiCikti, "File not found");
     Write("late.csv", "1;2\n");
-    csv.SetActive(true);
+    csv.setActive(true);
     EXPECT_EQ(AllFields(csv), (std::vector<std::string>{"1", "2"}));
 }
 
@@ -489,7 +489,7 @@ TEST_F(CsvTest, FirstReopensTheFileAndKeepsTheInstanceOpenWhenThatFails)
     EXPECT_EQ(AllFields(csv), (std::vector<std::string>{"new", "1"}));
     csv.Next();
     EXPECT_EQ(AllFields(csv), (std::vector<std::string>{"new", "2"}));
-    csv.SetActive(false);
+    csv.setActive(false);
     EXPECT_FALSE(csv.Active());
 }
 
@@ -498,15 +498,15 @@ TEST_F(CsvTest, FirstReadsTheFileBoundAtOpenNotARenamedOne)
     const std::string a = Write("a.csv", "a\n");
     const std::string b = Write("b.csv", "b\n");
     TCSV csv;
-    csv.SetFilename(a);
-    csv.SetActive(true);
-    csv.SetFilename(b);
+    csv.setFilename(a);
+    csv.setActive(true);
+    csv.setFilename(b);
     EXPECT_EQ(csv.Filename(), b);
     csv.Next();
     csv.First();
     EXPECT_EQ(csv.Fields(0), "a");
-    csv.SetActive(false);
-    csv.SetActive(true);
+    csv.setActive(false);
+    csv.setActive(true);
     EXPECT_EQ(csv.Fields(0), "b");
 }
 
@@ -516,14 +516,14 @@ TEST_F(CsvTest, WriteFailureAtCloseIsReportedAfterClosing)
     if (!fs::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full";
     TCSV csv;
-    csv.SetReadWrite(orva::csvWrite);
-    csv.SetFieldCount(1);
-    csv.SetFilename("/dev/full");
+    csv.setReadWrite(orva::csvWrite);
+    csv.setFieldCount(1);
+    csv.setFilename("/dev/full");
     fs::current_path(dir_);
-    csv.SetActive(true);
+    csv.setActive(true);
     csv.Next(); // buffered: the disk is only hit when the file is closed
     fs::current_path(start_);
-    ExpectHata([&] { csv.SetActive(false); }, HataTuru::GirdiCikti, "Disk full");
+    ExpectHata([&] { csv.setActive(false); }, HataTuru::GirdiCikti, "Disk full");
     EXPECT_FALSE(csv.Active());
     EXPECT_EQ(fs::current_path(), dir_);
 }
@@ -537,23 +537,23 @@ TEST_F(CsvTest, CloseRestoresTheWorkingDirectoryOfTheLastOpen)
     fs::create_directory(dir_ / "B");
     fs::create_directory(dir_ / "C");
     TCSV csv;
-    csv.SetFilename(Write("t.csv", "x\n"));
+    csv.setFilename(Write("t.csv", "x\n"));
 
     fs::current_path(dir_ / "A");
-    csv.SetActive(true);
+    csv.setActive(true);
     fs::current_path(dir_ / "B");
-    csv.SetActive(false);
+    csv.setActive(false);
     EXPECT_EQ(fs::current_path(), dir_ / "A");
 
     // A second close does nothing, the directory included.
     fs::current_path(dir_ / "C");
-    csv.SetActive(false);
+    csv.setActive(false);
     EXPECT_FALSE(csv.Active());
     EXPECT_EQ(fs::current_path(), dir_ / "C");
 
-    csv.SetActive(true); // now opened in C
+    csv.setActive(true); // now opened in C
     fs::current_path(dir_ / "B");
-    csv.SetActive(false);
+    csv.setActive(false);
     EXPECT_EQ(fs::current_path(), dir_ / "C");
 }
 
@@ -563,10 +563,10 @@ TEST_F(CsvTest, DestructionClosesTheFileAndRestoresTheDirectory)
     fs::current_path(dir_);
     {
         TCSV csv;
-        csv.SetReadWrite(orva::csvWrite);
-        csv.SetFieldCount(1);
-        csv.SetFilename(out);
-        csv.SetActive(true);
+        csv.setReadWrite(orva::csvWrite);
+        csv.setFieldCount(1);
+        csv.setFilename(out);
+        csv.setActive(true);
         csv.Next();
         fs::current_path(start_);
     }
@@ -579,8 +579,8 @@ TEST_F(CsvTest, ReaderCanBeOpenedAgainAfterClosing)
     TCSV csv;
     OpenOn(csv, "1\n2\n");
     csv.Next();
-    csv.SetActive(false);
-    csv.SetActive(true);
+    csv.setActive(false);
+    csv.setActive(true);
     EXPECT_EQ(csv.Fields(0), "1");
 }
 
@@ -603,14 +603,14 @@ TEST_F(CsvTest, WriteModeWritesOneEmptyRecordPerNext)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
         TCSV csv;
-        csv.SetReadWrite(orva::csvWrite);
-        csv.SetFieldCount(c.fieldCount);
-        csv.SetFilename(out);
-        csv.SetActive(true);
+        csv.setReadWrite(orva::csvWrite);
+        csv.setFieldCount(c.fieldCount);
+        csv.setFilename(out);
+        csv.setActive(true);
         for (int k = 0; k < c.nexts; ++k)
             csv.Next();
         EXPECT_EQ(csv.FieldCount(), c.fieldCount);
-        csv.SetActive(false);
+        csv.setActive(false);
         EXPECT_EQ(Read(out), c.bytes);
     }
 }
@@ -619,15 +619,15 @@ TEST_F(CsvTest, WrittenFileReadsBackAsEmptyFields)
 {
     const std::string out = (dir_ / "new.csv").string();
     TCSV csv;
-    csv.SetReadWrite(orva::csvWrite);
-    csv.SetFieldCount(2);
-    csv.SetFilename(out);
-    csv.SetActive(true);
+    csv.setReadWrite(orva::csvWrite);
+    csv.setFieldCount(2);
+    csv.setFilename(out);
+    csv.setActive(true);
     csv.Next();
-    csv.SetActive(false);
+    csv.setActive(false);
 
-    csv.SetReadWrite(orva::csvRead);
-    csv.SetActive(true);
+    csv.setReadWrite(orva::csvRead);
+    csv.setActive(true);
     EXPECT_EQ(AllFields(csv), (std::vector<std::string>{"", "", ""}));
     csv.Next();
     EXPECT_EQ(csv.Fields(0), kEof);
@@ -637,12 +637,12 @@ TEST_F(CsvTest, HugeFieldCountWritesOnlyWhatTheBufferHolds)
 {
     const std::string out = (dir_ / "big.csv").string();
     TCSV csv;
-    csv.SetReadWrite(orva::csvWrite);
-    csv.SetFieldCount(INT32_MAX);
-    csv.SetFilename(out);
-    csv.SetActive(true);
+    csv.setReadWrite(orva::csvWrite);
+    csv.setFieldCount(INT32_MAX);
+    csv.setFilename(out);
+    csv.setActive(true);
     csv.Next();
-    csv.SetActive(false);
+    csv.setActive(false);
     EXPECT_EQ(csv.FieldCount(), INT32_MAX);
     EXPECT_EQ(Read(out), std::string(16383, ';') + "\r\n");
 }

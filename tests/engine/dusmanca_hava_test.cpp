@@ -75,7 +75,7 @@ protected:
             std::ifstream dosya(kHavaDosyasiVirgul, std::ios::binary);
             tablo.assign(std::istreambuf_iterator<char>(dosya), {});
         }
-        const denetim::Gorunen gorunen{y.alanlar, y.hucreler, y.sonuc, motor.Caplar(), bildirim, hata, ','};
+        const denetim::Gorunen gorunen{y.alanlar, y.hucreler, y.sonuc, motor.caplar(), bildirim, hata, ','};
         EXPECT_EQ(denetim::Denetle(UrunTablosu[0], girdiler, tablo, gorunen), "") << T;
         return hata;
     }

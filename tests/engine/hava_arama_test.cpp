@@ -66,7 +66,7 @@ protected:
         try {
             const HavaSatirlari& hava = motor.Hava(',');
             motor.Taralikbul(hava, SayiOku(T, ','));
-            motor.RoMuBul(hava, motor.Kayit().TAlt, motor.Kayit().TUst);
+            motor.RoMuBul(hava, motor.kayit().TAlt, motor.kayit().TUst);
         } catch (const Hata& h) {
             return h.what();
         }
@@ -78,6 +78,7 @@ protected:
         try {
             (void)p.Hesapla();
         } catch (const Hata& h) {
+            sonTur = h.tur();
             return h.what();
         }
         return "";
@@ -85,6 +86,7 @@ protected:
     long double L(const char* s) { return SayiOku(s, ','); }
 
     test::Pencere p;
+    HataTuru sonTur{}; // the kind of the last error Hesapla met
     HesapMotoru& motor = p.motor;
     Gorunum& y = p.y;
     testdestegi::GeciciKlasor klasor_{"orva-hava-"};
@@ -105,12 +107,12 @@ TEST_F(HavaAramaTest, FindsTheIntervalAndBothRows)
     };
     for (const Durum& d : durumlar) {
         ASSERT_EQ(Ara(d.T), "") << d.T;
-        const HesapKaydi& k = motor.Kayit();
+        const HesapKaydi& k = motor.kayit();
         EXPECT_EQ(k.TAlt, d.alt) << d.T;
         EXPECT_EQ(k.TUst, d.ust) << d.T;
         EXPECT_EQ(k.RoAlt, SayiOku(std::to_string(1000 + d.alt) + "E-3", ',')) << d.T;
         EXPECT_EQ(k.MuUst, SayiOku(std::to_string(100 + d.ust) + "E-7", ',')) << d.T;
-        EXPECT_FALSE(motor.HavaKopyasi().OkuyucuAcik());
+        EXPECT_FALSE(motor.havaKopyasi().okuyucuAcik());
     }
 }
 
@@ -131,26 +133,32 @@ TEST_F(HavaAramaTest, TheFileNameFollowsTheSeparator)
 
 TEST_F(HavaAramaTest, BadFilesEndTheRunWithTheirError)
 {
+    using enum HataTuru;
     struct Durum {
         std::string icerik;
         const char* T;
         std::string hata;
+        HataTuru tur;
     } durumlar[] = {
-        {"Sicaklik;Yogunluk;Viskozite\r\n" + Tablo(), "20", "'Sicaklik' is not a valid floating point value"},
-        // The table starts at 0: -10 lies below it, the search reads past the end.
-        {Tablo(0), "-10", "'\x1a' is not a valid floating point value"},
-        {Tablo(-30, 20), "150", "'\x1a' is not a valid floating point value"},
-        {"", "20", "'\x1a' is not a valid floating point value"},
-        {SatirDegistir(Tablo(), 18, "18;1,018\r\n"), "20", "'' is not a valid floating point value"},
-        {SatirDegistir(Tablo(), 18, "18,5x;1;1\r\n"), "20", "'18,5x' is not a valid floating point value"},
+        {"Sicaklik;Yogunluk;Viskozite\r\n" + Tablo(), "20", "'Sicaklik' is not a valid floating point value",
+         Donusum},
+        // The table starts at 0: -10 lies below it, the search reads past the
+        // end. No interval, though the text is that of the end mark read as a number.
+        {Tablo(0), "-10", "'\x1a' is not a valid floating point value", AralikYok},
+        {Tablo(-30, 20), "150", "'\x1a' is not a valid floating point value", AralikYok},
+        {"", "20", "'\x1a' is not a valid floating point value", AralikYok},
+        {SatirDegistir(Tablo(), 18, "18;1,018\r\n"), "20", "'' is not a valid floating point value", Donusum},
+        {SatirDegistir(Tablo(), 18, "18,5x;1;1\r\n"), "20", "'18,5x' is not a valid floating point value",
+         Donusum},
         // Zero viscosity and a zero-width interval are arithmetic faults.
-        {"-30;1,2;0\r\n-26;1,2;0\r\n", "-30", "Floating point division by zero"},
-        {"-30;1,2;1E-5\r\n-30;1,2;1E-5\r\n", "-30", "Invalid floating point operation"},
-        {"-30;-1,2;1E-5\r\n-26;-1,2;1E-5\r\n", "-30", "Invalid floating point operation"},
+        {"-30;1,2;0\r\n-26;1,2;0\r\n", "-30", "Floating point division by zero", SifiraBolme},
+        {"-30;1,2;1E-5\r\n-30;1,2;1E-5\r\n", "-30", "Invalid floating point operation", GecersizIslem},
+        {"-30;-1,2;1E-5\r\n-26;-1,2;1E-5\r\n", "-30", "Invalid floating point operation", GecersizIslem},
     };
     for (const Durum& d : durumlar) {
         Yaz(d.icerik);
         EXPECT_EQ(Hesapla(d.T), d.hata) << d.icerik.substr(0, 40);
+        EXPECT_EQ(sonTur, d.tur) << d.icerik.substr(0, 40);
     }
 }
 
@@ -163,8 +171,8 @@ TEST_F(HavaAramaTest, SpacesAndAFourthFieldAreIgnored)
     }
     Yaz(s);
     ASSERT_EQ(Ara("20"), "");
-    EXPECT_EQ(motor.Kayit().RoAlt, L("1,018"));
-    EXPECT_EQ(motor.Kayit().MuUst, L("12,2E-6"));
+    EXPECT_EQ(motor.kayit().RoAlt, L("1,018"));
+    EXPECT_EQ(motor.kayit().MuUst, L("12,2E-6"));
 }
 
 TEST_F(HavaAramaTest, AFailedLookupLeavesTheReaderOpenAndTheNextRunStillWorks)
@@ -174,30 +182,30 @@ TEST_F(HavaAramaTest, AFailedLookupLeavesTheReaderOpenAndTheNextRunStillWorks)
 
     fs::remove(dizin_ / kHavaDosyasiVirgul);
     EXPECT_EQ(Hesapla("20"), "File not found");
-    EXPECT_FALSE(motor.HavaKopyasi().OkuyucuAcik());
+    EXPECT_FALSE(motor.havaKopyasi().okuyucuAcik());
     EXPECT_EQ(y.HucreMetni(Hucre::Te5), te5);
 
     // A broken row: the table's lines are read and the reader closed before
     // any number is converted, so the conversion error leaves it closed ...
     Yaz(SatirDegistir(Tablo(), 22, "x;1;1\r\n"));
     EXPECT_EQ(Hesapla("30"), "'x' is not a valid floating point value");
-    EXPECT_FALSE(motor.HavaKopyasi().OkuyucuAcik());
+    EXPECT_FALSE(motor.havaKopyasi().okuyucuAcik());
 
     // ... and the next calculation reads from the first line.
     Yaz(Tablo());
     EXPECT_EQ(Hesapla("20"), "");
     EXPECT_EQ(y.HucreMetni(Hucre::Te5), te5);
-    EXPECT_FALSE(motor.HavaKopyasi().OkuyucuAcik());
+    EXPECT_FALSE(motor.havaKopyasi().okuyucuAcik());
 }
 
 TEST_F(HavaAramaTest, AFieldWrittenBeforeTheErrorKeepsItsValue)
 {
     ASSERT_EQ(Ara("-28"), ""); // MuAlt from the row of -30
-    const long double muAlt = motor.Kayit().MuAlt;
+    const long double muAlt = motor.kayit().MuAlt;
     Yaz(SatirDegistir(Tablo(), 18, "18;1,018;bad\r\n"));
     EXPECT_EQ(Ara("20"), "'bad' is not a valid floating point value");
-    EXPECT_EQ(motor.Kayit().RoAlt, L("1,018")); // the row of 18 matched; its viscosity failed
-    EXPECT_EQ(motor.Kayit().MuAlt, muAlt);
+    EXPECT_EQ(motor.kayit().RoAlt, L("1,018")); // the row of 18 matched; its viscosity failed
+    EXPECT_EQ(motor.kayit().MuAlt, muAlt);
 }
 
 // A run looks both ends up in the table it found them in; asked for a
@@ -206,7 +214,7 @@ TEST_F(HavaAramaTest, AFieldWrittenBeforeTheErrorKeepsItsValue)
 TEST_F(HavaAramaTest, ARowThatIsNotThereMeetsTheEndOfTheTable)
 {
     ASSERT_EQ(Ara("-28"), ""); // RoUst from the row of -26
-    const long double roUst = motor.Kayit().RoUst;
+    const long double roUst = motor.kayit().RoUst;
     // Still 71 rows, but none of 22 any more.
     Yaz(SatirDegistir(Tablo(), 22, Satir(23) + "\r\n"));
     try {
@@ -214,7 +222,8 @@ TEST_F(HavaAramaTest, ARowThatIsNotThereMeetsTheEndOfTheTable)
         ADD_FAILURE() << "no error";
     } catch (const Hata& h) {
         EXPECT_EQ(std::string(h.what()), "'\x1a' is not a valid floating point value");
+        EXPECT_EQ(h.tur(), HataTuru::AralikYok);
     }
-    EXPECT_EQ(motor.Kayit().RoAlt, L("1,018"));
-    EXPECT_EQ(motor.Kayit().RoUst, roUst);
+    EXPECT_EQ(motor.kayit().RoAlt, L("1,018"));
+    EXPECT_EQ(motor.kayit().RoUst, roUst);
 }

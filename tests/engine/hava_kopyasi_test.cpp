@@ -101,7 +101,7 @@ protected:
         p.motor.Baslat(',');
         return Calistir(p, T);
     }
-    long Okuma() const { return p_.motor.HavaKopyasi().OkumaSayisi(); }
+    long Okuma() const { return p_.motor.havaKopyasi().okumaSayisi(); }
 
     // What the long-lived engine hears from the file system; a test may stand in for it.
     static inline HavaTablosu::KimlikIslevi kimlik_ = &DosyaKimligiAl;

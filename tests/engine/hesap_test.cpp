@@ -115,7 +115,7 @@ TEST_F(HesapTest, CompletesTheVelocityAndRewritesTheDiameter)
     EXPECT_EQ(y.sonuc, (std::vector<std::string>{mesaj::kBantDisiIlk, "", mesaj::kBantDisiUygunVar}));
     EXPECT_TRUE(motor.HizGirildi() == false && motor.DebiGirildi() && motor.CapGirildi());
     // The searches hold their losses apart: BasincKaybi keeps the theoretical one.
-    EXPECT_NEAR(static_cast<double>(motor.Kayit().BasincKaybi), 10.443928052013534, 1e-12);
+    EXPECT_NEAR(static_cast<double>(motor.kayit().BasincKaybi), 10.443928052013534, 1e-12);
 }
 
 TEST_F(HesapTest, ValidationNoticesInTheirOrder)
@@ -147,7 +147,7 @@ TEST_F(HesapTest, WhatAStopLeavesBehind)
     EXPECT_EQ(Hesapla("20", "", "5", "-200"), "");
     EXPECT_EQ(Bildirim(), mesaj::kSifirdanBuyuk);
     EXPECT_EQ(A(Alan::HavaDebisi), "565,486677646163");
-    EXPECT_NEAR(static_cast<double>(motor.Kayit().Debi), 565.486677646163, 1e-9);
+    EXPECT_NEAR(static_cast<double>(motor.kayit().Debi), 565.486677646163, 1e-9);
     EXPECT_EQ(A(Alan::KanalCapi), "-200");
     EXPECT_TRUE(motor.HizGirildi() && !motor.DebiGirildi() && motor.CapGirildi());
     EXPECT_TRUE(SutunBos(Sutun::UygunAlt) && SutunBos(Sutun::UygunUst));

@@ -210,8 +210,8 @@ TEST(TopluTest, EachLineIsAFreshSelectionInTheSameEngine)
 {
     TopluHesap hesap(',');
     ASSERT_EQ(Hesapla(hesap, "1", {"20", "1000", "", "200"}), kOrnekSatir);
-    const long double kayip = hesap.Motor().Kayit().BasincKaybi;
-    const long double hiz = hesap.Motor().Kayit().Hiz; // last candidate of the searches
+    const long double kayip = hesap.motor().kayit().BasincKaybi;
+    const long double hiz = hesap.motor().kayit().Hiz; // last candidate of the searches
     EXPECT_NEAR(static_cast<double>(kayip), 10.4827699045575, 1e-9);
 
     // A run that stops: the former results are gone with the selection ...
@@ -220,16 +220,16 @@ TEST(TopluTest, EachLineIsAFreshSelectionInTheSameEngine)
     EXPECT_TRUE(HucrelerBos(s));
     EXPECT_EQ(AlanAt(s, 35), "");
     // ... but the working record is the engine's, and stays.
-    EXPECT_EQ(hesap.Motor().Kayit().BasincKaybi, kayip);
-    EXPECT_EQ(hesap.Motor().Kayit().Hiz, hiz);
+    EXPECT_EQ(hesap.motor().kayit().BasincKaybi, kayip);
+    EXPECT_EQ(hesap.motor().kayit().Hiz, hiz);
 
     // The airflow completed before the stop stays in its field and in the record.
     s = Hesapla(hesap, "1", {"20", "", "5", "-200"});
     EXPECT_EQ(AlanAt(s, 3), "565,486677646163");
     EXPECT_EQ(AlanAt(s, 33), mesaj::kSifirdanBuyuk);
-    EXPECT_NEAR(static_cast<double>(hesap.Motor().Kayit().Debi), 565.486677646163, 1e-9);
-    EXPECT_EQ(hesap.Motor().Kayit().BasincKaybi, kayip);
-    EXPECT_TRUE(hesap.Motor().HizGirildi() && !hesap.Motor().DebiGirildi() && hesap.Motor().CapGirildi());
+    EXPECT_NEAR(static_cast<double>(hesap.motor().kayit().Debi), 565.486677646163, 1e-9);
+    EXPECT_EQ(hesap.motor().kayit().BasincKaybi, kayip);
+    EXPECT_TRUE(hesap.motor().HizGirildi() && !hesap.motor().DebiGirildi() && hesap.motor().CapGirildi());
 
     // The product of each line is selected: PVC multiplier 1.074, and the short
     // series (82..203 mm) of RIZODAVAD-EZERI, where nothing is in band.
@@ -664,7 +664,7 @@ TEST_F(HavaDosyasiTest, LinesFedOneByOneGetTheirResultsAndSeeTheAirTableAsItIsTh
         "1;20;1000;8,84194128288307;200,00;" + std::string(27, ';') + ";File not found.;\n";
     EXPECT_EQ(gelen, std::string(kBaslik) + "\n" + ornek + yok + ornek + ornek + ornek);
     // Three reads brought calculations: three looks at the table.
-    EXPECT_EQ(hesap.Motor().HavaKopyasi().OkumaSayisi(), 3);
+    EXPECT_EQ(hesap.motor().havaKopyasi().okumaSayisi(), 3);
 }
 #endif
 

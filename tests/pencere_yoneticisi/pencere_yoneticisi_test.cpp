@@ -6,6 +6,7 @@
 
 // Both programs have a Baslangic.h and a TForm1.h: each by its folder.
 #include "calculator/Baslangic.h"
+#include "tests/catalogue/KatalogParcalari.h"
 #include "calculator/TForm1.h"
 #include "calculator/TForm3.h"
 #include "calculator/KomutDugmesi.h"
@@ -253,7 +254,7 @@ TEST_F(PencereYoneticisiTest, TheReleasedSidePanelFollowsTheRealPointer)
     ASSERT_TRUE(x.has_value());
     auto ekranda = [&](QWidget* w, QPoint p) { return *x + w->mapTo(k.get(), p); };
 
-    Tikla(ekranda(yan->raptiye(), yan->raptiye()->rect().center()));
+    Tikla(ekranda(Raptiye(yan), Raptiye(yan)->rect().center()));
     ASSERT_FALSE(yan->sabit());
     Fare(ekranda(k->Dugmeler[5], QPoint(100, 10)));
     QTest::qWait(1000);
@@ -310,7 +311,7 @@ TEST_F(PencereYoneticisiTest, AClickOnTheCalculatorPutsThePreviewBehindIt)
     const std::optional<QPoint> x = Yerlesmesini(f);
     ASSERT_TRUE(x.has_value());
     QTest::mouseClick(f->suiButton4, Qt::LeftButton);
-    QPrintPreviewDialog* o = orva.Form3->Onizleme();
+    QPrintPreviewDialog* o = orva.Form3->onizleme();
     ASSERT_NE(o, nullptr);
     ASSERT_TRUE(Yerlesmesini(o).has_value());
     // Not held above the calculator by the manager.
@@ -332,7 +333,7 @@ TEST_F(PencereYoneticisiTest, AClickOnTheCalculatorPutsThePreviewBehindIt)
     EXPECT_TRUE(o->isVisible());
 
     QTest::mouseClick(f->suiButton4, Qt::LeftButton);
-    EXPECT_EQ(orva.Form3->Onizleme(), o) << "the same preview";
+    EXPECT_EQ(orva.Form3->onizleme(), o) << "the same preview";
     EXPECT_TRUE(QTest::qWaitFor([&] { return Ustunde(o, f); }, 5000)) << "and in front again";
     o->close();
 }

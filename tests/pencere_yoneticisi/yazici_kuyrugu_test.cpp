@@ -148,7 +148,7 @@ protected:
         f->KanalCapi->setEditText(QStringLiteral("200"));
         QTest::mouseClick(f->suiButton1, Qt::LeftButton);
         QTest::mouseClick(f->suiButton4, Qt::LeftButton);
-        QPrintPreviewDialog* o = orva.Form3->Onizleme();
+        QPrintPreviewDialog* o = orva.Form3->onizleme();
         if (o == nullptr)
             return nullptr;
         const QString metin = QCoreApplication::translate("QPrintPreviewDialog", "Print");
@@ -188,7 +188,7 @@ TEST_F(YaziciKuyruguTest, TheReportPrintsOneA4PortraitPageThroughTheQueue)
     EXPECT_EQ(secili, Kuyruk()) << "the default printer is chosen";
     EXPECT_TRUE(adlar.contains(QStringLiteral("Dosyaya Yazdır (PDF)"))) << adlar.join(", ").toStdString();
     EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join(", ").toStdString();
-    EXPECT_TRUE(orva.Form3->Onizleme()->isVisible()) << "printing keeps the preview open";
+    EXPECT_TRUE(orva.Form3->onizleme()->isVisible()) << "printing keeps the preview open";
 
     const QString yol = YeniPdf(once);
     ASSERT_FALSE(yol.isEmpty()) << "nothing came out of the queue";
@@ -208,7 +208,7 @@ TEST_F(YaziciKuyruguTest, TheReportPrintsOneA4PortraitPageThroughTheQueue)
         for (int x = 0; x < sayfa.width(); ++x)
             murekkep += qGray(sayfa.pixel(x, y)) < 160;
     EXPECT_GT(murekkep, 200);
-    orva.Form3->Onizleme()->close();
+    orva.Form3->onizleme()->close();
 }
 
 // The catalogue prints the page range chosen in its dialog: page 2 of a
@@ -297,7 +297,7 @@ TEST_F(YaziciKuyruguTest, AQueueThatCannotTakeTheJobGetsAMessage)
             KuyrugaGonder(&bekci);
             yazdir->trigger();
             EXPECT_EQ(kayit.hatalar, QStringList{beklenen});
-            orva.Form3->Onizleme()->close();
+            orva.Form3->onizleme()->close();
         }
         if (d.sil)
             Calistir(QStringLiteral("lpadmin"),

@@ -7,6 +7,7 @@
 #include "tests/QtYazdir.h"
 #include "engine/SayiMetni.h"
 #include "tests/TestDestegi.h"
+#include "components/Utf8.h"
 #include "engine/Urunler.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ using testdestegi::CalismaKlasoru;
 
 namespace {
 
-using testdestegi::U;
+using bilesen::U;
 
 QString Yol(const katalog::KatalogSatiri& s)
 {
@@ -55,13 +56,13 @@ double BantDebisi(const Urun& urun, int cap, double hedef)
     m.UrunSec(urun);
     const HavaSatirlari& hava = m.Hava(',');
     m.Taralikbul(hava, 20);
-    m.RoMuBul(hava, m.Kayit().TAlt, m.Kayit().TUst);
+    m.RoMuBul(hava, m.kayit().TAlt, m.kayit().TUst);
     double alt = 0.1;
     double ust = 1e6;
     for (int i = 0; i < 100; ++i) {
         const double orta = std::sqrt(alt * ust);
         m.HizHesapla(GenelGosterildigiGibi(orta), cap);
-        (double(m.KayipHesapla(20, m.Kayit().Hiz, cap)) < hedef ? alt : ust) = orta;
+        (double(m.KayipHesapla(20, m.kayit().Hiz, cap)) < hedef ? alt : ust) = orta;
     }
     return std::sqrt(alt * ust);
 }

@@ -45,8 +45,8 @@ int Calistir(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hes
     };
     auto yazilamadi = [&] {
         std::string ileti =
-            std::string(kProgramAdi) + ": cannot write the results" + SistemNedeni(yazici.HataNo()) + "\n";
-        if (yazici.YarimSatirKaldi())
+            std::string(kProgramAdi) + ": cannot write the results" + SistemNedeni(yazici.hataNo()) + "\n";
+        if (yazici.yarimSatirKaldi())
             ileti += std::string(kProgramAdi) + ": the last result line in the output is incomplete\n";
         ilet(ileti);
         return kDurumGirdiCikti;
@@ -94,7 +94,7 @@ int Calistir(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hes
             // The results before it stand.
             if (!yazici.Bosalt())
                 return yazilamadi();
-            ilet(std::string(kProgramAdi) + ": cannot read the input" + SistemNedeni(okuyucu.HataNo())
+            ilet(std::string(kProgramAdi) + ": cannot read the input" + SistemNedeni(okuyucu.hataNo())
                  + "\n");
             return kDurumGirdiCikti;
         case SatirOkuyucu::Sonuc::UzunSatir:

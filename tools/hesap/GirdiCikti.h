@@ -93,7 +93,7 @@ public:
         UzunSatir, // a line longer than enUzun, its first enUzun bytes
         Bekle,     // no whole line at hand: Doldur reads more
         Son,       // the end of the input
-        Hata,      // the input could not be read (HataNo says why)
+        Hata,      // the input could not be read (hataNo says why)
     };
     SatirOkuyucu(Kaynak& kaynak, std::size_t enUzun);
 
@@ -102,7 +102,7 @@ public:
     Sonuc Sonraki(std::string_view& satir);
     // Reads once from the source, which may wait for it.
     void Doldur();
-    int HataNo() const { return hataNo_; }
+    int hataNo() const { return hataNo_; }
 
 private:
     Kaynak& kaynak_;
@@ -129,9 +129,9 @@ public:
     // Writes out everything gathered. False once a write failed.
     bool Bosalt();
 
-    int HataNo() const { return hataNo_; }
+    int hataNo() const { return hataNo_; }
     // After a failed write: part of a line stayed in the output.
-    bool YarimSatirKaldi() const { return yarimKaldi_; }
+    bool yarimSatirKaldi() const { return yarimKaldi_; }
 
 private:
     static constexpr std::size_t kBlok = std::size_t{64} * 1024;

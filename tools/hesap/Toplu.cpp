@@ -1,6 +1,7 @@
 #include "tools/hesap/Toplu.h"
 
 #include "engine/Hata.h"
+#include "engine/Urunler.h"
 #include "tools/hesap/Tani.h"
 
 #include <algorithm>
@@ -11,13 +12,6 @@
 namespace orva::toplu {
 
 namespace {
-
-std::string_view SagBosluksuz(std::string_view s)
-{
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
 
 bool Rakamlar(std::string_view s)
 {
@@ -126,7 +120,7 @@ std::string TopluHesap::Hesapla(const Urun& urun, const Girdiler& girdiler)
     const HesapSonucu sonuc = motor_.Hesapla(girdiler, ayirici_);
     gorunum.Uygula(sonuc);
     // An error is what the general error display would show.
-    const std::string hata = sonuc.hata ? GenelHataMetni(sonuc.HataMetni()) : std::string();
+    const std::string hata = sonuc.hata ? GenelHataMetni(sonuc.hataMetni()) : std::string();
     return SonucSatiri(urun.UrunKodu, gorunum, sonuc.bildirim.value_or(""), hata);
 }
 

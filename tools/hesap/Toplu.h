@@ -77,7 +77,7 @@ public:
     // calculation, once for all the lines that came with it.
     void GirdiOkundu() { motor_.HavaDisaridanYenile(); }
 
-    const HesapMotoru& Motor() const { return motor_; }
+    const HesapMotoru& motor() const { return motor_; }
 
 private:
     char ayirici_;

@@ -42,9 +42,9 @@ KayipVerisi KayipHesapla(const orva::Urun& urun, const std::vector<int>& caplar,
 {
     // The calculator's own reader and air table file, looked at once.
     orva::TCSV okuyucu;
-    okuyucu.SetReadWrite(orva::csvRead);
-    okuyucu.SetFieldCount(3);
-    okuyucu.SetFilename(orva::HavaDosyasi(','));
+    okuyucu.setReadWrite(orva::csvRead);
+    okuyucu.setFieldCount(3);
+    okuyucu.setFilename(orva::HavaDosyasi(','));
     orva::HavaTablosu tablo(okuyucu);
     const orva::HavaAraligi hava =
         orva::HavaAraligiBul(tablo.Satirlar(','), orva::GenelGosterildigiGibi(sicaklik));

@@ -5,6 +5,7 @@
 // the frame with the band, the mark and the page number).
 
 #include "components/Marka.h"
+#include "components/Utf8.h"
 
 #include <QColor>
 #include <QFont>
@@ -35,7 +36,7 @@ inline const QColor kIkincil(84, 94, 104);
 inline const QColor kCizgi(196, 202, 208);
 inline const QColor kAcikZemin(238, 241, 244);
 
-inline QString U(const char* s) { return QString::fromUtf8(s); }
+using bilesen::U;
 
 inline QRectF R(double x, double y, double w, double h) { return QRectF(x * M, y * M, w * M, h * M); }
 inline QPointF N(double x, double y) { return QPointF(x * M, y * M); }
