@@ -1,6 +1,7 @@
 #include "catalogue/BelgeBaskisi.h"
 
 #include "catalogue/KatalogMetinleri.h"
+#include "components/Utf8.h"
 #include "components/GuvenliKayit.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@ namespace katalog {
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+using bilesen::U;
 
 // Pages are rendered for print at most this fine; the printer scales up.
 constexpr int kEnFazlaBaskiDpi = 300;

@@ -1,6 +1,7 @@
 #include "catalogue/PdfAracCubugu.h"
 
 #include "catalogue/KatalogMetinleri.h"
+#include "components/Utf8.h"
 #include "components/Cizimler.h"
 
 #include <QEvent>
@@ -17,7 +18,7 @@ namespace katalog {
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+using bilesen::U;
 
 QString Renk(const QColor& c) { return c.name(QColor::HexRgb); }
 
@@ -46,7 +47,8 @@ PdfAracCubugu::PdfAracCubugu(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeve
             .arg(Renk(tema.kutuCerceve), Renk(tema.kutuPasifZemin), Renk(tema.kutuPasifYazi)));
 
     using cizim::Simge;
-    auto dugme = [this, &tema](const char* ad, Simge simge, const char* ipucu, void (PdfAracCubugu::*istek)()) {
+    auto dugme = [this, &tema](const char* ad, Simge simge, const char* ipucu,
+                               void (PdfAracCubugu::*istek)()) {
         auto* d = new QToolButton(this);
         d->setObjectName(QLatin1String(ad));
         d->setIcon(cizim::SimgeCiz(simge, tema.baslikDugme));
@@ -60,7 +62,8 @@ PdfAracCubugu::PdfAracCubugu(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeve
         return d;
     };
     oncekiDugmesi_ = dugme("oncekiSayfa", Simge::Onceki, metin::kOncekiSayfa, &PdfAracCubugu::oncekiSayfa);
-    sonrakiDugmesi_ = dugme("sonrakiSayfa", Simge::Sonraki, metin::kSonrakiSayfa, &PdfAracCubugu::sonrakiSayfa);
+    sonrakiDugmesi_ =
+        dugme("sonrakiSayfa", Simge::Sonraki, metin::kSonrakiSayfa, &PdfAracCubugu::sonrakiSayfa);
 
     sayfaKutusu_ = new QLineEdit(this);
     sayfaKutusu_->setObjectName(QStringLiteral("sayfaKutusu"));
@@ -86,7 +89,8 @@ PdfAracCubugu::PdfAracCubugu(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeve
     sayfaSayisiYazisi_->setObjectName(QStringLiteral("sayfaSayisi"));
     sayfaSayisiYazisi_->setMinimumWidth(34);
 
-    uzaklastirDugmesi_ = dugme("uzaklastir", Simge::Uzaklastir, metin::kUzaklastir, &PdfAracCubugu::uzaklastir);
+    uzaklastirDugmesi_ =
+        dugme("uzaklastir", Simge::Uzaklastir, metin::kUzaklastir, &PdfAracCubugu::uzaklastir);
     olcekYazisi_ = new QLabel(this);
     olcekYazisi_->setObjectName(QStringLiteral("olcek"));
     olcekYazisi_->setFixedWidth(42);
@@ -95,7 +99,8 @@ PdfAracCubugu::PdfAracCubugu(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeve
         dugme("yakinlastir", Simge::Yakinlastir, metin::kYakinlastir, &PdfAracCubugu::yakinlastir);
     genislikDugmesi_ =
         dugme("genisligeSigdir", Simge::Genislik, metin::kSayfaGenisligi, &PdfAracCubugu::genisligeSigdir);
-    tumSayfaDugmesi_ = dugme("sayfayaSigdir", Simge::TumSayfa, metin::kTumSayfa, &PdfAracCubugu::sayfayaSigdir);
+    tumSayfaDugmesi_ =
+        dugme("sayfayaSigdir", Simge::TumSayfa, metin::kTumSayfa, &PdfAracCubugu::sayfayaSigdir);
     genislikDugmesi_->setCheckable(true);
     tumSayfaDugmesi_->setCheckable(true);
     yazdirDugmesi_ = dugme("yazdir", Simge::Yazdir, metin::kYazdir, &PdfAracCubugu::yazdir);
