@@ -8,21 +8,10 @@
 
 #include <QApplication>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 Orva::Orva() = default;
 Orva::~Orva() = default;
 Orva::Orva(Orva&&) noexcept = default;
 Orva& Orva::operator=(Orva&&) noexcept = default;
-
-void TekBellekAlani()
-{
-#if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
 
 Orva OrvaKur()
 {

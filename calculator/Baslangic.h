@@ -16,12 +16,6 @@ struct Orva {
     std::unique_ptr<TForm3> Form3;
 };
 
-// First thing in main, before any thread starts: every thread allocates from
-// the one malloc arena. The threads of the start-up (fonts, the product
-// picture, the logo, the button faces) each left an arena of their own
-// behind, whose freed pages the main thread could not use.
-void TekBellekAlani();
-
 // Sets the application title, creates the window (skin, air-file reader,
 // FormCreate) and the hidden report page. The caller shows the window.
 Orva OrvaKur();

@@ -1,4 +1,5 @@
 #include "calculator/Baslangic.h"
+#include "components/BellekAlani.h"
 #include "components/Fontlar.h"
 #include "components/KoruyanUygulama.h"
 #include "calculator/TForm1.h"

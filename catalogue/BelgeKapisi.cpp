@@ -188,38 +188,39 @@ BelgeKapisi::Cevap BelgeKapisi::Sor(QByteArray veri)
     return {};
 }
 
-void BelgeKapisi::Hazirla(const QString& yol)
+void BelgeKapisi::Hazirla(std::shared_future<Okunan> okunan)
 {
-    QByteArray veri;
-    if (yoklayici_->calisiyor() || hazirlananOzet_.valid()
-        || dosya::Oku(yol, yoklama::kEnBuyukDosya, veri) != dosya::Okuma::Tamam)
+    if (yoklayici_->calisiyor() || hazirlanan_.valid() || !okunan.valid())
         return;
-    hazirlananVeri_ = veri;
-    hazirlananOzet_ = std::async(std::launch::async, [veri] { return Ozet(veri); });
+    hazirlanan_ = std::move(okunan);
     QMetaObject::invokeMethod(this, &BelgeKapisi::HazirlamayiBitir, Qt::QueuedConnection);
 }
 
 QByteArray BelgeKapisi::OzetAl(const QByteArray& veri)
 {
-    // The bytes Hazirla read, compared in full: the file may have changed
-    // since, and then these are other bytes with a digest of their own.
-    if (hazirlananOzet_.valid() && veri == hazirlananVeri_) {
-        hazirlananVeri_.clear();
-        return hazirlananOzet_.get();
+    // The bytes Hazirla was given, compared in full: the file may have
+    // changed since, and then these are other bytes with a digest of their own.
+    if (hazirlanan_.valid()) {
+        const Okunan& o = hazirlanan_.get();
+        if (o.durum == dosya::Okuma::Tamam && veri == o.veri) {
+            QByteArray ozet = o.ozet;
+            hazirlanan_ = {};
+            return ozet;
+        }
     }
     return Ozet(veri);
 }
 
 void BelgeKapisi::HazirlamayiBitir()
 {
-    if (!hazirlananOzet_.valid())
+    if (!hazirlanan_.valid())
         return; // a request took the digest
-    const QByteArray veri = std::exchange(hazirlananVeri_, {});
-    QByteArray ozet = hazirlananOzet_.get();
-    if (yoklayici_->calisiyor() || YapimBelgesi(ozet) || Karar(ozet))
+    const std::shared_future<Okunan> hazirlanan = std::exchange(hazirlanan_, {});
+    const Okunan& o = hazirlanan.get();
+    if (o.durum != dosya::Okuma::Tamam || yoklayici_->calisiyor() || YapimBelgesi(o.ozet) || Karar(o.ozet))
         return;
-    yoklananOzet_ = std::move(ozet);
-    yoklayici_->Yokla(veri, kYoklamaGenisligi);
+    yoklananOzet_ = o.ozet;
+    yoklayici_->Yokla(o.veri, kYoklamaGenisligi);
 }
 
 const BelgeKapisi::Sonuc* BelgeKapisi::Karar(const QByteArray& ozet)

@@ -17,6 +17,7 @@
 //   that is damaged, too large or not a file at all is ignored.
 
 #include "catalogue/BelgeYoklayici.h"
+#include "components/DosyaOku.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -44,6 +45,13 @@ enum class Red {
 // The reason as the view says it.
 const char* RedMetni(Red neden);
 
+// A file read once, with the SHA-256 of what was read.
+struct Okunan {
+    dosya::Okuma durum = dosya::Okuma::Okunamadi;
+    QByteArray veri;
+    QByteArray ozet; // when read
+};
+
 class BelgeKapisi : public QObject {
     Q_OBJECT
 public:
@@ -66,12 +74,12 @@ public:
     // answered by cevapVerdi, never from within this call.
     Cevap Sor(const QString& yol);
     Cevap Sor(QByteArray veri);
-    // Reads the document at yol and works out its digest on a thread of its
-    // own, so that a request for the same bytes soon after (the start-up
-    // sheet's, while the window is built) finds it done; when the event loop
-    // runs and no request took it, starts the checker if the bytes need it.
-    // Answers nothing.
-    void Hazirla(const QString& yol);
+    // Takes a document being read and digested on another thread (the
+    // start-up sheet's, while the window is built: OnCizim), so that a
+    // request for the same bytes soon after finds the digest done; when the
+    // event loop runs and no request took it, starts the checker if the
+    // bytes need it. Answers nothing.
+    void Hazirla(std::shared_future<Okunan> okunan);
     // Whether the last request waits for the checker.
     bool bekliyor() const { return bekleyen_; }
 
@@ -103,9 +111,8 @@ private:
     BelgeYoklayici* yoklayici_ = nullptr;
     bool bekleyen_ = false;
     QByteArray bekleyenVeri_;
-    QByteArray yoklananOzet_;   // the digest of the bytes the checker has
-    QByteArray hazirlananVeri_; // read by Hazirla, their digest on its way
-    std::future<QByteArray> hazirlananOzet_;
+    QByteArray yoklananOzet_;               // the digest of the bytes the checker has
+    std::shared_future<Okunan> hazirlanan_; // given to Hazirla, until a request or the event loop takes it
     QHash<QByteArray, Sonuc> kararlar_;
     QString onbellekDosyasi_;
     bool onbellekOkundu_ = false;

@@ -4,6 +4,7 @@
 #include "components/Koru.h"
 #include "components/Ortala.h"
 #include "catalogue/KatalogMetinleri.h"
+#include "catalogue/OnCizim.h"
 #include "components/SuiForm.h"
 #include "catalogue/SuiSideChannel.h"
 #include "components/TImgBtn.h"
@@ -16,6 +17,7 @@
 #include <QStatusBar>
 
 #include <future>
+#include <memory>
 #include <vector>
 
 namespace katalog {
@@ -61,6 +63,11 @@ QPoint DugmeYeri(int satir)
 
 TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
 {
+    // The start-up sheet read, its digest worked out and, for the build's
+    // own sheet, its first page drawn, on a thread of its own while the
+    // window is made; the view gets it with its size at the end.
+    auto onCizim = std::make_unique<OnCizim>(QString::fromUtf8(kBaslangicBelgesi));
+
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(metin::kPencereBasligi));
     static const bool erisimKuruldu = [] {
@@ -70,16 +77,22 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     (void)erisimKuruldu;
     resize(kGenislik, kYukseklik);
 
-    // The buttons' faces are drawn on a thread of their own while the rest of
-    // the window is made: fitting each label tries several font sizes.
-    // At the screen's pixel ratio, so that they are sharp on a scaled desktop.
+    // The buttons' faces and the logo are drawn on a thread of their own
+    // while the rest of the window is made: fitting each label tries several
+    // font sizes. At the screen's pixel ratio, so that they are sharp on a
+    // scaled desktop.
     const double oran = devicePixelRatioF();
-    std::future<std::vector<QImage>> yuzler = std::async(std::launch::async, [oran] {
-        std::vector<QImage> y;
-        y.reserve(KatalogTablosu.size());
+    struct Resimler {
+        std::vector<QImage> yuzler;
+        QImage logo;
+    };
+    std::future<Resimler> resimler = std::async(std::launch::async, [oran] {
+        Resimler r;
+        r.yuzler.reserve(KatalogTablosu.size());
         for (const KatalogSatiri& satir : KatalogTablosu)
-            y.push_back(cizim::KatalogDugmesiResmi(Etiket(satir), false, oran));
-        return y;
+            r.yuzler.push_back(cizim::KatalogDugmesiResmi(Etiket(satir), false, oran));
+        r.logo = cizim::AileLogosuResmi(oran);
+        return r;
     });
 
     TSuiForm::Secenekler secenekler;
@@ -107,19 +120,16 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     suiImagePanel2->setGeometry(kLogoAlani);
     suiImagePanel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     suiImagePanel2->setScaledContents(false);
-    suiImagePanel2->setPixmap(cizim::AileLogosu(oran));
     suiImagePanel2->setAccessibleName(QString::fromUtf8(metin::kLogo));
 
     Pdf1 = new TPdf(tema, suiForm1);
-    // The start-up document's check runs while the window is still being
-    // built and shown; FormShow finds it under way.
-    Pdf1->Hazirla(QString::fromUtf8(kBaslangicBelgesi));
 
-    const std::vector<QImage> yuz = yuzler.get();
+    const Resimler r = resimler.get();
     for (std::size_t i = 0; i < Dugmeler.size(); ++i) {
-        Dugmeler[i]->setPic(QPixmap::fromImage(yuz[i]));
+        Dugmeler[i]->setPic(QPixmap::fromImage(r.yuzler[i]));
         VurguCiz(i, oran);
     }
+    suiImagePanel2->setPixmap(QPixmap::fromImage(r.logo));
     cizilenOran_ = oran;
 
     suiStatusBar1 = new QStatusBar(suiForm1);
@@ -159,6 +169,9 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
                    std::max(yan, kBaslikYuksekligi + gorunum.height() + kDurumCubuguYuksekligi));
 
     Yerlestir();
+    // Laid out: the view knows the size it will draw the first page at.
+    // FormShow finds the sheet's check, or its first page, under way or done.
+    Pdf1->Hazirla(std::move(onCizim));
 }
 
 TForm1::~TForm1() = default;

@@ -3,6 +3,7 @@
 #include "catalogue/BelgeKapisi.h"
 #include "catalogue/KatalogMetinleri.h"
 #include "catalogue/BelgeBaskisi.h"
+#include "catalogue/OnCizim.h"
 #include "catalogue/PdfAracCubugu.h"
 #include "components/GuvenliKayit.h"
 #include "components/Ileti.h"
@@ -11,12 +12,15 @@
 #include <QBuffer>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
+#include <QPdfPageRenderer>
 #include <QPdfView>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QScroller>
 #include <QShortcut>
@@ -159,10 +163,17 @@ bool TPdf::Ac(const QString& yol)
     emit acilmasiIstendi(yol);
 
     // Whatever was shown goes first; whatever was waited for, the gate drops.
+    // A page drawn ahead serves the first request after Hazirla or none.
+    const std::unique_ptr<katalog::OnCizim> onCizim = std::move(onCizim_);
     belge_->close();
     const katalog::BelgeKapisi::Cevap cevap = kapi_->Sor(yol);
-    if (cevap.hazir())
-        return Yukle(cevap.veri);
+    if (cevap.hazir()) {
+        if (!Yukle(cevap.veri))
+            return false;
+        if (onCizim)
+            OnCizimiVer(*onCizim, cevap.veri);
+        return true;
+    }
     if (!cevap.bekliyor())
         return Reddet(katalog::RedMetni(cevap.neden));
     // An empty view until the checker answers.
@@ -173,7 +184,50 @@ bool TPdf::Ac(const QString& yol)
     return true;
 }
 
-void TPdf::Hazirla(const QString& yol) { kapi_->Hazirla(yol); }
+void TPdf::Hazirla(const QString& yol) { Hazirla(std::make_unique<katalog::OnCizim>(yol)); }
+
+void TPdf::Hazirla(std::unique_ptr<katalog::OnCizim> onCizim)
+{
+    kapi_->Hazirla(onCizim->okunan());
+    // Shown, the viewport is what it is; hidden, it will be the view less
+    // the toolbar and the vertical scroll bar, which is always on.
+    const QSize alan = gorunum_->isVisible()
+                           ? gorunum_->viewport()->size()
+                           : size()
+                                 - QSize(gorunum_->verticalScrollBar()->sizeHint().width(), kAracYuksekligi)
+                                 - QSize(2, 2) * gorunum_->frameWidth();
+    onCizim->DuzenVer(Duzen(alan));
+    onCizim_ = std::move(onCizim);
+}
+
+katalog::SayfaDuzeni TPdf::Duzen(QSize alan) const
+{
+    katalog::SayfaDuzeni d;
+    d.kip = gorunum_->zoomMode();
+    d.olcek = gorunum_->zoomFactor();
+    d.alan = alan;
+    d.kenar = gorunum_->documentMargins();
+    d.aralik = gorunum_->pageSpacing();
+    // The view reckons points to pixels by the primary screen, as this does.
+    d.piksel = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 72.0;
+    d.oran = gorunum_->devicePixelRatioF();
+    return d;
+}
+
+void TPdf::OnCizimiVer(katalog::OnCizim& onCizim, const QByteArray& veri)
+{
+    if (!gorunum_->isVisible())
+        return;
+    auto* cizici = gorunum_->findChild<QPdfPageRenderer*>();
+    if (!cizici)
+        return;
+    // Exactly the picture the view would ask its renderer for at its first
+    // paint: the same bytes, page 1 at the size of its place in the view.
+    const QSize boyut = katalog::CizimBoyutu(belge_->pagePointSize(0), Duzen(gorunum_->viewport()->size()));
+    const QImage resim = onCizim.Al(veri, boyut);
+    if (!resim.isNull())
+        emit cizici->pageRendered(0, boyut, resim, QPdfDocumentRenderOptions(), 0);
+}
 
 bool TPdf::aciliyor() const { return kapi_->bekliyor(); }
 
@@ -291,29 +345,12 @@ QList<QRect> TPdf::SayfaYerleri() const
     QList<QRect> yerler;
     if (!belgeVar())
         return yerler;
-    const QSize alan = gorunum_->viewport()->size();
-    const QMargins kenar = gorunum_->documentMargins();
-    const int aralik = gorunum_->pageSpacing();
-    const double piksel = gorunum_->logicalDpiX() / 72.0;
+    const katalog::SayfaDuzeni duzen = Duzen(gorunum_->viewport()->size());
+    const QSize& alan = duzen.alan;
+    const QMargins& kenar = duzen.kenar;
     int toplamGenislik = 0;
     for (int i = 0; i < belge_->pageCount(); ++i) {
-        QSize boyut;
-        switch (gorunum_->zoomMode()) {
-        case QPdfView::ZoomMode::Custom:
-            boyut = (belge_->pagePointSize(i) * piksel * gorunum_->zoomFactor()).toSize();
-            break;
-        case QPdfView::ZoomMode::FitToWidth: {
-            boyut = (belge_->pagePointSize(i) * piksel).toSize();
-            if (boyut.width() > 0)
-                boyut *= double(alan.width() - kenar.left() - kenar.right()) / boyut.width();
-            break;
-        }
-        case QPdfView::ZoomMode::FitInView:
-            boyut = (belge_->pagePointSize(i) * piksel)
-                        .toSize()
-                        .scaled(alan - QSize(kenar.left() + kenar.right(), aralik), Qt::KeepAspectRatio);
-            break;
-        }
+        const QSize boyut = katalog::SayfaBoyutu(belge_->pagePointSize(i), duzen);
         toplamGenislik = std::max(toplamGenislik, boyut.width());
         yerler << QRect(QPoint(), boyut);
     }
@@ -321,7 +358,7 @@ QList<QRect> TPdf::SayfaYerleri() const
     int y = kenar.top();
     for (QRect& yer : yerler) {
         yer.moveTopLeft(QPoint((std::max(toplamGenislik, alan.width()) - yer.width()) / 2, y));
-        y += yer.height() + aralik;
+        y += yer.height() + duzen.aralik;
     }
     return yerler;
 }

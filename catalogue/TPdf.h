@@ -27,9 +27,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 namespace katalog {
 class BelgeKapisi;
-}
+class OnCizim;
+struct SayfaDuzeni;
+} // namespace katalog
 class QBuffer;
 class QLabel;
 class QPdfDocument;
@@ -48,9 +52,17 @@ public:
     // at once that it cannot be opened; the view then shows why, as it does
     // when the checker refuses it.
     bool Ac(const QString& yol);
-    // Starts checking the document at yol without showing it, so that an Ac
-    // of the same bytes soon after finds the check under way or done.
+    // Starts making the document at yol ready without showing it (OnCizim),
+    // so that an Ac of the same bytes soon after finds their check under way
+    // or done and, for a sheet this build wrote, the first page drawn for the
+    // view at its present size.
     void Hazirla(const QString& yol);
+    // The same, for a start made before the view was (the window's, at the
+    // beginning of its constructor). Gives it the view's layout at the
+    // view's present size; the first document shown after it takes the page
+    // drawn ahead only when its bytes and the size the view would ask its
+    // renderer for are exactly those it was drawn for.
+    void Hazirla(std::unique_ptr<katalog::OnCizim> onCizim);
     // Whether the document asked for last is still being checked.
     bool aciliyor() const;
 
@@ -108,6 +120,11 @@ private:
     // Fitted to the page: the page whole in the middle of the view.
     void SayfayiOrtala(int sayfa);
     bool belgeVar() const;
+    // The view's layout with a viewport of alan.
+    katalog::SayfaDuzeni Duzen(QSize alan) const;
+    // Page 1 of veri drawn ahead, handed to the view's page cache as its
+    // renderer would hand it, when it is what the renderer would draw now.
+    void OnCizimiVer(katalog::OnCizim& onCizim, const QByteArray& veri);
 
     QPdfDocument* belge_ = nullptr;
     QPdfView* gorunum_ = nullptr;
@@ -117,6 +134,7 @@ private:
     QString sonIstenen_;
     QString ileti_;
     katalog::BelgeKapisi* kapi_ = nullptr;
-    QBuffer* tampon_ = nullptr;     // the bytes of the document shown
-    bool ortalamaBekliyor_ = false; // a centring of the fitted page after a resize
+    QBuffer* tampon_ = nullptr;                 // the bytes of the document shown
+    std::unique_ptr<katalog::OnCizim> onCizim_; // until the next request
+    bool ortalamaBekliyor_ = false;             // a centring of the fitted page after a resize
 };

@@ -394,7 +394,9 @@ QImage KatalogDugmesiResmi(const QString& etiket, bool vurgulu, double pikselOra
     return im;
 }
 
-QPixmap AileLogosu(double pikselOrani)
+QPixmap AileLogosu(double pikselOrani) { return QPixmap::fromImage(AileLogosuResmi(pikselOrani)); }
+
+QImage AileLogosuResmi(double pikselOrani)
 {
     QImage im = OlcekliTuval(163, 71, pikselOrani, kZemin);
     QPainter p(&im);
@@ -442,7 +444,7 @@ QPixmap AileLogosu(double pikselOrani)
     p.setPen(QColor(224, 231, 236));
     p.drawText(QRectF(6, 51, 151, 15), Qt::AlignCenter, alt);
     p.end();
-    return QPixmap::fromImage(std::move(im));
+    return im;
 }
 
 // The report draws the same four fittings with paths of its own, in

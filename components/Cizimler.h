@@ -53,6 +53,7 @@ QImage KatalogDugmesiResmi(const QString& etiket, bool vurgulu,
 // The catalogue's product-family logo, 163 x 71, opaque on the button
 // panel's colour RGB(33, 44, 53); pikselOrani as above.
 QPixmap AileLogosu(double pikselOrani = 1.0);
+QImage AileLogosuResmi(double pikselOrani = 1.0); // the same, for any thread
 
 // Fitting pictograms for rows 6..9 of the result table, black line drawings
 // on white, each 17 x 13.

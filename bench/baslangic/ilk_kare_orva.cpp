@@ -1,5 +1,6 @@
 // The calculator started exactly as its main does, timed to its first frame.
 #include "calculator/Baslangic.h"
+#include "components/BellekAlani.h"
 #include "components/Fontlar.h"
 #include "bench/baslangic/IlkKare.h"
 #include "components/KoruyanUygulama.h"

@@ -1,12 +1,14 @@
 // The catalogue started exactly as its main does, timed to the first paint of
 // the start-up document's first page.
 #include "catalogue/Baslangic.h"
+#include "components/BellekAlani.h"
 #include "components/Fontlar.h"
 #include "components/KoruyanUygulama.h"
 #include "bench/katalog/IlkSayfa.h"
 
 int main(int argc, char** argv)
 {
+    TekBellekAlani();
     fontlar::OnYukleme yazitipleri;
     KoruyanUygulama uygulama(argc, argv);
     yazitipleri.Bekle();

@@ -1,0 +1,289 @@
+// The start-up sheet's first page drawn ahead (OnCizim): only the bytes of a
+// sheet the build wrote reach the PDF library that way; the view takes the
+// picture only for exactly those bytes at exactly the size it would ask its
+// renderer for, and shows the same pixels it would have drawn itself; a
+// sheet changed on disk goes to the checker as any other.
+
+#include "tests/catalogue/AcilisBekle.h"
+#include "catalogue/Baslangic.h"
+#include "catalogue/BelgeKapisi.h"
+#include "tests/catalogue/DusmancaBelgeler.h"
+#include "tests/catalogue/KatalogParcalari.h"
+#include "catalogue/KatalogMetinleri.h"
+#include "catalogue/OnCizim.h"
+#include "tests/QtYazdir.h"
+#include "catalogue/TPdf.h"
+#include "components/Tema.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImage>
+#include <QPdfDocument>
+#include <QPdfPageRenderer>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kYapimBelgesi = QStringLiteral(ORVA_BIN_DIR "/pdf/zedazir.pdf");
+
+QByteArray Oku(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString Yaz(const QTemporaryDir& dizin, const char* ad, const QByteArray& icerik)
+{
+    QFile f(dizin.filePath(QLatin1String(ad)));
+    if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
+        ADD_FAILURE() << ad;
+    return f.fileName();
+}
+
+// A one-page document written here: a good PDF, but not one the build wrote.
+QByteArray YabanciBelge()
+{
+    QByteArray veri;
+    QBuffer tampon(&veri);
+    tampon.open(QIODevice::WriteOnly);
+    QPdfWriter yazici(&tampon);
+    QPainter p(&yazici);
+    p.drawText(QRect(0, 0, yazici.width(), yazici.height() / 3), Qt::AlignCenter, QStringLiteral("Sayfa"));
+    p.end();
+    return veri;
+}
+
+// The first page of veri as the view's renderer draws it at boyut.
+QImage Cizim(const QByteArray& veri, QSize boyut)
+{
+    QBuffer tampon;
+    tampon.setData(veri);
+    tampon.open(QIODevice::ReadOnly);
+    QPdfDocument belge;
+    belge.load(&tampon);
+    return belge.render(0, boyut);
+}
+
+QSizeF IlkSayfaNoktasi(const QByteArray& veri)
+{
+    QBuffer tampon;
+    tampon.setData(veri);
+    tampon.open(QIODevice::ReadOnly);
+    QPdfDocument belge;
+    belge.load(&tampon);
+    return belge.pagePointSize(0);
+}
+
+katalog::SayfaDuzeni Duzen()
+{
+    katalog::SayfaDuzeni d;
+    d.alan = QSize(575, 564);
+    d.kenar = QMargins(6, 6, 6, 6);
+    d.aralik = 3;
+    d.piksel = 96 / 72.0;
+    return d;
+}
+
+QPdfPageRenderer* Cizici(TPdf* v) { return Gorunum(v)->findChild<QPdfPageRenderer*>(); }
+
+QImage Viewport(TPdf* v) { return Gorunum(v)->viewport()->grab().toImage(); }
+
+// The viewport as shown once the view has page 1 in hand.
+QImage Gorunen(TPdf* v, QSignalSpy& cizimler)
+{
+    EXPECT_TRUE(AcilisiBekle(v));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !cizimler.isEmpty(); }, 30000));
+    return Viewport(v);
+}
+
+// What a view of the same size that was given nothing ahead shows for yol.
+QImage KendiCizdigi(QSize boyut, const QString& yol)
+{
+    TPdf v(Tema::Varsayilan());
+    SureyiUzat(&v);
+    v.resize(boyut);
+    v.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&v));
+    QSignalSpy cizimler(Cizici(&v), &QPdfPageRenderer::pageRendered);
+    v.Ac(yol);
+    return Gorunen(&v, cizimler);
+}
+
+} // namespace
+
+// Read and digested for the gate whatever the file is; drawn only when the
+// digest is one of the build's own sheets, handed over once, and only for
+// the same bytes at the same size. The hostile sheet would hang the library
+// if it reached it.
+TEST(OnCizim, OnlyTheBuildsOwnSheetIsDrawnAndOnlyForItsBytesAndSize)
+{
+    QTemporaryDir dizin;
+    const QByteArray yapim = Oku(kYapimBelgesi);
+    ASSERT_FALSE(yapim.isEmpty());
+    const QSize boyut = katalog::CizimBoyutu(IlkSayfaNoktasi(yapim), Duzen());
+
+    struct Durum {
+        const char* ad;
+        QString yol;
+        dosya::Okuma okuma;
+        bool cizilir;
+    };
+    const Durum durumlar[] = {
+        {"the build's sheet", kYapimBelgesi, dosya::Okuma::Tamam, true},
+        {"the build's sheet and one byte more", Yaz(dizin, "ek.pdf", yapim + '\n'), dosya::Okuma::Tamam,
+         false},
+        {"a good sheet from elsewhere", Yaz(dizin, "yabanci.pdf", YabanciBelge()), dosya::Okuma::Tamam,
+         false},
+        {"a page tree containing itself", Yaz(dizin, "agac.pdf", dusmanca::KendiniIcerenAgac()),
+         dosya::Okuma::Tamam, false},
+        {"nothing there", dizin.filePath(QStringLiteral("yok.pdf")), dosya::Okuma::Yok, false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        katalog::OnCizim on(d.yol);
+        on.DuzenVer(Duzen());
+        const katalog::Okunan& okunan = on.okunan().get();
+        ASSERT_EQ(okunan.durum, d.okuma);
+        EXPECT_EQ(okunan.veri, Oku(d.yol));
+        if (d.okuma == dosya::Okuma::Tamam)
+            EXPECT_EQ(okunan.ozet, QCryptographicHash::hash(Oku(d.yol), QCryptographicHash::Sha256));
+        const QImage resim = on.Al(okunan.veri, boyut);
+        ASSERT_EQ(!resim.isNull(), d.cizilir);
+        if (d.cizilir) {
+            EXPECT_EQ(resim, Cizim(yapim, boyut));           // the renderer's very pixels
+            EXPECT_TRUE(on.Al(okunan.veri, boyut).isNull()); // handed over once
+        }
+    }
+
+    // The build's sheet asked for with other bytes or at another size.
+    struct Istek {
+        const char* ad;
+        QByteArray veri;
+        QSize boyut;
+    };
+    const Istek istekler[] = {
+        {"one byte more", yapim + '\n', boyut},
+        {"a pixel wider", yapim, boyut + QSize(1, 0)},
+        {"twice the pixels", yapim, boyut * 2},
+    };
+    for (const Istek& i : istekler) {
+        SCOPED_TRACE(i.ad);
+        katalog::OnCizim on(kYapimBelgesi);
+        on.DuzenVer(Duzen());
+        EXPECT_TRUE(on.Al(i.veri, i.boyut).isNull());
+    }
+    // No layout ever given: the thread ends without drawing.
+    katalog::OnCizim verilmedi(kYapimBelgesi);
+    EXPECT_TRUE(verilmedi.Al(yapim, boyut).isNull());
+}
+
+namespace {
+
+class OnCizimGorunumTest : public ::testing::Test {
+protected:
+    void SetUp() override { Kur(); }
+
+    // A view of its own, shown, with nothing asked of it yet.
+    void Kur()
+    {
+        cizimler.reset();
+        v = std::make_unique<TPdf>(Tema::Varsayilan());
+        SureyiUzat(v.get());
+        Kapi()->setOnbellekDosyasi(dizin.filePath(QStringLiteral("onbellek")));
+        v->resize(kBoyut);
+        v->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+        cizimler = std::make_unique<QSignalSpy>(Cizici(v.get()), &QPdfPageRenderer::pageRendered);
+    }
+
+    katalog::BelgeKapisi* Kapi() const { return v->findChild<katalog::BelgeKapisi*>(); }
+
+    static constexpr QSize kBoyut{592, 594};
+    QTemporaryDir dizin;
+    std::unique_ptr<TPdf> v;
+    std::unique_ptr<QSignalSpy> cizimler;
+};
+
+} // namespace
+
+// Page 1 drawn ahead reaches the view's page cache within the request itself,
+// before any paint, and only when the request is for the bytes drawn at the
+// size the view has then; otherwise the view draws the page itself. Either
+// way the pixels are those the view draws without help.
+TEST_F(OnCizimGorunumTest, TheViewTakesThePageDrawnAheadOnlyForTheSameBytesAtItsOwnSize)
+{
+    struct Durum {
+        const char* ad;
+        QSize boyut; // the view's size at the request
+        QString yol; // asked for after Hazirla(kYapimBelgesi)
+        bool alinir;
+    };
+    const Durum durumlar[] = {
+        {"the same sheet at the same size", kBoyut, kYapimBelgesi, true},
+        {"the view resized between", QSize(700, 520), kYapimBelgesi, false},
+        {"another of the build's sheets", kBoyut, QStringLiteral(ORVA_BIN_DIR "/pdf/dodoruvo.pdf"), false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Kur();
+        v->Hazirla(kYapimBelgesi);
+        v->resize(d.boyut);
+        QTest::qWait(1);
+        cizimler->clear();
+        v->Ac(d.yol);
+        EXPECT_EQ(cizimler->count(), d.alinir ? 1 : 0);
+        ASSERT_TRUE(AcilisiBekle(v.get()));
+        const QImage beklenen = KendiCizdigi(d.boyut, d.yol);
+        if (d.alinir)
+            EXPECT_EQ(Viewport(v.get()), beklenen); // as handed over: nothing draws it again
+        else
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Viewport(v.get()) == beklenen; }, 30000));
+    }
+}
+
+// Read for the view while the file was the build's, changed before the
+// request: the bytes the request reads are a stranger's and go to the
+// checker, here one that cannot be started, so the view says so.
+TEST_F(OnCizimGorunumTest, ASheetChangedOnDiskAfterItWasReadGoesToTheChecker)
+{
+    const QString yol = Yaz(dizin, "zedazir.pdf", Oku(kYapimBelgesi));
+    v->Hazirla(yol);
+    QFile dosya(yol);
+    ASSERT_TRUE(dosya.open(QIODevice::Append));
+    ASSERT_EQ(dosya.write("\n"), 1);
+    dosya.close();
+    Yoklayici(Kapi())->setProgram(dizin.filePath(QStringLiteral("yok/katalog-yokla")));
+
+    cizimler->clear();
+    v->Ac(yol);
+    EXPECT_TRUE(v->aciliyor());
+    EXPECT_EQ(cizimler->count(), 0);
+    ASSERT_TRUE(AcilisiBekle(v.get()));
+    EXPECT_TRUE(v->iletiMetni().endsWith(QString::fromUtf8(katalog::metin::kDenetlenemedi)))
+        << v->iletiMetni().toStdString();
+}
+
+// The catalogue started as its main starts it: the first page on the screen
+// is the one drawn ahead, handed over during the first showing, and its
+// pixels are the ones the view draws itself.
+TEST(OnCizimPencere, TheCataloguesFirstPageIsTheOneDrawnAhead)
+{
+    const auto f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR));
+    SureyiUzat(f->Pdf1);
+    QSignalSpy cizimler(Cizici(f->Pdf1), &QPdfPageRenderer::pageRendered);
+    f->show();
+    EXPECT_EQ(cizimler.count(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    const QImage gorunen = Gorunen(f->Pdf1, cizimler);
+    EXPECT_EQ(gorunen, KendiCizdigi(f->Pdf1->size(), QString::fromUtf8(katalog::kBaslangicBelgesi)));
+}
