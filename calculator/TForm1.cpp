@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <utility>
 #include <vector>
 
 using namespace orva;
@@ -51,7 +52,7 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
         onOkuma_.resim = std::async(std::launch::async, &ResimKutusu::Oku, onOkuma_.yol,
                                     ResimKutusuBoyutu() * qApp->devicePixelRatio());
     }
-    programKlasoru = QCoreApplication::applicationDirPath();
+    programKlasoru_ = QCoreApplication::applicationDirPath();
     tablo_.fill(metin::kHucreYerTutucu);
     Kur(tema);
     FormCreate();
@@ -150,13 +151,13 @@ void TForm1::suiButton1Click()
 
 void TForm1::suiButton2Click() { Goster(motor_.Yeni()); }
 
-void TForm1::suiButton3Click() { platform::KatalogBaslat(programKlasoru); }
+void TForm1::suiButton3Click() { platform::KatalogBaslat(programKlasoru_); }
 
 void TForm1::suiButton4Click()
 {
     if (form3_ == nullptr)
         return;
-    TForm3& rapor = *form3_;
+    RaporDegerleri rapor;
     const QLatin1Char bosluk(' ');
     const QString girilmedi = QString::fromUtf8(metin::kRaporGirilmedi);
 
@@ -185,9 +186,10 @@ void TForm1::suiButton4Click()
     uygun(Sutun::UygunUst, rapor.Uu);
     // 9. The product picture the window shows now, at full size.
     rapor.Image1 = Image1->resim();
+    form3_->setDegerler(std::move(rapor));
     // 10. The preview. It is a window of its own: this returns at once and
     // the calculator stays usable while the preview is open.
-    rapor.OnizlemeAc(this);
+    form3_->OnizlemeAc(this);
 }
 
 void TForm1::SicaklikExit()

@@ -61,26 +61,9 @@ public:
     TForm3* form3() const { return form3_; }
     void setForm3(TForm3* form3) { form3_ = form3; }
 
-    // Where KATALOG looks for the catalogue first (the program's own folder).
-    QString programKlasoru;
-
-    // The controls, by their names.
-    QLineEdit* Sicaklik = nullptr;
-    QLineEdit* HavaDebisi = nullptr;
-    QLineEdit* HavaHizi = nullptr;
-    QComboBox* KanalCapi = nullptr;
-    QPlainTextEdit* Sonuc = nullptr;
-    QLabel* Label11 = nullptr;
-    QFrame* Panel1 = nullptr;
-    ResimKutusu* Image1 = nullptr;
-    KomutDugmesi* suiButton1 = nullptr;
-    KomutDugmesi* suiButton2 = nullptr;
-    KomutDugmesi* suiButton3 = nullptr;
-    KomutDugmesi* suiButton4 = nullptr;
-    std::array<TImgBtn*, orva::kUrunSayisi> UrunDugmeleri{};
-    std::array<QLabel*, orva::kHucreSayisi> Hucreler{};
-    TDosNavigator* DosNavigator1 = nullptr;
-    TSuiForm* suiForm1 = nullptr;
+    // Where KATALOG looks for the catalogue first; the program's own folder
+    // unless set.
+    void setProgramKlasoru(const QString& klasor) { programKlasoru_ = klasor; }
 
     // Shows a value of the engine: the texts it writes, the diameter field's
     // state, the cells and the assessment, in that order.
@@ -113,6 +96,26 @@ private:
     // The four input texts as they read now.
     orva::Girdiler Girdiler() const;
 
+    // The controls, by their names; each carries its name as its object name.
+    QLineEdit* Sicaklik = nullptr;
+    QLineEdit* HavaDebisi = nullptr;
+    QLineEdit* HavaHizi = nullptr;
+    QComboBox* KanalCapi = nullptr;
+    QPlainTextEdit* Sonuc = nullptr;
+    QLabel* Label11 = nullptr;
+    QFrame* Panel1 = nullptr;
+    ResimKutusu* Image1 = nullptr;
+    KomutDugmesi* suiButton1 = nullptr;
+    KomutDugmesi* suiButton2 = nullptr;
+    KomutDugmesi* suiButton3 = nullptr;
+    KomutDugmesi* suiButton4 = nullptr;
+    std::array<TImgBtn*, orva::kUrunSayisi> UrunDugmeleri{};
+    std::array<QLabel*, orva::kHucreSayisi> Hucreler{};
+    TDosNavigator* DosNavigator1 = nullptr;
+    TSuiForm* suiForm1 = nullptr;
+
+    // Where KATALOG looks for the catalogue first.
+    QString programKlasoru_;
     orva::HesapMotoru motor_;
     // What the result table shows: the cells as the last values left them.
     std::array<std::string, orva::kHucreSayisi> tablo_;

@@ -39,15 +39,6 @@ public:
     // request for its document.
     void DugmeClick(int satir);
 
-    // The parts, by their names.
-    TSuiForm* suiForm1 = nullptr;
-    TSuiSideChannel* suiSideChannel1 = nullptr;
-    QWidget* suiImagePanel1 = nullptr;
-    QLabel* suiImagePanel2 = nullptr;
-    std::array<TImgBtn*, kSatirSayisi> Dugmeler{};
-    TPdf* Pdf1 = nullptr;
-    QStatusBar* suiStatusBar1 = nullptr;
-
     void setVisible(bool gorunur) override;
 
 protected:
@@ -60,6 +51,14 @@ private:
     void VurguCiz(std::size_t i, double oran);
     void Yerlestir();
 
+    // The parts, by their names; each carries its name as its object name.
+    TSuiForm* suiForm1 = nullptr;
+    TSuiSideChannel* suiSideChannel1 = nullptr;
+    QWidget* suiImagePanel1 = nullptr;
+    QLabel* suiImagePanel2 = nullptr;
+    std::array<TImgBtn*, kSatirSayisi> Dugmeler{};
+    TPdf* Pdf1 = nullptr;
+    QStatusBar* suiStatusBar1 = nullptr;
     QWidget* cerceveSol_ = nullptr;
     QWidget* cerceveSag_ = nullptr;
     QWidget* cerceveAlt_ = nullptr;
