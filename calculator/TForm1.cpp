@@ -7,7 +7,6 @@
 #include "engine/Hata.h"
 #include "components/Ileti.h"
 #include "components/Koru.h"
-#include "components/Ortala.h"
 #include "calculator/Metinler.h"
 #include "calculator/Platform.h"
 #include "calculator/TForm3.h"
@@ -40,7 +39,7 @@ std::optional<DosyaKimligi> Kimlik(const QString& yol)
 
 } // namespace
 
-TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
+TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
 {
     // Decoding the product picture is the longest single step before the
     // first frame and needs nothing of the window: start it first. It is
@@ -71,21 +70,8 @@ void TForm1::FormShow()
     sil();
 }
 
-void TForm1::setVisible(bool gorunur)
+void TForm1::IlkGosterim()
 {
-    // Centred once, before the window system sees the window. The window
-    // keeps its size, so the place is the one FormShow would leave.
-    if (gorunur && !gosterildi_)
-        ::Ortala(*this);
-    QWidget::setVisible(gorunur);
-}
-
-void TForm1::showEvent(QShowEvent* olay)
-{
-    QWidget::showEvent(olay);
-    if (gosterildi_)
-        return;
-    gosterildi_ = true;
     Koru([this] { FormShow(); });
     // The first focus selects the temperature, so that typing replaces it.
     Sicaklik->setFocus(Qt::OtherFocusReason);

@@ -7,6 +7,7 @@
 #include "engine/HesapMotoru.h"
 #include "engine/HesapSonucu.h"
 #include "calculator/ResimKutusu.h"
+#include "components/AnaPencere.h"
 #include "components/Tema.h"
 #include "engine/Urunler.h"
 #include "engine/Yuvalar.h"
@@ -29,7 +30,7 @@ class TForm3;
 class TImgBtn;
 class TSuiForm;
 
-class TForm1 : public QWidget {
+class TForm1 : public AnaPencere {
     Q_OBJECT
 public:
     explicit TForm1(const Tema& tema, QWidget* ebeveyn = nullptr);
@@ -71,10 +72,9 @@ public:
     // The decimal separator in force at this moment.
     char ondalikAyirici() const;
 
-    void setVisible(bool gorunur) override;
-
 protected:
-    void showEvent(QShowEvent* olay) override;
+    // The first showing: FormShow, then the temperature field focused.
+    void IlkGosterim() override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
@@ -120,7 +120,6 @@ private:
     // What the result table shows: the cells as the last values left them.
     std::array<std::string, orva::kHucreSayisi> tablo_;
     TForm3* form3_ = nullptr;
-    bool gosterildi_ = false;
 
     // The picture of the first showing, read and scaled on a thread of its
     // own while the window is built, and the file as it was when reading

@@ -2,7 +2,6 @@
 
 #include "components/Cizimler.h"
 #include "components/Koru.h"
-#include "components/Ortala.h"
 #include "catalogue/KatalogMetinleri.h"
 #include "components/SuiForm.h"
 #include "catalogue/SuiSideChannel.h"
@@ -59,7 +58,7 @@ QPoint DugmeYeri(int satir)
 
 } // namespace
 
-TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
+TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(metin::kPencereBasligi));
@@ -243,21 +242,14 @@ void TForm1::DugmeClick(int satir)
     Pdf1->Ac(QString::fromUtf8(KatalogTablosu.at(static_cast<std::size_t>(satir)).Yol));
 }
 
-void TForm1::setVisible(bool gorunur)
-{
-    // Centred once, before the window system sees the window.
-    if (gorunur && !gosterildi_)
-        ::Ortala(*this);
-    QWidget::setVisible(gorunur);
-}
-
 void TForm1::showEvent(QShowEvent* olay)
 {
-    QWidget::showEvent(olay);
     ResimleriCiz(); // the screen it opened on may scale otherwise than the one asked first
-    if (gosterildi_)
-        return;
-    gosterildi_ = true;
+    AnaPencere::showEvent(olay);
+}
+
+void TForm1::IlkGosterim()
+{
     Koru([this] { FormShow(); });
 }
 
