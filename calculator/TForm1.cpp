@@ -7,7 +7,6 @@
 #include "engine/Hata.h"
 #include "components/Ileti.h"
 #include "components/Koru.h"
-#include "components/Ortala.h"
 #include "calculator/Metinler.h"
 #include "calculator/Platform.h"
 #include "calculator/TForm3.h"
@@ -22,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <utility>
 #include <vector>
 
 using namespace orva;
@@ -39,7 +39,7 @@ std::optional<DosyaKimligi> Kimlik(const QString& yol)
 
 } // namespace
 
-TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
+TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
 {
     // Decoding the product picture is the longest single step before the
     // first frame and needs nothing of the window: start it first. It is
@@ -51,7 +51,7 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
         onOkuma_.resim = std::async(std::launch::async, &ResimKutusu::Oku, onOkuma_.yol,
                                     ResimKutusuBoyutu() * qApp->devicePixelRatio());
     }
-    programKlasoru = QCoreApplication::applicationDirPath();
+    programKlasoru_ = QCoreApplication::applicationDirPath();
     tablo_.fill(metin::kHucreYerTutucu);
     Kur(tema);
     FormCreate();
@@ -70,21 +70,8 @@ void TForm1::FormShow()
     sil();
 }
 
-void TForm1::setVisible(bool gorunur)
+void TForm1::IlkGosterim()
 {
-    // Centred once, before the window system sees the window. The window
-    // keeps its size, so the place is the one FormShow would leave.
-    if (gorunur && !gosterildi_)
-        ::Ortala(*this);
-    QWidget::setVisible(gorunur);
-}
-
-void TForm1::showEvent(QShowEvent* olay)
-{
-    QWidget::showEvent(olay);
-    if (gosterildi_)
-        return;
-    gosterildi_ = true;
     Koru([this] { FormShow(); });
     // The first focus selects the temperature, so that typing replaces it.
     Sicaklik->setFocus(Qt::OtherFocusReason);
@@ -150,13 +137,13 @@ void TForm1::suiButton1Click()
 
 void TForm1::suiButton2Click() { Goster(motor_.Yeni()); }
 
-void TForm1::suiButton3Click() { platform::KatalogBaslat(programKlasoru); }
+void TForm1::suiButton3Click() { platform::KatalogBaslat(programKlasoru_); }
 
 void TForm1::suiButton4Click()
 {
     if (form3_ == nullptr)
         return;
-    TForm3& rapor = *form3_;
+    RaporDegerleri rapor;
     const QLatin1Char bosluk(' ');
     const QString girilmedi = QString::fromUtf8(metin::kRaporGirilmedi);
 
@@ -185,9 +172,10 @@ void TForm1::suiButton4Click()
     uygun(Sutun::UygunUst, rapor.Uu);
     // 9. The product picture the window shows now, at full size.
     rapor.Image1 = Image1->resim();
+    form3_->setDegerler(std::move(rapor));
     // 10. The preview. It is a window of its own: this returns at once and
     // the calculator stays usable while the preview is open.
-    rapor.OnizlemeAc(this);
+    form3_->OnizlemeAc(this);
 }
 
 void TForm1::SicaklikExit()

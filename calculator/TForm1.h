@@ -7,6 +7,7 @@
 #include "engine/HesapMotoru.h"
 #include "engine/HesapSonucu.h"
 #include "calculator/ResimKutusu.h"
+#include "components/AnaPencere.h"
 #include "components/Tema.h"
 #include "engine/Urunler.h"
 #include "engine/Yuvalar.h"
@@ -29,7 +30,7 @@ class TForm3;
 class TImgBtn;
 class TSuiForm;
 
-class TForm1 : public QWidget {
+class TForm1 : public AnaPencere {
     Q_OBJECT
 public:
     explicit TForm1(const Tema& tema, QWidget* ebeveyn = nullptr);
@@ -61,26 +62,9 @@ public:
     TForm3* form3() const { return form3_; }
     void setForm3(TForm3* form3) { form3_ = form3; }
 
-    // Where KATALOG looks for the catalogue first (the program's own folder).
-    QString programKlasoru;
-
-    // The controls, by their names.
-    QLineEdit* Sicaklik = nullptr;
-    QLineEdit* HavaDebisi = nullptr;
-    QLineEdit* HavaHizi = nullptr;
-    QComboBox* KanalCapi = nullptr;
-    QPlainTextEdit* Sonuc = nullptr;
-    QLabel* Label11 = nullptr;
-    QFrame* Panel1 = nullptr;
-    ResimKutusu* Image1 = nullptr;
-    KomutDugmesi* suiButton1 = nullptr;
-    KomutDugmesi* suiButton2 = nullptr;
-    KomutDugmesi* suiButton3 = nullptr;
-    KomutDugmesi* suiButton4 = nullptr;
-    std::array<TImgBtn*, orva::kUrunSayisi> UrunDugmeleri{};
-    std::array<QLabel*, orva::kHucreSayisi> Hucreler{};
-    TDosNavigator* DosNavigator1 = nullptr;
-    TSuiForm* suiForm1 = nullptr;
+    // Where KATALOG looks for the catalogue first; the program's own folder
+    // unless set.
+    void setProgramKlasoru(const QString& klasor) { programKlasoru_ = klasor; }
 
     // Shows a value of the engine: the texts it writes, the diameter field's
     // state, the cells and the assessment, in that order.
@@ -88,10 +72,9 @@ public:
     // The decimal separator in force at this moment.
     char ondalikAyirici() const;
 
-    void setVisible(bool gorunur) override;
-
 protected:
-    void showEvent(QShowEvent* olay) override;
+    // The first showing: FormShow, then the temperature field focused.
+    void IlkGosterim() override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
@@ -113,11 +96,30 @@ private:
     // The four input texts as they read now.
     orva::Girdiler Girdiler() const;
 
+    // The controls, by their names; each carries its name as its object name.
+    QLineEdit* Sicaklik = nullptr;
+    QLineEdit* HavaDebisi = nullptr;
+    QLineEdit* HavaHizi = nullptr;
+    QComboBox* KanalCapi = nullptr;
+    QPlainTextEdit* Sonuc = nullptr;
+    QLabel* Label11 = nullptr;
+    QFrame* Panel1 = nullptr;
+    ResimKutusu* Image1 = nullptr;
+    KomutDugmesi* suiButton1 = nullptr;
+    KomutDugmesi* suiButton2 = nullptr;
+    KomutDugmesi* suiButton3 = nullptr;
+    KomutDugmesi* suiButton4 = nullptr;
+    std::array<TImgBtn*, orva::kUrunSayisi> UrunDugmeleri{};
+    std::array<QLabel*, orva::kHucreSayisi> Hucreler{};
+    TDosNavigator* DosNavigator1 = nullptr;
+    TSuiForm* suiForm1 = nullptr;
+
+    // Where KATALOG looks for the catalogue first.
+    QString programKlasoru_;
     orva::HesapMotoru motor_;
     // What the result table shows: the cells as the last values left them.
     std::array<std::string, orva::kHucreSayisi> tablo_;
     TForm3* form3_ = nullptr;
-    bool gosterildi_ = false;
 
     // The picture of the first showing, read and scaled on a thread of its
     // own while the window is built, and the file as it was when reading

@@ -160,7 +160,7 @@ void TForm3::Ciz(QPrinter* yazici) const
     QPainter p;
     if (!p.begin(yazici))
         return; // the print function of the preview reports its printer's errors
-    RaporuCiz(p, *this);
+    RaporuCiz(p, degerler_);
     p.end();
 }
 
@@ -171,7 +171,7 @@ bool TForm3::PdfYaz(const QString& yol, QString* neden) const
     return kayit::PdfKaydet(
         yol, QuickRep1.yerlesim(), kPdfDpi, U(metin::kRaporBasligi),
         [this](QPainter& p, QPagedPaintDevice&) {
-            RaporuCiz(p, *this);
+            RaporuCiz(p, degerler_);
             return true;
         },
         neden);

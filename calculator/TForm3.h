@@ -1,6 +1,6 @@
 #pragma once
 // The report page: created hidden at start-up and alive until the program
-// ends, never shown itself. YAZDIR fills its values (RaporDegerleri) and
+// ends, never shown itself. YAZDIR hands it its values (RaporDegerleri) and
 // opens its print preview; the page is painted by RaporuCiz for the preview,
 // the printer and a PDF file alike.
 
@@ -11,17 +11,19 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 class QPrinter;
 
-class TForm3 : public QWidget, public RaporDegerleri {
+class TForm3 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* ebeveyn = nullptr);
     ~TForm3() override;
 
-    // The page set-up of the report.
-    RaporSayfaDuzeni QuickRep1;
+    // The values on the page; each YAZDIR hands over all of them.
+    void setDegerler(RaporDegerleri degerler) { degerler_ = std::move(degerler); }
+    const RaporDegerleri& degerler() const { return degerler_; }
 
     // Opens the print preview of the page as it stands, beside the window
     // `sahip`, and returns at once: the preview is a window of its own and
@@ -52,6 +54,9 @@ private:
     // PdfYaz, and a message when it fails.
     void PdfYazBildir(const QString& yol);
 
+    RaporDegerleri degerler_;
+    // The page set-up of the report.
+    RaporSayfaDuzeni QuickRep1;
     std::unique_ptr<QPrinter> yazici_;
     QPointer<QPrintPreviewDialog> onizleme_;
 };

@@ -15,7 +15,7 @@
 namespace katalog {
 
 struct KatalogSatiri {
-    const char* Dugme;       // the button's name; its handler is this name + "Click"
+    const char* Dugme;       // the button's name
     const char* Ipucu;       // tooltip (UTF-8), the product name; null: no tooltip
     std::string_view Etiket; // the label drawn on the button (UTF-8)
     const char* Yol;         // the document, exactly as the viewer is asked for it

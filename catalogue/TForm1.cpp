@@ -2,7 +2,6 @@
 
 #include "components/Cizimler.h"
 #include "components/Koru.h"
-#include "components/Ortala.h"
 #include "catalogue/KatalogMetinleri.h"
 #include "catalogue/OnCizim.h"
 #include "components/SuiForm.h"
@@ -61,7 +60,7 @@ QPoint DugmeYeri(int satir)
 
 } // namespace
 
-TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
+TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
 {
     // The start-up sheet read, its digest worked out and, for the build's
     // own sheet, its first page drawn, on a thread of its own while the
@@ -256,21 +255,14 @@ void TForm1::DugmeClick(int satir)
     Pdf1->Ac(QString::fromUtf8(KatalogTablosu.at(static_cast<std::size_t>(satir)).Yol));
 }
 
-void TForm1::setVisible(bool gorunur)
-{
-    // Centred once, before the window system sees the window.
-    if (gorunur && !gosterildi_)
-        ::Ortala(*this);
-    QWidget::setVisible(gorunur);
-}
-
 void TForm1::showEvent(QShowEvent* olay)
 {
-    QWidget::showEvent(olay);
     ResimleriCiz(); // the screen it opened on may scale otherwise than the one asked first
-    if (gosterildi_)
-        return;
-    gosterildi_ = true;
+    AnaPencere::showEvent(olay);
+}
+
+void TForm1::IlkGosterim()
+{
     Koru([this] { FormShow(); });
 }
 

@@ -5,6 +5,7 @@
 // document (KatalogTablosu); the window itself keeps no state.
 
 #include "catalogue/KatalogTablosu.h"
+#include "components/AnaPencere.h"
 #include "components/Tema.h"
 
 #include <QWidget>
@@ -20,7 +21,7 @@ class TSuiSideChannel;
 
 namespace katalog {
 
-class TForm1 : public QWidget {
+class TForm1 : public AnaPencere {
     Q_OBJECT
 public:
     explicit TForm1(const Tema& tema, QWidget* ebeveyn = nullptr);
@@ -39,19 +40,10 @@ public:
     // request for its document.
     void DugmeClick(int satir);
 
-    // The parts, by their names.
-    TSuiForm* suiForm1 = nullptr;
-    TSuiSideChannel* suiSideChannel1 = nullptr;
-    QWidget* suiImagePanel1 = nullptr;
-    QLabel* suiImagePanel2 = nullptr;
-    std::array<TImgBtn*, kSatirSayisi> Dugmeler{};
-    TPdf* Pdf1 = nullptr;
-    QStatusBar* suiStatusBar1 = nullptr;
-
-    void setVisible(bool gorunur) override;
-
 protected:
     void showEvent(QShowEvent* olay) override;
+    // The first showing: FormShow.
+    void IlkGosterim() override;
     void resizeEvent(QResizeEvent* olay) override;
 
 private:
@@ -60,10 +52,17 @@ private:
     void VurguCiz(std::size_t i, double oran);
     void Yerlestir();
 
+    // The parts, by their names; each carries its name as its object name.
+    TSuiForm* suiForm1 = nullptr;
+    TSuiSideChannel* suiSideChannel1 = nullptr;
+    QWidget* suiImagePanel1 = nullptr;
+    QLabel* suiImagePanel2 = nullptr;
+    std::array<TImgBtn*, kSatirSayisi> Dugmeler{};
+    TPdf* Pdf1 = nullptr;
+    QStatusBar* suiStatusBar1 = nullptr;
     QWidget* cerceveSol_ = nullptr;
     QWidget* cerceveSag_ = nullptr;
     QWidget* cerceveAlt_ = nullptr;
-    bool gosterildi_ = false;
     double cizilenOran_ = 0; // the device pixel ratio the pictures were drawn at
 };
 

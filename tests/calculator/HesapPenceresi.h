@@ -1,11 +1,12 @@
 #pragma once
-// The calculator's window for a test: built as the program builds it, shown
-// and active, with messages recorded instead of shown; torn down and the
+// The calculator's window for a test: built as the program builds it, its
+// controls found by name, shown and active, with messages recorded instead of shown; torn down and the
 // message display given back after the test.
 
 #include "calculator/Baslangic.h"
 #include "components/Ileti.h"
 #include "tests/KayitciIleti.h"
+#include "tests/calculator/HesapKontrolleri.h"
 #include "calculator/TForm1.h"
 #include "tests/TestDestegi.h"
 
@@ -22,6 +23,7 @@ protected:
         eski_ = ileti::GostericiAta(&kayit);
         orva = OrvaKur();
         f = orva.Form1.get();
+        ui = HesapKontrolleri(f);
         f->show();
         QApplication::setActiveWindow(f);
         QApplication::processEvents();
@@ -36,8 +38,8 @@ protected:
     QStringList Caplar() const
     {
         QStringList l;
-        for (int i = 0; i < f->KanalCapi->count(); ++i)
-            l << f->KanalCapi->itemText(i);
+        for (int i = 0; i < ui.KanalCapi->count(); ++i)
+            l << ui.KanalCapi->itemText(i);
         return l;
     }
 
@@ -45,4 +47,5 @@ protected:
     IletiGosterici* eski_ = nullptr;
     Orva orva;
     TForm1* f = nullptr;
+    HesapKontrolleri ui; // f's controls
 };

@@ -107,10 +107,10 @@ protected:
 
     EkranGirdileri Simdi() const
     {
-        EkranGirdileri g{f->Sicaklik->text(),           f->HavaDebisi->text(),   f->HavaHizi->text(),
-                         f->KanalCapi->currentText(),   f->Sonuc->toPlainText(), {},
-                         f->Image1->pixmap().cacheKey()};
-        for (QLabel* h : f->Hucreler)
+        EkranGirdileri g{ui.Sicaklik->text(),           ui.HavaDebisi->text(),   ui.HavaHizi->text(),
+                         ui.KanalCapi->currentText(),   ui.Sonuc->toPlainText(), {},
+                         ui.Image1->pixmap().cacheKey()};
+        for (QLabel* h : ui.Hucreler)
             g.hucreler << h->text();
         return g;
     }
@@ -180,10 +180,10 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         // A calculation done in the program folder fills inputs and results.
         ASSERT_TRUE(QDir::setCurrent(kProgramKlasoru));
         f->sil();
-        f->Sicaklik->setText("35");
-        f->HavaDebisi->setText("1000");
-        f->KanalCapi->setEditText("200");
-        Tikla(f->suiButton1);
+        ui.Sicaklik->setText("35");
+        ui.HavaDebisi->setText("1000");
+        ui.KanalCapi->setEditText("200");
+        Tikla(ui.suiButton1);
         ASSERT_TRUE(kayit.hatalar.isEmpty() && kayit.bildirimler.isEmpty())
             << kayit.hatalar.join('\n').toStdString();
         const EkranGirdileri once = Simdi();
@@ -193,7 +193,7 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         ASSERT_TRUE(calisma.isValid() && QDir::setCurrent(calisma.path()));
         const QString yol = QDir::current().absoluteFilePath("imaj/" + DosyaAdi(urun));
         d.hazirla(yol, gercek);
-        TImgBtn* dugme = f->UrunDugmeleri[static_cast<std::size_t>(sira % kUrunSayisi)];
+        TImgBtn* dugme = ui.UrunDugmeleri[static_cast<std::size_t>(sira % kUrunSayisi)];
 
         Tikla(dugme);
         EXPECT_EQ(kayit.hatalar,
@@ -201,7 +201,7 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         EXPECT_TRUE(kayit.bildirimler.isEmpty());
         EXPECT_TRUE(f->isVisible());
         // The steps before the picture are done ...
-        EXPECT_EQ(f->Label11->text(), U(urun.Baslik));
+        EXPECT_EQ(ui.Label11->text(), U(urun.Baslik));
         EXPECT_EQ(f->motor().UrunKodu(), urun.UrunKodu);
         EXPECT_EQ(f->motor().UrunKatsayisi(), urun.UrunKatsayisi);
         QStringList beklenen;
@@ -211,11 +211,11 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         // ... the clearing is not; the picture box is empty, not the
         // earlier product's, and a report printed now shows it empty.
         EkranGirdileri simdi = Simdi();
-        EXPECT_TRUE(f->Image1->pixmap().isNull());
+        EXPECT_TRUE(ui.Image1->pixmap().isNull());
         simdi.resim = once.resim;
         EXPECT_EQ(simdi, once);
         f->suiButton4Click();
-        EXPECT_TRUE(f->form3()->Image1.isNull());
+        EXPECT_TRUE(f->form3()->degerler().Image1.isNull());
         if (f->form3()->onizleme())
             f->form3()->onizleme()->close();
 
@@ -232,12 +232,12 @@ TEST_F(DusmancaResimTest, ABadPictureStopsTheSelectionAndTheMendedFileCompletesI
         EXPECT_TRUE(kayit.bildirimler.isEmpty());
         const EkranGirdileri sonra = Simdi();
         EXPECT_NE(sonra.resim, once.resim);
-        EXPECT_EQ(f->Image1->resim().size(), QImage::fromData(gercek).size());
+        EXPECT_EQ(ui.Image1->resim().size(), QImage::fromData(gercek).size());
         EXPECT_EQ(sonra.T, "20");
         EXPECT_TRUE(sonra.Q.isEmpty() && sonra.V.isEmpty() && sonra.D.isEmpty() && sonra.sonuc.isEmpty());
         EXPECT_EQ(sonra.hucreler.join(""), "");
-        EXPECT_FALSE(f->KanalCapi->isEnabled());
-        EXPECT_EQ(f->Label11->text(), U(urun.Baslik));
+        EXPECT_FALSE(ui.KanalCapi->isEnabled());
+        EXPECT_EQ(ui.Label11->text(), U(urun.Baslik));
 
         kayit.hatalar.clear();
         QDir::setCurrent(kProgramKlasoru);
@@ -265,12 +265,12 @@ TEST_F(DusmancaResimTest, YazdirPrintsThePictureShownWhateverBecomesOfItsFile)
         ASSERT_TRUE(calisma.isValid() && QDir::setCurrent(calisma.path()));
         const QString yol = QDir::current().absoluteFilePath("imaj/" + DosyaAdi(urun));
         Icerik(yol, gercek);
-        Tikla(f->UrunDugmeleri[3]);
+        Tikla(ui.UrunDugmeleri[3]);
         ASSERT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();
 
         hazirla(yol, gercek);
         f->suiButton4Click();
-        EXPECT_EQ(f->form3()->Image1, gosterilen);
+        EXPECT_EQ(f->form3()->degerler().Image1, gosterilen);
         if (f->form3()->onizleme())
             f->form3()->onizleme()->close();
         QDir::setCurrent(kProgramKlasoru);
@@ -291,13 +291,13 @@ TEST_F(DusmancaResimTest, AJpegCutInItsDataIsShownAsFarAsItGoes)
     QDir().mkpath("imaj");
     ASSERT_TRUE(DosyaYaz("imaj/" + DosyaAdi(urun), gercek.left(gercek.size() / 2)));
 
-    f->HavaDebisi->setText("1000");
-    Tikla(f->UrunDugmeleri[3]);
+    ui.HavaDebisi->setText("1000");
+    Tikla(ui.UrunDugmeleri[3]);
     EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();
-    EXPECT_FALSE(f->Image1->pixmap().isNull());
-    EXPECT_EQ(f->Image1->resim().size(), QImage::fromData(gercek).size());
-    EXPECT_TRUE(f->HavaDebisi->text().isEmpty());
-    EXPECT_EQ(f->Sicaklik->text(), "20");
+    EXPECT_FALSE(ui.Image1->pixmap().isNull());
+    EXPECT_EQ(ui.Image1->resim().size(), QImage::fromData(gercek).size());
+    EXPECT_TRUE(ui.HavaDebisi->text().isEmpty());
+    EXPECT_EQ(ui.Sicaklik->text(), "20");
 }
 
 // The first product's picture is decoded while the window is being built.
@@ -345,10 +345,10 @@ TEST(OnceOkunanResim, IsTakenOnlyFromTheUnchangedFile)
             if (d.hata) {
                 ASSERT_EQ(kayit.hatalar.size(), 1);
                 EXPECT_TRUE(kayit.hatalar[0].contains(U(d.hata))) << kayit.hatalar[0].toStdString();
-                EXPECT_TRUE(orva.Form1->Image1->pixmap().isNull());
+                EXPECT_TRUE(HesapKontrolleri(orva.Form1.get()).Image1->pixmap().isNull());
             } else {
                 EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();
-                EXPECT_EQ(orva.Form1->Image1->resim(),
+                EXPECT_EQ(HesapKontrolleri(orva.Form1.get()).Image1->resim(),
                           QImage::fromData(d.gorunen).convertToFormat(QImage::Format_RGB32));
             }
         }

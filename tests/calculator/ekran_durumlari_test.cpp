@@ -36,6 +36,7 @@ protected:
         orva.Form1 = std::make_unique<TForm1>(tema);
         orva.Form1->setForm3(orva.Form3.get());
         f = orva.Form1.get();
+        ui = HesapKontrolleri(f);
         f->show();
         QApplication::setActiveWindow(f);
         QApplication::processEvents();
@@ -77,23 +78,23 @@ TEST_F(Ekran, Durumlar)
         GTEST_SKIP();
     QApplication::setCursorFlashTime(0);
     Kaydet(f, "01_ilk");
-    f->Sicaklik->setFocus();
+    ui.Sicaklik->setFocus();
     Kaydet(f, "02_t_odak");
-    f->Sicaklik->selectAll();
+    ui.Sicaklik->selectAll();
     Kaydet(f, "03_t_secili");
-    f->HavaDebisi->setFocus();
-    QTest::keyClicks(f->HavaDebisi, "1200");
-    f->HavaHizi->setFocus();
-    QTest::keyClicks(f->HavaHizi, "5");
+    ui.HavaDebisi->setFocus();
+    QTest::keyClicks(ui.HavaDebisi, "1200");
+    ui.HavaHizi->setFocus();
+    QTest::keyClicks(ui.HavaHizi, "5");
     Kaydet(f, "04_girdi");
-    f->KanalCapi->setEnabled(false);
+    ui.KanalCapi->setEnabled(false);
     Kaydet(f, "05_cap_pasif");
-    f->KanalCapi->setEnabled(true);
-    f->KanalCapi->setFocus();
+    ui.KanalCapi->setEnabled(true);
+    ui.KanalCapi->setFocus();
     Kaydet(f, "06_cap_odak");
     {
         QFile::remove(dizin + "/geometri.txt");
-        QComboBox* c = f->KanalCapi;
+        QComboBox* c = ui.KanalCapi;
         QStyleOptionComboBox o;
         o.initFrom(c);
         o.editable = true;
@@ -109,39 +110,39 @@ TEST_F(Ekran, Durumlar)
         Geometri("view", c->view()->geometry());
         Geometri("item0", c->view()->visualRect(c->model()->index(0, 0)));
     }
-    Kaydet(f->KanalCapi->view()->window(), "07_liste");
-    f->KanalCapi->view()->setCurrentIndex(f->KanalCapi->model()->index(3, 0));
-    Kaydet(f->KanalCapi->view()->window(), "08_liste_secim");
-    f->KanalCapi->hidePopup();
-    f->KanalCapi->setEditText("250");
+    Kaydet(ui.KanalCapi->view()->window(), "07_liste");
+    ui.KanalCapi->view()->setCurrentIndex(ui.KanalCapi->model()->index(3, 0));
+    Kaydet(ui.KanalCapi->view()->window(), "08_liste_secim");
+    ui.KanalCapi->hidePopup();
+    ui.KanalCapi->setEditText("250");
     Kaydet(f, "09_cap_yazili");
-    Geometri("cursor", f->KanalCapi->lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect());
-    f->HavaHizi->clear();
-    Tikla(f->suiButton1);
+    Geometri("cursor", ui.KanalCapi->lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect());
+    ui.HavaHizi->clear();
+    Tikla(ui.suiButton1);
     Kaydet(f, "10_hesap");
-    f->Sonuc->setFocus();
-    f->Sonuc->selectAll();
+    ui.Sonuc->setFocus();
+    ui.Sonuc->selectAll();
     Kaydet(f, "11_memo_secili");
-    f->Sonuc->setPlainText(QString("satir\n").repeated(30));
+    ui.Sonuc->setPlainText(QString("satir\n").repeated(30));
     Kaydet(f, "12_memo_uzun");
-    f->HavaDebisi->setEnabled(false);
+    ui.HavaDebisi->setEnabled(false);
     Kaydet(f, "13_alan_pasif");
-    f->KanalCapi->setFocus();
-    f->KanalCapi->setEditText("12345678901234567890");
-    f->KanalCapi->lineEdit()->end(false);
+    ui.KanalCapi->setFocus();
+    ui.KanalCapi->setEditText("12345678901234567890");
+    ui.KanalCapi->lineEdit()->end(false);
     Kaydet(f, "13b_cap_uzun");
-    f->KanalCapi->lineEdit()->home(true);
+    ui.KanalCapi->lineEdit()->home(true);
     Kaydet(f, "13c_cap_uzun_secili");
-    f->HavaDebisi->setEnabled(true);
-    f->Sicaklik->setFocus();
-    f->Sicaklik->setText("abc");
-    f->Sicaklik->selectAll();
+    ui.HavaDebisi->setEnabled(true);
+    ui.Sicaklik->setFocus();
+    ui.Sicaklik->setText("abc");
+    ui.Sicaklik->selectAll();
     Kaydet(f, "14_t_secili");
-    f->Sonuc->selectAll();
+    ui.Sonuc->selectAll();
     QApplication::setActiveWindow(nullptr);
     QApplication::processEvents();
     Kaydet(f, "15_etkin_degil");
-    f->Sicaklik->setReadOnly(true);
+    ui.Sicaklik->setReadOnly(true);
     Kaydet(f, "16_salt_okunur");
 }
 
@@ -164,13 +165,13 @@ TEST_F(TemaliPencere, EachFieldKeyColoursItsPart)
         auto ortasi = [](QWidget* w) { return QPoint(w->width() / 2, w->height() / 2); };
         auto solKenar = [](QWidget* w) { return QPoint(0, w->height() / 2); };
 
-        f->Sicaklik->clear();
-        EXPECT_EQ(renk(f->Sicaklik, ortasi(f->Sicaklik)), tema.kutuZemin);
-        EXPECT_EQ(renk(f->Sicaklik, solKenar(f->Sicaklik)), tema.kutuCerceve);
-        f->HavaDebisi->setEnabled(false);
-        EXPECT_EQ(renk(f->HavaDebisi, ortasi(f->HavaDebisi)), tema.kutuPasifZemin);
-        EXPECT_EQ(renk(f->HavaDebisi, solKenar(f->HavaDebisi)), tema.kutuPasifYazi);
-        f->HavaDebisi->setEnabled(true);
+        ui.Sicaklik->clear();
+        EXPECT_EQ(renk(ui.Sicaklik, ortasi(ui.Sicaklik)), tema.kutuZemin);
+        EXPECT_EQ(renk(ui.Sicaklik, solKenar(ui.Sicaklik)), tema.kutuCerceve);
+        ui.HavaDebisi->setEnabled(false);
+        EXPECT_EQ(renk(ui.HavaDebisi, ortasi(ui.HavaDebisi)), tema.kutuPasifZemin);
+        EXPECT_EQ(renk(ui.HavaDebisi, solKenar(ui.HavaDebisi)), tema.kutuPasifYazi);
+        ui.HavaDebisi->setEnabled(true);
         // The text: a pixel of the ones' stems in the text's very colour;
         // selected, on the selection's colour.
         auto renkVar = [](QWidget* w, const QColor& aranan) {
@@ -182,15 +183,15 @@ TEST_F(TemaliPencere, EachFieldKeyColoursItsPart)
                         return true;
             return false;
         };
-        f->HavaHizi->setText(QStringLiteral("1111111111"));
-        EXPECT_TRUE(renkVar(f->HavaHizi, tema.kutuYazi));
-        f->HavaHizi->setFocus();
-        f->HavaHizi->selectAll();
-        EXPECT_TRUE(renkVar(f->HavaHizi, tema.secimZemin));
-        EXPECT_TRUE(renkVar(f->HavaHizi, tema.secimYazi));
+        ui.HavaHizi->setText(QStringLiteral("1111111111"));
+        EXPECT_TRUE(renkVar(ui.HavaHizi, tema.kutuYazi));
+        ui.HavaHizi->setFocus();
+        ui.HavaHizi->selectAll();
+        EXPECT_TRUE(renkVar(ui.HavaHizi, tema.secimZemin));
+        EXPECT_TRUE(renkVar(ui.HavaHizi, tema.secimYazi));
 
         // The diameter list, disabled (as after the start) and enabled.
-        QComboBox* c = f->KanalCapi;
+        QComboBox* c = ui.KanalCapi;
         c->setEnabled(false);
         EXPECT_EQ(renk(c, QPoint(20, c->height() / 2)), tema.kutuPasifZemin);
         EXPECT_EQ(renk(c, solKenar(c)), tema.kutuPasifYazi);
@@ -210,9 +211,9 @@ TEST_F(TemaliPencere, EachFieldKeyColoursItsPart)
         c->hidePopup();
 
         // The memo.
-        f->Sonuc->clear();
-        EXPECT_EQ(renk(f->Sonuc, QPoint(60, 60)), tema.kutuZemin);
-        EXPECT_EQ(renk(f->Sonuc, QPoint(0, 60)), tema.kutuCerceve);
+        ui.Sonuc->clear();
+        EXPECT_EQ(renk(ui.Sonuc, QPoint(60, 60)), tema.kutuZemin);
+        EXPECT_EQ(renk(ui.Sonuc, QPoint(0, 60)), tema.kutuCerceve);
     }
 }
 

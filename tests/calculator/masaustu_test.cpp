@@ -51,9 +51,9 @@ class MasaustuTest : public HesapPenceresiTesti {};
 TEST_F(MasaustuTest, StartsWithTheTemperatureSelectedSoThatTypingReplacesIt)
 {
     EXPECT_EQ(Odak(), "Sicaklik");
-    EXPECT_EQ(f->Sicaklik->selectedText(), "20");
-    QTest::keyClicks(f->Sicaklik, "35");
-    EXPECT_EQ(f->Sicaklik->text(), "35");
+    EXPECT_EQ(ui.Sicaklik->selectedText(), "20");
+    QTest::keyClicks(ui.Sicaklik, "35");
+    EXPECT_EQ(ui.Sicaklik->text(), "35");
 }
 
 // A command button takes the focus when clicked, so a click on it leaves the
@@ -63,41 +63,41 @@ TEST_F(MasaustuTest, ClickingACommandButtonWithTheTemperatureEmptiedLeavesTheFie
 {
     struct Durum {
         const char* ad;
-        std::function<QWidget*(TForm1*)> hedef;
+        std::function<QWidget*(const HesapKontrolleri&)> hedef;
     };
     const Durum durumlar[] = {
-        {"Q field", [](TForm1* f) -> QWidget* { return f->HavaDebisi; }},
-        {"HESAPLA", [](TForm1* f) -> QWidget* { return f->suiButton1; }},
-        {"YENİ", [](TForm1* f) -> QWidget* { return f->suiButton2; }},
-        {"YAZDIR", [](TForm1* f) -> QWidget* { return f->suiButton4; }},
+        {"Q field", [](const HesapKontrolleri& k) -> QWidget* { return k.HavaDebisi; }},
+        {"HESAPLA", [](const HesapKontrolleri& k) -> QWidget* { return k.suiButton1; }},
+        {"YENİ", [](const HesapKontrolleri& k) -> QWidget* { return k.suiButton2; }},
+        {"YAZDIR", [](const HesapKontrolleri& k) -> QWidget* { return k.suiButton4; }},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         kayit.bildirimler.clear();
-        f->HavaDebisi->setText("1000");
-        f->HavaHizi->setText("5");
-        f->Sicaklik->setFocus();
-        f->Sicaklik->clear();
-        Tikla(d.hedef(f));
+        ui.HavaDebisi->setText("1000");
+        ui.HavaHizi->setText("5");
+        ui.Sicaklik->setFocus();
+        ui.Sicaklik->clear();
+        Tikla(d.hedef(ui));
         EXPECT_EQ(kayit.bildirimler, QStringList{U(metin::kSicaklikGiriniz)});
         EXPECT_EQ(Odak(), "Sicaklik");
-        EXPECT_EQ(f->Sicaklik->text(), "20");
-        EXPECT_EQ(f->Sicaklik->selectedText(), "20");
+        EXPECT_EQ(ui.Sicaklik->text(), "20");
+        EXPECT_EQ(ui.Sicaklik->selectedText(), "20");
         // Nothing was pressed: no run, no clearing, no preview.
-        EXPECT_EQ(f->HavaDebisi->text(), "1000");
-        EXPECT_TRUE(f->Hucreler[0]->text().isEmpty());
-        EXPECT_FALSE(f->suiButton1->isDown());
+        EXPECT_EQ(ui.HavaDebisi->text(), "1000");
+        EXPECT_TRUE(ui.Hucreler[0]->text().isEmpty());
+        EXPECT_FALSE(ui.suiButton1->isDown());
     }
     EXPECT_TRUE(kayit.hatalar.isEmpty());
 
     // With a temperature in the field the same click runs the calculation and
     // leaves the focus on the button.
     kayit.bildirimler.clear();
-    f->Sicaklik->setFocus();
-    Tikla(f->suiButton1);
+    ui.Sicaklik->setFocus();
+    Tikla(ui.suiButton1);
     EXPECT_TRUE(kayit.bildirimler.isEmpty()) << kayit.bildirimler.join('\n').toStdString();
     EXPECT_EQ(Odak(), "suiButton1");
-    EXPECT_FALSE(f->Hucreler[0]->text().isEmpty());
+    EXPECT_FALSE(ui.Hucreler[0]->text().isEmpty());
 }
 
 // A list opened over an empty field has nothing chosen: Enter and Down move on
@@ -106,29 +106,29 @@ TEST_F(MasaustuTest, TheOpenDiameterListOverAnEmptyFieldChoosesNothingUntilTheUs
 {
     for (Qt::Key tus : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down}) {
         SCOPED_TRACE(tus);
-        f->HavaDebisi->setText("1000");
-        f->KanalCapi->setFocus();
-        f->KanalCapi->setEditText("");
-        f->KanalCapi->showPopup();
+        ui.HavaDebisi->setText("1000");
+        ui.KanalCapi->setFocus();
+        ui.KanalCapi->setEditText("");
+        ui.KanalCapi->showPopup();
         QApplication::processEvents();
-        ASSERT_TRUE(f->KanalCapi->view()->isVisible());
-        EXPECT_FALSE(f->KanalCapi->view()->selectionModel()->hasSelection());
-        QTest::keyClick(f->KanalCapi->view(), tus);
+        ASSERT_TRUE(ui.KanalCapi->view()->isVisible());
+        EXPECT_FALSE(ui.KanalCapi->view()->selectionModel()->hasSelection());
+        QTest::keyClick(ui.KanalCapi->view(), tus);
         QApplication::processEvents();
-        EXPECT_FALSE(f->KanalCapi->view()->isVisible());
+        EXPECT_FALSE(ui.KanalCapi->view()->isVisible());
         EXPECT_EQ(Odak(), "Sonuc");
-        EXPECT_EQ(f->KanalCapi->currentText(), "");
+        EXPECT_EQ(ui.KanalCapi->currentText(), "");
         EXPECT_FALSE(f->motor().CapGirildi());
     }
 
     // Up picks an entry: then it is the field's text, as the user chose.
-    f->KanalCapi->setFocus();
-    f->KanalCapi->showPopup();
+    ui.KanalCapi->setFocus();
+    ui.KanalCapi->showPopup();
     QApplication::processEvents();
-    QTest::keyClick(f->KanalCapi->view(), Qt::Key_Up);
-    QTest::keyClick(f->KanalCapi->view(), Qt::Key_Space);
+    QTest::keyClick(ui.KanalCapi->view(), Qt::Key_Up);
+    QTest::keyClick(ui.KanalCapi->view(), Qt::Key_Space);
     QApplication::processEvents();
-    f->KanalCapi->hidePopup();
+    ui.KanalCapi->hidePopup();
     EXPECT_EQ(Odak(), "KanalCapi");
 }
 
@@ -172,16 +172,16 @@ TEST_F(MasaustuTest, TheOpenDiameterListFillsTheFieldAsItIsWalkedAndEscapeGivesT
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        f->HavaDebisi->setText("1000");
-        f->KanalCapi->setFocus();
-        f->KanalCapi->setEditText(d.once);
-        f->KanalCapi->showPopup();
+        ui.HavaDebisi->setText("1000");
+        ui.KanalCapi->setFocus();
+        ui.KanalCapi->setEditText(d.once);
+        ui.KanalCapi->showPopup();
         QApplication::processEvents();
-        QAbstractItemView* liste = f->KanalCapi->view();
+        QAbstractItemView* liste = ui.KanalCapi->view();
         ASSERT_TRUE(liste->isVisible());
         for (Qt::Key tus : d.tuslar)
             QTest::keyClick(liste, tus);
-        EXPECT_EQ(f->KanalCapi->currentText(), d.acikken);
+        EXPECT_EQ(ui.KanalCapi->currentText(), d.acikken);
         EXPECT_TRUE(liste->isVisible());
         if (!d.tuslar.empty()) {
             // The entry in the field is the one marked in the list.
@@ -191,7 +191,7 @@ TEST_F(MasaustuTest, TheOpenDiameterListFillsTheFieldAsItIsWalkedAndEscapeGivesT
         QTest::keyClick(liste, d.son);
         QApplication::processEvents();
         EXPECT_FALSE(liste->isVisible());
-        EXPECT_EQ(f->KanalCapi->currentText(), d.sonra);
+        EXPECT_EQ(ui.KanalCapi->currentText(), d.sonra);
         EXPECT_EQ(Odak(), d.odak);
     }
 }
@@ -200,8 +200,8 @@ TEST_F(MasaustuTest, TheOpenDiameterListFillsTheFieldAsItIsWalkedAndEscapeGivesT
 // chosen; over a value of its own it opens at that entry, chosen.
 TEST_F(MasaustuTest, TheDiameterListOpensAtItsFirstEntryOrAtTheFieldsOwn)
 {
-    f->HavaDebisi->setText("1000");
-    QComboBox* c = f->KanalCapi;
+    ui.HavaDebisi->setText("1000");
+    QComboBox* c = ui.KanalCapi;
     QAbstractItemView* liste = c->view();
     c->setFocus();
     for (const QString& metin : {QString(), QString("999"), QString("254"), QString("52")}) {
@@ -233,10 +233,10 @@ TEST_F(MasaustuTest, AResultTooWideForItsCellIsNarrowedOrVisiblyShortenedNeverCu
 {
     // The run of the report: Q 123456789012 at a crawl.
     const QString ayirici(QChar(f->ondalikAyirici()));
-    f->HavaDebisi->setText("123456789012");
-    f->HavaHizi->setText("0" + ayirici + "000123456");
+    ui.HavaDebisi->setText("123456789012");
+    ui.HavaHizi->setText("0" + ayirici + "000123456");
     f->suiButton1Click();
-    auto* debi = static_cast<SonucHucresi*>(f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::Teorik, 2))]);
+    auto* debi = static_cast<SonucHucresi*>(ui.Hucreler[static_cast<std::size_t>(HucreAt(Sutun::Teorik, 2))]);
     ASSERT_EQ(debi->text(), "123456789012" + ayirici + "00");
     EXPECT_EQ(debi->gorunumu().yazi, debi->text());
     EXPECT_LT(debi->gorunumu().daralt, 1.0);
@@ -282,10 +282,10 @@ TEST_F(MasaustuTest, AResultTooWideForItsCellIsNarrowedOrVisiblyShortenedNeverCu
 TEST_F(MasaustuTest, AFieldLeftShowsTheStartOfItsText)
 {
     const QString uzun = U("361,911473693544");
-    f->HavaDebisi->setText("1000");
-    for (QLineEdit* alan : {f->HavaHizi, f->KanalCapi->lineEdit()}) {
+    ui.HavaDebisi->setText("1000");
+    for (QLineEdit* alan : {ui.HavaHizi, ui.KanalCapi->lineEdit()}) {
         SCOPED_TRACE(alan->accessibleName().toStdString());
-        QWidget* odak = alan == f->HavaHizi ? static_cast<QWidget*>(alan) : f->KanalCapi;
+        QWidget* odak = alan == ui.HavaHizi ? static_cast<QWidget*>(alan) : ui.KanalCapi;
         odak->setFocus();
         alan->setText(uzun);
         alan->end(false);
@@ -307,11 +307,11 @@ TEST_F(MasaustuTest, AFieldLeftShowsTheStartOfItsText)
 // work, pasting unfiltered.
 TEST_F(MasaustuTest, TheFieldsContextMenuNamesNoShortcutThatTheFilterBlocks)
 {
-    f->HavaDebisi->setText("1000");
-    const std::pair<QWidget*, QLineEdit*> alanlar[] = {{f->Sicaklik, f->Sicaklik},
-                                                       {f->HavaDebisi, f->HavaDebisi},
-                                                       {f->HavaHizi, f->HavaHizi},
-                                                       {f->KanalCapi, f->KanalCapi->lineEdit()}};
+    ui.HavaDebisi->setText("1000");
+    const std::pair<QWidget*, QLineEdit*> alanlar[] = {{ui.Sicaklik, ui.Sicaklik},
+                                                       {ui.HavaDebisi, ui.HavaDebisi},
+                                                       {ui.HavaHizi, ui.HavaHizi},
+                                                       {ui.KanalCapi, ui.KanalCapi->lineEdit()}};
     for (const auto& [alan, satir] : alanlar) {
         SCOPED_TRACE(satir->accessibleName().toStdString());
         alan->setFocus();
@@ -344,8 +344,8 @@ TEST_F(MasaustuTest, TheFieldsContextMenuNamesNoShortcutThatTheFilterBlocks)
 // the top of the text and scrolled, so no word is shown in half.
 TEST_F(MasaustuTest, TheMemoShowsWholeLinesOnly)
 {
-    QPlainTextEdit* m = f->Sonuc;
-    f->Sicaklik->setFocus(); // no caret in the memo
+    QPlainTextEdit* m = ui.Sonuc;
+    ui.Sicaklik->setFocus(); // no caret in the memo
     // A line of bars, as tall as the font draws, every other line, so that each
     // shows as one band of its own.
     m->setPlainText(QString("|[]|\n\n").repeated(15));
@@ -378,15 +378,15 @@ TEST_F(MasaustuTest, TheMemoShowsWholeLinesOnly)
 
 TEST_F(MasaustuTest, CtrlEnterBreaksTheLineInTheMemoAndEnterStillMovesOn)
 {
-    f->Sonuc->setFocus();
-    QTest::keyClicks(f->Sonuc, "bir");
-    QTest::keyClick(f->Sonuc, Qt::Key_Return, Qt::ControlModifier);
-    QTest::keyClicks(f->Sonuc, "iki");
-    QTest::keyClick(f->Sonuc, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
-    EXPECT_EQ(f->Sonuc->toPlainText(), "bir\niki\n");
+    ui.Sonuc->setFocus();
+    QTest::keyClicks(ui.Sonuc, "bir");
+    QTest::keyClick(ui.Sonuc, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(ui.Sonuc, "iki");
+    QTest::keyClick(ui.Sonuc, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(ui.Sonuc->toPlainText(), "bir\niki\n");
     EXPECT_EQ(Odak(), "Sonuc");
-    QTest::keyClick(f->Sonuc, Qt::Key_Return);
-    EXPECT_EQ(f->Sonuc->toPlainText(), "bir\niki\n");
+    QTest::keyClick(ui.Sonuc, Qt::Key_Return);
+    EXPECT_EQ(ui.Sonuc->toPlainText(), "bir\niki\n");
     EXPECT_EQ(Odak(), "suiButton4");
 }
 
@@ -397,16 +397,16 @@ TEST_F(MasaustuTest, EveryControlHasAnAccessibleNameAndRole)
 {
     for (int i = 0; i < kUrunSayisi; ++i) {
         const Urun& u = UrunTablosu[static_cast<std::size_t>(i)];
-        QAccessibleInterface* a = Erisim(f->UrunDugmeleri[static_cast<std::size_t>(i)]);
+        QAccessibleInterface* a = Erisim(ui.UrunDugmeleri[static_cast<std::size_t>(i)]);
         ASSERT_NE(a, nullptr) << u.Ad;
         EXPECT_EQ(a->role(), QAccessible::Button);
         EXPECT_EQ(a->text(QAccessible::Name), U(u.Ad).trimmed());
         EXPECT_EQ(a->text(QAccessible::Description), U(u.Baslik));
     }
-    const std::pair<QWidget*, const char*> komutlar[] = {{f->suiButton1, "HESAPLA"},
-                                                         {f->suiButton2, "YENİ"},
-                                                         {f->suiButton4, "YAZDIR"},
-                                                         {f->suiButton3, "KATALOG"}};
+    const std::pair<QWidget*, const char*> komutlar[] = {{ui.suiButton1, "HESAPLA"},
+                                                         {ui.suiButton2, "YENİ"},
+                                                         {ui.suiButton4, "YAZDIR"},
+                                                         {ui.suiButton3, "KATALOG"}};
     for (const auto& [dugme, ad] : komutlar) {
         QAccessibleInterface* a = Erisim(dugme);
         ASSERT_NE(a, nullptr);
@@ -414,11 +414,11 @@ TEST_F(MasaustuTest, EveryControlHasAnAccessibleNameAndRole)
         EXPECT_EQ(a->text(QAccessible::Name), U(ad));
     }
     const std::tuple<QWidget*, QAccessible::Role, const char*> alanlar[] = {
-        {f->Sicaklik, QAccessible::EditableText, "T ( Sıcaklık ), ° C"},
-        {f->HavaDebisi, QAccessible::EditableText, "Q (Hava Debisi), m³/h"},
-        {f->HavaHizi, QAccessible::EditableText, "V ( Hava Hızı ), m/s"},
-        {f->KanalCapi, QAccessible::ComboBox, "D ( Kanal Çapı ), mm"},
-        {f->Sonuc, QAccessible::EditableText, "DEĞERLENDİRME"},
+        {ui.Sicaklik, QAccessible::EditableText, "T ( Sıcaklık ), ° C"},
+        {ui.HavaDebisi, QAccessible::EditableText, "Q (Hava Debisi), m³/h"},
+        {ui.HavaHizi, QAccessible::EditableText, "V ( Hava Hızı ), m/s"},
+        {ui.KanalCapi, QAccessible::ComboBox, "D ( Kanal Çapı ), mm"},
+        {ui.Sonuc, QAccessible::EditableText, "DEĞERLENDİRME"},
     };
     for (const auto& [alan, rol, ad] : alanlar) {
         QAccessibleInterface* a = Erisim(alan);
@@ -428,19 +428,19 @@ TEST_F(MasaustuTest, EveryControlHasAnAccessibleNameAndRole)
     }
 
     // The cells after a calculation.
-    f->HavaDebisi->setText("1000");
-    f->KanalCapi->setEditText("200");
+    ui.HavaDebisi->setText("1000");
+    ui.KanalCapi->setEditText("200");
     f->suiButton1Click();
-    QAccessibleInterface* t = Erisim(f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::Teorik, 1))]);
+    QAccessibleInterface* t = Erisim(ui.Hucreler[static_cast<std::size_t>(HucreAt(Sutun::Teorik, 1))]);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->role(), QAccessible::Cell);
     EXPECT_EQ(t->text(QAccessible::Name), U("SICAKLIK (°C), TEORİK DEĞER"));
     EXPECT_EQ(t->text(QAccessible::Value), "20");
-    QAccessibleInterface* d = Erisim(f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::UygunUst, 9))]);
+    QAccessibleInterface* d = Erisim(ui.Hucreler[static_cast<std::size_t>(HucreAt(Sutun::UygunUst, 9))]);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->text(QAccessible::Name), U("U PARÇASI (Pa), UYGUN ÜST DEĞER"));
     EXPECT_EQ(d->text(QAccessible::Value),
-              f->Hucreler[static_cast<std::size_t>(HucreAt(Sutun::UygunUst, 9))]->text());
+              ui.Hucreler[static_cast<std::size_t>(HucreAt(Sutun::UygunUst, 9))]->text());
 
     // Nothing in the window that a user can reach is left nameless.
     for (QWidget* w : f->findChildren<QWidget*>()) {
@@ -456,10 +456,10 @@ TEST_F(MasaustuTest, EveryControlHasAnAccessibleNameAndRole)
     }
 
     // Pressed through the screen reader, a product button selects its product.
-    QAccessibleInterface* vovorezi = Erisim(f->UrunDugmeleri[11]);
+    QAccessibleInterface* vovorezi = Erisim(ui.UrunDugmeleri[11]);
     ASSERT_NE(vovorezi->actionInterface(), nullptr);
     vovorezi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(f->Label11->text(), U(UrunTablosu[11].Baslik));
+    EXPECT_EQ(ui.Label11->text(), U(UrunTablosu[11].Baslik));
 }
 
 // The report's preview in Turkish: Qt's tooltips translated, the zoom read as

@@ -6,6 +6,7 @@
 // ORVA_MAYMUN_TOHUM sets the seed, ORVA_MAYMUN_OLAY the number of events;
 // ORVA_MAYMUN_IZ=1 prints every event to stderr (to follow a crash).
 
+#include "tests/calculator/HesapKontrolleri.h"
 #include "tests/KayitciIleti.h"
 #include "tests/Maymun.h"
 #include "calculator/Baslangic.h"
@@ -103,10 +104,11 @@ protected:
         eski_ = ileti::GostericiAta(&kayit);
         orva = OrvaKur();
         f = orva.Form1.get();
-        f->programKlasoru = bos_.path();
+        ui = HesapKontrolleri(f);
+        f->setProgramKlasoru(bos_.path());
         f->show();
         QApplication::setActiveWindow(f);
-        f->Sicaklik->setFocus();
+        ui.Sicaklik->setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();
         iz_ = qEnvironmentVariableIntValue("ORVA_MAYMUN_IZ") != 0;
@@ -143,7 +145,7 @@ protected:
         return s.toStdString();
     }
 
-    QComboBox* Liste() const { return f->KanalCapi; }
+    QComboBox* Liste() const { return ui.KanalCapi; }
     bool ListeAcik() const { return Liste()->view()->isVisible(); }
     QPrintPreviewDialog* Onizleme() const { return orva.Form3 ? orva.Form3->onizleme() : nullptr; }
 
@@ -157,7 +159,7 @@ protected:
         QWidget* w = QApplication::focusWidget();
         if (w == nullptr || w->window() != f) {
             QApplication::setActiveWindow(f);
-            QWidget* alanlar[] = {f->Sicaklik, f->HavaDebisi, f->HavaHizi, f->Sonuc};
+            QWidget* alanlar[] = {ui.Sicaklik, ui.HavaDebisi, ui.HavaHizi, ui.Sonuc};
             Sec(alanlar)->setFocus(Qt::MouseFocusReason);
             w = QApplication::focusWidget();
         }
@@ -270,7 +272,7 @@ protected:
 
     void SayiYaz()
     {
-        QWidget* alanlar[] = {f->Sicaklik, f->HavaDebisi, f->HavaHizi, f->KanalCapi};
+        QWidget* alanlar[] = {ui.Sicaklik, ui.HavaDebisi, ui.HavaHizi, ui.KanalCapi};
         QWidget* alan = Sec(alanlar);
         const QString s = RastgeleSayi();
         Kaydet(QStringLiteral("types %1 into %2").arg(s, alan->objectName()));
@@ -333,29 +335,29 @@ protected:
             Yapistir();
         } else if (z < 660) {
             Kaydet("HESAPLA");
-            OrtasinaTikla(f->suiButton1);
+            OrtasinaTikla(ui.suiButton1);
         } else if (z < 685) {
             Kaydet("YENİ");
-            OrtasinaTikla(f->suiButton2);
+            OrtasinaTikla(ui.suiButton2);
         } else if (z < 690) {
             Kaydet("YAZDIR");
-            OrtasinaTikla(f->suiButton4);
+            OrtasinaTikla(ui.suiButton4);
         } else if (z < 700) {
             Kaydet("KATALOG");
-            OrtasinaTikla(f->suiButton3);
+            OrtasinaTikla(ui.suiButton3);
         } else if (z < 760) {
             const int u = Zar(kUrunSayisi);
             Kaydet(QStringLiteral("product %1").arg(UrunTablosu[static_cast<std::size_t>(u)].Ad));
-            Tikla(f->UrunDugmeleri[static_cast<std::size_t>(u)]);
+            Tikla(ui.UrunDugmeleri[static_cast<std::size_t>(u)]);
         } else if (z < 820) {
             ListedenSec();
         } else if (z < 870) {
-            QWidget* alanlar[] = {f->Sicaklik, f->HavaDebisi, f->HavaHizi, f->KanalCapi, f->Sonuc};
+            QWidget* alanlar[] = {ui.Sicaklik, ui.HavaDebisi, ui.HavaHizi, ui.KanalCapi, ui.Sonuc};
             QWidget* w = Sec(alanlar);
             Kaydet("clicks " + w->objectName());
             Tikla(w);
         } else if (z < 890) {
-            QLabel* h = f->Hucreler[static_cast<std::size_t>(Zar(kHucreSayisi))];
+            QLabel* h = ui.Hucreler[static_cast<std::size_t>(Zar(kHucreSayisi))];
             Kaydet("clicks cell " + h->objectName());
             Tikla(h);
         } else if (z < 960 || z >= 990) {
@@ -385,8 +387,8 @@ protected:
             const QString& m = kayit.hatalar[bakilan_];
             if (iz_)
                 std::fprintf(stderr, "maymun %d: error %s\n", sira_, m.left(120).toLocal8Bit().constData());
-            if (!BeklenenHata(m, {f->Sicaklik->text(), f->HavaDebisi->text(), f->HavaHizi->text(),
-                                  f->KanalCapi->currentText()}))
+            if (!BeklenenHata(m, {ui.Sicaklik->text(), ui.HavaDebisi->text(), ui.HavaHizi->text(),
+                                  ui.KanalCapi->currentText()}))
                 ADD_FAILURE() << "unexpected error \"" << m.left(300).toStdString() << "\"\nlast events:\n"
                               << Gecmis();
         }
@@ -414,25 +416,25 @@ protected:
         ASSERT_TRUE(f->isVisible());
         HatalariDenetle();
 
-        QTest::mouseClick(f->suiButton2, Qt::LeftButton);
+        QTest::mouseClick(ui.suiButton2, Qt::LeftButton);
         EXPECT_FALSE(f->motor().HizGirildi() || f->motor().DebiGirildi() || f->motor().CapGirildi())
             << Gecmis();
-        f->HavaDebisi->setFocus();
+        ui.HavaDebisi->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), "1000");
-        f->KanalCapi->setFocus();
+        ui.KanalCapi->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), "200");
-        QTest::mouseClick(f->suiButton1, Qt::LeftButton);
+        QTest::mouseClick(ui.suiButton1, Qt::LeftButton);
         QApplication::processEvents();
 
         const bool virgul = f->ondalikAyirici() == ',';
         EXPECT_EQ(kayit.hatalar.mid(bakilan_), QStringList()) << "last events:\n" << Gecmis();
         EXPECT_EQ(kayit.bildirimler, QStringList()) << "last events:\n" << Gecmis();
-        EXPECT_EQ(f->HavaHizi->text(), virgul ? "8,84194128288307" : "8.84194128288307") << Gecmis();
-        EXPECT_EQ(f->KanalCapi->currentText(), virgul ? "200,00" : "200.00");
-        EXPECT_EQ(f->Hucreler[static_cast<std::size_t>(Hucre::Te1)]->text(), "20");
-        EXPECT_EQ(f->Hucreler[static_cast<std::size_t>(Hucre::Te3)]->text(), virgul ? "8,84" : "8.84");
-        EXPECT_FALSE(f->Hucreler[static_cast<std::size_t>(Hucre::Te5)]->text().isEmpty());
-        EXPECT_FALSE(f->Sonuc->toPlainText().isEmpty());
+        EXPECT_EQ(ui.HavaHizi->text(), virgul ? "8,84194128288307" : "8.84194128288307") << Gecmis();
+        EXPECT_EQ(ui.KanalCapi->currentText(), virgul ? "200,00" : "200.00");
+        EXPECT_EQ(ui.Hucreler[static_cast<std::size_t>(Hucre::Te1)]->text(), "20");
+        EXPECT_EQ(ui.Hucreler[static_cast<std::size_t>(Hucre::Te3)]->text(), virgul ? "8,84" : "8.84");
+        EXPECT_FALSE(ui.Hucreler[static_cast<std::size_t>(Hucre::Te5)]->text().isEmpty());
+        EXPECT_FALSE(ui.Sonuc->toPlainText().isEmpty());
         EXPECT_TRUE(f->motor().DebiGirildi() && f->motor().CapGirildi() && !f->motor().HizGirildi());
         bakilan_ = kayit.hatalar.size();
     }
@@ -444,6 +446,7 @@ protected:
     QTemporaryDir bos_;
     Orva orva;
     TForm1* f = nullptr;
+    HesapKontrolleri ui; // f's controls
 
     ModalGozcu gozcu_;
     std::mt19937_64 rng_;

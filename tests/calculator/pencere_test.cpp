@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         HesapPenceresiTesti::SetUp();
-        f->Sicaklik->setFocus();
+        ui.Sicaklik->setFocus();
         QApplication::processEvents();
     }
 
@@ -58,13 +58,13 @@ protected:
     {
         QTest::keyClick(QApplication::focusWidget(), tus, ek);
     }
-    QString H(Hucre h) const { return f->Hucreler[static_cast<std::size_t>(h)]->text(); }
+    QString H(Hucre h) const { return ui.Hucreler[static_cast<std::size_t>(h)]->text(); }
     bool TablolarBos() const
     {
-        for (QLabel* h : f->Hucreler)
+        for (QLabel* h : ui.Hucreler)
             if (!h->text().isEmpty())
                 return false;
-        return f->Sonuc->toPlainText().isEmpty();
+        return ui.Sonuc->toPlainText().isEmpty();
     }
 };
 
@@ -72,18 +72,18 @@ protected:
 
 TEST_F(PencereTest, StartsWithZedazirSelectedAndEverythingCleared)
 {
-    EXPECT_EQ(f->Label11->text(), U("ZEDAZIR.70 İZOLESİZ ALÜMİNYUM FLEXIBLE HAVA KANALI"));
-    EXPECT_EQ(f->Sicaklik->text(), "20");
-    EXPECT_TRUE(f->HavaDebisi->text().isEmpty() && f->HavaHizi->text().isEmpty());
-    EXPECT_TRUE(f->KanalCapi->currentText().isEmpty());
-    EXPECT_FALSE(f->KanalCapi->isEnabled());
+    EXPECT_EQ(ui.Label11->text(), U("ZEDAZIR.70 İZOLESİZ ALÜMİNYUM FLEXIBLE HAVA KANALI"));
+    EXPECT_EQ(ui.Sicaklik->text(), "20");
+    EXPECT_TRUE(ui.HavaDebisi->text().isEmpty() && ui.HavaHizi->text().isEmpty());
+    EXPECT_TRUE(ui.KanalCapi->currentText().isEmpty());
+    EXPECT_FALSE(ui.KanalCapi->isEnabled());
     EXPECT_EQ(Caplar().size(), 25);
     EXPECT_EQ(Caplar().front(), "52");
     EXPECT_TRUE(TablolarBos());
     EXPECT_EQ(f->motor().UrunKodu(), 1.0L);
     EXPECT_EQ(f->motor().UrunKatsayisi(), 1.0L);
     EXPECT_FALSE(f->motor().HizGirildi() || f->motor().DebiGirildi() || f->motor().CapGirildi());
-    EXPECT_FALSE(f->Image1->pixmap().isNull());
+    EXPECT_FALSE(ui.Image1->pixmap().isNull());
     EXPECT_EQ(Odak(), "Sicaklik");
     EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
     EXPECT_EQ(QApplication::applicationDisplayName(), U(metin::kUygulamaBasligi));
@@ -95,12 +95,12 @@ TEST_F(PencereTest, EveryProductButtonSelectsItsRow)
 {
     for (int i = 0; i < kUrunSayisi; ++i) {
         const Urun& u = UrunTablosu[static_cast<std::size_t>(i)];
-        TImgBtn* dugme = f->UrunDugmeleri[static_cast<std::size_t>(i)];
-        f->HavaDebisi->setText("5");
+        TImgBtn* dugme = ui.UrunDugmeleri[static_cast<std::size_t>(i)];
+        ui.HavaDebisi->setText("5");
         EXPECT_EQ(dugme->objectName(), u.Dugme);
         EXPECT_EQ(dugme->toolTip(), U(u.Ad));
         Tikla(dugme);
-        EXPECT_EQ(f->Label11->text(), U(u.Baslik)) << u.Ad;
+        EXPECT_EQ(ui.Label11->text(), U(u.Baslik)) << u.Ad;
         EXPECT_EQ(f->motor().UrunKodu(), u.UrunKodu);
         EXPECT_EQ(f->motor().UrunKatsayisi(), u.UrunKatsayisi);
         EXPECT_EQ(Caplar(), [&] {
@@ -109,15 +109,15 @@ TEST_F(PencereTest, EveryProductButtonSelectsItsRow)
                 l << QString::fromStdString(c);
             return l;
         }()) << u.Ad;
-        EXPECT_TRUE(f->HavaDebisi->text().isEmpty());
-        EXPECT_FALSE(f->KanalCapi->isEnabled());
+        EXPECT_TRUE(ui.HavaDebisi->text().isEmpty());
+        EXPECT_FALSE(ui.KanalCapi->isEnabled());
 
         // Its temperature range: one degree past the top is refused with its message.
-        f->Sicaklik->setText(QString::number(u.EnYuksekSicaklik + 1));
-        f->HavaDebisi->setText("1000");
-        f->HavaHizi->setText("5");
+        ui.Sicaklik->setText(QString::number(u.EnYuksekSicaklik + 1));
+        ui.HavaDebisi->setText("1000");
+        ui.HavaHizi->setText("5");
         kayit.bildirimler.clear();
-        Tikla(f->suiButton1);
+        Tikla(ui.suiButton1);
         EXPECT_EQ(kayit.bildirimler, QStringList{U(SicaklikMesaji(u.UrunKodu).c_str())}) << u.Ad;
     }
     EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join("\n").toStdString();
@@ -142,7 +142,7 @@ TEST_F(PencereTest, ProductAndCommandButtonsShowTheirOverAndPressedFaces)
         return w->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
     for (int i : {0, 10}) {
-        TImgBtn* b = f->UrunDugmeleri[static_cast<std::size_t>(i)];
+        TImgBtn* b = ui.UrunDugmeleri[static_cast<std::size_t>(i)];
         const QString ad = U(UrunTablosu[static_cast<std::size_t>(i)].Ad).trimmed();
         QEnterEvent gir(QPointF(5, 5), QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)));
         QCoreApplication::sendEvent(b, &gir);
@@ -151,10 +151,10 @@ TEST_F(PencereTest, ProductAndCommandButtonsShowTheirOverAndPressedFaces)
         QCoreApplication::sendEvent(b, &cik);
         EXPECT_EQ(ekran(b), resim(b, cizim::UrunDugmesi(ad, false))) << i;
     }
-    const std::pair<KomutDugmesi*, cizim::Komut> komutlar[] = {{f->suiButton1, cizim::Komut::Hesapla},
-                                                               {f->suiButton2, cizim::Komut::Yeni},
-                                                               {f->suiButton4, cizim::Komut::Yazdir},
-                                                               {f->suiButton3, cizim::Komut::Katalog}};
+    const std::pair<KomutDugmesi*, cizim::Komut> komutlar[] = {{ui.suiButton1, cizim::Komut::Hesapla},
+                                                               {ui.suiButton2, cizim::Komut::Yeni},
+                                                               {ui.suiButton4, cizim::Komut::Yazdir},
+                                                               {ui.suiButton3, cizim::Komut::Katalog}};
     for (const auto& [d, komut] : komutlar) {
         EXPECT_EQ(ekran(d), resim(d, cizim::KomutYuzu(komut, false))) << d->objectName().toStdString();
         d->setDown(true);
@@ -165,23 +165,23 @@ TEST_F(PencereTest, ProductAndCommandButtonsShowTheirOverAndPressedFaces)
 
 TEST_F(PencereTest, ACalculationTypedAndRun)
 {
-    Yaz(f->HavaDebisi, "1000");
-    EXPECT_TRUE(f->KanalCapi->isEnabled());
-    Yaz(f->KanalCapi, "200");
-    Tikla(f->suiButton1);
+    Yaz(ui.HavaDebisi, "1000");
+    EXPECT_TRUE(ui.KanalCapi->isEnabled());
+    Yaz(ui.KanalCapi, "200");
+    Tikla(ui.suiButton1);
     ASSERT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join("\n").toStdString();
     EXPECT_TRUE(kayit.bildirimler.isEmpty());
 
     const char sep = f->ondalikAyirici();
     const QString v = sep == ',' ? "8,84194128288307" : "8.84194128288307";
-    EXPECT_EQ(f->HavaHizi->text(), v);
-    EXPECT_EQ(f->KanalCapi->currentText(), sep == ',' ? "200,00" : "200.00");
+    EXPECT_EQ(ui.HavaHizi->text(), v);
+    EXPECT_EQ(ui.KanalCapi->currentText(), sep == ',' ? "200,00" : "200.00");
     EXPECT_EQ(H(Hucre::Te1), "20");
     EXPECT_EQ(H(Hucre::Te3), sep == ',' ? "8,84" : "8.84");
     EXPECT_FALSE(H(Hucre::Te5).isEmpty());
     EXPECT_FALSE(H(Hucre::Ua4).isEmpty());
     EXPECT_FALSE(H(Hucre::Uu4).isEmpty());
-    const QStringList satirlar = f->Sonuc->toPlainText().split('\n');
+    const QStringList satirlar = ui.Sonuc->toPlainText().split('\n');
     ASSERT_EQ(satirlar.size(), 3);
     EXPECT_EQ(satirlar[0], U(mesaj::kBantDisiIlk));
     EXPECT_EQ(satirlar[1], "");
@@ -189,10 +189,10 @@ TEST_F(PencereTest, ACalculationTypedAndRun)
     EXPECT_TRUE(f->motor().DebiGirildi() && f->motor().CapGirildi() && !f->motor().HizGirildi());
 
     // The scroll request runs after the handler: the memo shows its first line.
-    f->Sonuc->verticalScrollBar()->setValue(f->Sonuc->verticalScrollBar()->maximum());
-    Tikla(f->suiButton1);
+    ui.Sonuc->verticalScrollBar()->setValue(ui.Sonuc->verticalScrollBar()->maximum());
+    Tikla(ui.suiButton1);
     QApplication::processEvents();
-    EXPECT_EQ(f->Sonuc->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(ui.Sonuc->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(PencereTest, ValidationNoticesThroughTheWindow)
@@ -206,17 +206,17 @@ TEST_F(PencereTest, ValidationNoticesThroughTheWindow)
         {"", "", "0", mesaj::kSifirdanBuyuk}, {"1000", "-5", "", mesaj::kSifirdanBuyuk},
     };
     for (const Durum& d : durumlar) {
-        f->HavaDebisi->setText(d.Q);
-        f->HavaHizi->setText(d.V);
-        f->KanalCapi->setEditText(d.D);
+        ui.HavaDebisi->setText(d.Q);
+        ui.HavaHizi->setText(d.V);
+        ui.KanalCapi->setEditText(d.D);
         kayit.bildirimler.clear();
-        Tikla(f->suiButton1);
+        Tikla(ui.suiButton1);
         EXPECT_EQ(kayit.bildirimler, QStringList{U(d.bildirim)}) << d.Q << "|" << d.V << "|" << d.D;
     }
     // A text that is not a number reaches the general error display, once.
-    f->HavaDebisi->setText("1,2,3");
-    f->HavaHizi->setText("5");
-    Tikla(f->suiButton1);
+    ui.HavaDebisi->setText("1,2,3");
+    ui.HavaHizi->setText("5");
+    Tikla(ui.suiButton1);
     EXPECT_EQ(kayit.hatalar, QStringList{"'1,2,3' is not a valid floating point value"});
     EXPECT_EQ(ileti::GenelHataMetni(kayit.hatalar[0]), "'1,2,3' is not a valid floating point value.");
 }
@@ -229,17 +229,17 @@ TEST_F(PencereTest, AStoppedRunKeepsItsEarlierWritesAndTheLastResults)
     const char sep = f->ondalikAyirici();
     auto S = [sep](QString s) { return sep == ',' ? s : s.replace(QLatin1Char(','), QLatin1Char('.')); };
     auto calistir = [&](const char* T, const char* Q, const char* V, const char* D) {
-        f->Sicaklik->setText(T);
-        f->HavaDebisi->setText(Q);
-        f->HavaHizi->setText(V);
-        f->KanalCapi->setEditText(S(D));
+        ui.Sicaklik->setText(T);
+        ui.HavaDebisi->setText(Q);
+        ui.HavaHizi->setText(V);
+        ui.KanalCapi->setEditText(S(D));
         kayit.bildirimler.clear();
         kayit.hatalar.clear();
-        Tikla(f->suiButton1);
+        Tikla(ui.suiButton1);
     };
     auto hucreler = [this] {
         QStringList l;
-        for (QLabel* h : f->Hucreler)
+        for (QLabel* h : ui.Hucreler)
             l << h->text();
         return l;
     };
@@ -248,7 +248,7 @@ TEST_F(PencereTest, AStoppedRunKeepsItsEarlierWritesAndTheLastResults)
     calistir("20", "1000", "", "200");
     ASSERT_TRUE(kayit.hatalar.isEmpty() && kayit.bildirimler.isEmpty());
     const QStringList ilk = hucreler();
-    const QString ilkSonuc = f->Sonuc->toPlainText();
+    const QString ilkSonuc = ui.Sonuc->toPlainText();
     ASSERT_FALSE(ilk[0].isEmpty() || ilk[9].isEmpty() || ilkSonuc.isEmpty());
     const QStringList teorik = ilk.mid(0, 9);
 
@@ -275,20 +275,20 @@ TEST_F(PencereTest, AStoppedRunKeepsItsEarlierWritesAndTheLastResults)
         calistir(d.T, d.Q, d.V, d.D);
         EXPECT_EQ(kayit.bildirimler, d.bildirim ? QStringList{U(d.bildirim)} : QStringList{});
         EXPECT_EQ(kayit.hatalar, d.hata ? QStringList{U(d.hata)} : QStringList{});
-        EXPECT_EQ(f->HavaDebisi->text(), d.Q2);
-        EXPECT_EQ(f->HavaHizi->text(), d.V2);
-        EXPECT_EQ(f->KanalCapi->currentText(), d.D2);
+        EXPECT_EQ(ui.HavaDebisi->text(), d.Q2);
+        EXPECT_EQ(ui.HavaHizi->text(), d.V2);
+        EXPECT_EQ(ui.KanalCapi->currentText(), d.D2);
         const QStringList h = hucreler();
         EXPECT_EQ(h.mid(0, 9), teorik);
         EXPECT_EQ(h.mid(9), bosUygun);
-        EXPECT_EQ(f->Sonuc->toPlainText(), ilkSonuc);
+        EXPECT_EQ(ui.Sonuc->toPlainText(), ilkSonuc);
     }
 }
 
 TEST_F(PencereTest, TheFilterPassesDigitsCommaAndMinusOnly)
 {
-    for (QLineEdit* alan : {f->Sicaklik, f->HavaDebisi, f->HavaHizi, f->KanalCapi->lineEdit()}) {
-        f->KanalCapi->setEnabled(true);
+    for (QLineEdit* alan : {ui.Sicaklik, ui.HavaDebisi, ui.HavaHizi, ui.KanalCapi->lineEdit()}) {
+        ui.KanalCapi->setEnabled(true);
         alan->clear();
         alan->setFocus();
         QTest::keyClicks(alan, "a-12E.+ ,5x");
@@ -335,102 +335,102 @@ TEST_F(PencereTest, EnterShiftEnterAndDownWalkTheWindow)
         Tus(d.tus, d.ek);
         EXPECT_EQ(Odak(), d.varis) << d.baslangic << " key " << d.tus << " modifiers " << d.ek;
     }
-    EXPECT_TRUE(f->Sonuc->toPlainText().isEmpty()) << "Enter adds no line to the memo";
+    EXPECT_TRUE(ui.Sonuc->toPlainText().isEmpty()) << "Enter adds no line to the memo";
 
-    QSignalSpy hesapla(f->suiButton1, &QAbstractButton::clicked);
-    QSignalSpy katalog(f->suiButton3, &QAbstractButton::clicked);
-    f->suiButton1->setFocus();
+    QSignalSpy hesapla(ui.suiButton1, &QAbstractButton::clicked);
+    QSignalSpy katalog(ui.suiButton3, &QAbstractButton::clicked);
+    ui.suiButton1->setFocus();
     Tus(Qt::Key_Return);
-    f->suiButton3->setFocus();
+    ui.suiButton3->setFocus();
     Tus(Qt::Key_Return);
     EXPECT_EQ(hesapla.count(), 0);
     EXPECT_EQ(katalog.count(), 0);
-    f->suiButton1->setFocus();
+    ui.suiButton1->setFocus();
     Tus(Qt::Key_Space);
     EXPECT_EQ(hesapla.count(), 1);
 
     // One character in the velocity opens the diameter field, and the walk stops there.
-    Yaz(f->HavaHizi, "5");
+    Yaz(ui.HavaHizi, "5");
     Tus(Qt::Key_Return);
     Tus(Qt::Key_Return);
     Tus(Qt::Key_Return);
     EXPECT_EQ(Odak(), "KanalCapi");
-    f->KanalCapi->setEditText("160");
+    ui.KanalCapi->setEditText("160");
     Tus(Qt::Key_Down);
     EXPECT_EQ(Odak(), "Sonuc");
-    EXPECT_EQ(f->KanalCapi->currentText(), "160");
+    EXPECT_EQ(ui.KanalCapi->currentText(), "160");
 }
 
 TEST_F(PencereTest, DownAndEnterLeaveTheOpenDiameterList)
 {
-    f->HavaHizi->setText("5");
-    f->KanalCapi->setFocus();
-    f->KanalCapi->setEditText("160");
-    f->KanalCapi->showPopup();
+    ui.HavaHizi->setText("5");
+    ui.KanalCapi->setFocus();
+    ui.KanalCapi->setEditText("160");
+    ui.KanalCapi->showPopup();
     QApplication::processEvents();
-    ASSERT_TRUE(f->KanalCapi->view()->isVisible());
-    QTest::keyClick(f->KanalCapi->view(), Qt::Key_Down);
-    EXPECT_FALSE(f->KanalCapi->view()->isVisible());
+    ASSERT_TRUE(ui.KanalCapi->view()->isVisible());
+    QTest::keyClick(ui.KanalCapi->view(), Qt::Key_Down);
+    EXPECT_FALSE(ui.KanalCapi->view()->isVisible());
     EXPECT_EQ(Odak(), "Sonuc");
-    EXPECT_EQ(f->KanalCapi->currentText(), "160");
+    EXPECT_EQ(ui.KanalCapi->currentText(), "160");
 }
 
 TEST_F(PencereTest, AnEmptyTemperatureIsRefusedOnLeaving)
 {
-    f->Sicaklik->clear();
+    ui.Sicaklik->clear();
     Tus(Qt::Key_Return);
     EXPECT_EQ(kayit.bildirimler, QStringList{U(metin::kSicaklikGiriniz)});
     EXPECT_EQ(Odak(), "Sicaklik");
-    EXPECT_EQ(f->Sicaklik->text(), "20");
+    EXPECT_EQ(ui.Sicaklik->text(), "20");
 
     // "-" passes here; the calculation meets it.
     kayit.bildirimler.clear();
-    f->Sicaklik->setText("-");
+    ui.Sicaklik->setText("-");
     Tus(Qt::Key_Return);
     EXPECT_TRUE(kayit.bildirimler.isEmpty());
 
     // A product button takes no focus: no notice, and the selection sets 20.
-    f->Sicaklik->setFocus();
-    f->Sicaklik->clear();
-    Tikla(f->UrunDugmeleri[3]);
+    ui.Sicaklik->setFocus();
+    ui.Sicaklik->clear();
+    Tikla(ui.UrunDugmeleri[3]);
     EXPECT_TRUE(kayit.bildirimler.isEmpty());
-    EXPECT_EQ(f->Sicaklik->text(), "20");
+    EXPECT_EQ(ui.Sicaklik->text(), "20");
 }
 
 TEST_F(PencereTest, LeavingTheDiameterFieldRecordsWhetherItHoldsText)
 {
-    f->HavaDebisi->setText("1000");
-    f->KanalCapi->setFocus();
-    f->KanalCapi->setEditText("200");
+    ui.HavaDebisi->setText("1000");
+    ui.KanalCapi->setFocus();
+    ui.KanalCapi->setEditText("200");
     Tus(Qt::Key_Tab);
     EXPECT_TRUE(f->motor().CapGirildi());
-    f->KanalCapi->setFocus();
-    f->KanalCapi->setEditText("");
+    ui.KanalCapi->setFocus();
+    ui.KanalCapi->setEditText("");
     Tus(Qt::Key_Tab);
     EXPECT_FALSE(f->motor().CapGirildi());
 }
 
 TEST_F(PencereTest, SilAndYeni)
 {
-    f->HavaDebisi->setText("1000");
-    f->KanalCapi->setEditText("200");
-    Tikla(f->suiButton1);
+    ui.HavaDebisi->setText("1000");
+    ui.KanalCapi->setEditText("200");
+    Tikla(ui.suiButton1);
     ASSERT_FALSE(H(Hucre::Te5).isEmpty());
-    f->Sonuc->appendPlainText("not");
+    ui.Sonuc->appendPlainText("not");
 
     f->sil();
-    EXPECT_EQ(f->Sicaklik->text(), "20");
-    EXPECT_TRUE(f->HavaDebisi->text().isEmpty() && f->HavaHizi->text().isEmpty());
-    EXPECT_TRUE(f->KanalCapi->currentText().isEmpty());
-    EXPECT_FALSE(f->KanalCapi->isEnabled());
+    EXPECT_EQ(ui.Sicaklik->text(), "20");
+    EXPECT_TRUE(ui.HavaDebisi->text().isEmpty() && ui.HavaHizi->text().isEmpty());
+    EXPECT_TRUE(ui.KanalCapi->currentText().isEmpty());
+    EXPECT_FALSE(ui.KanalCapi->isEnabled());
     EXPECT_TRUE(TablolarBos());
     EXPECT_EQ(Caplar().size(), 25) << "the list is not the field";
     EXPECT_TRUE(f->motor().DebiGirildi()) << "sil keeps the flags";
 
-    f->HavaHizi->setText("3");
-    Tikla(f->suiButton2);
+    ui.HavaHizi->setText("3");
+    Tikla(ui.suiButton2);
     EXPECT_FALSE(f->motor().HizGirildi() || f->motor().DebiGirildi() || f->motor().CapGirildi());
-    EXPECT_FALSE(f->KanalCapi->isEnabled());
+    EXPECT_FALSE(ui.KanalCapi->isEnabled());
     EXPECT_TRUE(TablolarBos());
 }
 
@@ -456,11 +456,11 @@ TEST_F(PencereTest, ControlsStandWhereTheLayoutPutsThem)
         const QRect kutu(w->mapTo(f, QPoint(0, 0)), w->size());
         EXPECT_EQ(kutu, y.kutu) << y.ad;
     }
-    EXPECT_EQ(f->Image1->geometry(), QRect(1, 1, 554, 250));
-    EXPECT_TRUE(f->Image1->hasScaledContents());
+    EXPECT_EQ(ui.Image1->geometry(), QRect(1, 1, 554, 250));
+    EXPECT_TRUE(ui.Image1->hasScaledContents());
     EXPECT_EQ(f->size(), QSize(842, 650));
     EXPECT_TRUE(f->windowFlags() & Qt::FramelessWindowHint);
-    for (TImgBtn* b : f->UrunDugmeleri) {
+    for (TImgBtn* b : ui.UrunDugmeleri) {
         EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
     }
@@ -478,14 +478,15 @@ TEST(PencereBaslangicTest, AMissingPictureLeavesTheWindowUncleared)
         orva.Form1->show();
         QApplication::processEvents();
         TForm1* f = orva.Form1.get();
+        const HesapKontrolleri ui(f);
         EXPECT_EQ(kayit.hatalar, QStringList{"Cannot open file \"imaj\\zedazir.jpg\". File not found"});
         EXPECT_EQ(ileti::GenelHataMetni(kayit.hatalar.value(0)),
                   "Cannot open file \"imaj\\zedazir.jpg\". File not found.");
-        EXPECT_EQ(f->Label11->text(), U(kBaslangicBasligi));
-        EXPECT_TRUE(f->Sicaklik->text().isEmpty());
-        EXPECT_TRUE(f->KanalCapi->isEnabled());
-        EXPECT_EQ(f->Hucreler[0]->text(), "0000000000000");
-        EXPECT_EQ(f->KanalCapi->count(), 25);
+        EXPECT_EQ(ui.Label11->text(), U(kBaslangicBasligi));
+        EXPECT_TRUE(ui.Sicaklik->text().isEmpty());
+        EXPECT_TRUE(ui.KanalCapi->isEnabled());
+        EXPECT_EQ(ui.Hucreler[0]->text(), "0000000000000");
+        EXPECT_EQ(ui.KanalCapi->count(), 25);
         EXPECT_TRUE(f->isVisible());
     }
     ileti::GostericiAta(eski);
@@ -502,9 +503,9 @@ TEST_F(PencereTest, KatalogStartsTheCatalogueDetachedOrNothing)
     betik.close();
     betik.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    f->programKlasoru = klasor.path();
-    Tikla(f->suiButton3);
-    Tikla(f->suiButton3);
+    f->setProgramKlasoru(klasor.path());
+    Tikla(ui.suiButton3);
+    Tikla(ui.suiButton3);
     for (int i = 0; i < 100; ++i) {
         QFile okunan(isaret);
         if (okunan.open(QIODevice::ReadOnly) && okunan.readAll() == "0\n0\n")
@@ -517,10 +518,10 @@ TEST_F(PencereTest, KatalogStartsTheCatalogueDetachedOrNothing)
 
     // Nowhere to be found: nothing is shown.
     QTemporaryDir bos;
-    f->programKlasoru = bos.path();
+    f->setProgramKlasoru(bos.path());
     const QByteArray yol = qgetenv("PATH");
     qputenv("PATH", bos.path().toUtf8());
-    Tikla(f->suiButton3);
+    Tikla(ui.suiButton3);
     qputenv("PATH", yol);
     EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
 #else

@@ -312,21 +312,21 @@ protected:
 
     void Hesapla(const char* q, const char* v, const char* d)
     {
-        f->HavaDebisi->setText(U(q));
-        f->HavaHizi->setText(U(v));
-        f->KanalCapi->setEditText(U(d));
-        QTest::mouseClick(f->suiButton1, Qt::LeftButton);
+        ui.HavaDebisi->setText(U(q));
+        ui.HavaHizi->setText(U(v));
+        ui.KanalCapi->setEditText(U(d));
+        QTest::mouseClick(ui.suiButton1, Qt::LeftButton);
     }
     // YAZDIR, then the preview is closed again.
     void Yazdir()
     {
-        QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+        QTest::mouseClick(ui.suiButton4, Qt::LeftButton);
         if (r->onizleme())
             r->onizleme()->close();
     }
     QString Hucre(Sutun s, int satir) const
     {
-        return f->Hucreler[static_cast<std::size_t>(HucreAt(s, satir))]->text();
+        return ui.Hucreler[static_cast<std::size_t>(HucreAt(s, satir))]->text();
     }
     // The page written to a PDF file and read back.
     Pdf PdfSayfasi(const QString& ad = QStringLiteral("rapor.pdf"))
@@ -375,28 +375,28 @@ TEST_F(RaporTest, YazdirCopiesTheInputsByTheFlagsAndTheCellsByTheirColumns)
          true},
         {"... and the diameter field visited since",
          [&] {
-             f->KanalCapi->setFocus();
-             QTest::keyClick(f->KanalCapi, Qt::Key_Tab);
+             ui.KanalCapi->setFocus();
+             QTest::keyClick(ui.KanalCapi, Qt::Key_Tab);
          },
          "20 ", "1000 ", "5 ", ayirici("265,96 "), true, true},
         {"fields edited after the run print as they read now",
          [&] {
-             f->Sicaklik->setText("35");
-             f->HavaDebisi->setText("1200");
+             ui.Sicaklik->setText("35");
+             ui.HavaDebisi->setText("1200");
          },
          "35 ", "1200 ", "5 ", ayirici("265,96 "), true, true},
         {"both searches found one diameter: kept in the lower column only",
          [&] {
-             f->Sicaklik->setText("20");
+             ui.Sicaklik->setText("20");
              Hesapla("10", "", "52");
          },
          "20 ", "10 ", "? ", ayirici("52,00 "), true, false},
         {"no suitable diameter", [&] { Hesapla("5", "", "52"); }, "20 ", "5 ", "? ", ayirici("52,00 "), false,
          false},
         {"another product after the run: the flags stay, the fields are empty",
-         [&] { QTest::mouseClick(f->UrunDugmeleri[6], Qt::LeftButton); }, "20 ", " ", "? ", " ", false,
+         [&] { QTest::mouseClick(ui.UrunDugmeleri[6], Qt::LeftButton); }, "20 ", " ", "? ", " ", false,
          false},
-        {"YENİ", [&] { QTest::mouseClick(f->suiButton2, Qt::LeftButton); }, "20 ", "? ", "? ", "? ", false,
+        {"YENİ", [&] { QTest::mouseClick(ui.suiButton2, Qt::LeftButton); }, "20 ", "? ", "? ", "? ", false,
          false},
     };
     for (const Durum& d : durumlar) {
@@ -404,16 +404,16 @@ TEST_F(RaporTest, YazdirCopiesTheInputsByTheFlagsAndTheCellsByTheirColumns)
         d.hazirla();
         Yazdir();
         EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join('\n').toStdString();
-        EXPECT_EQ(r->Sicaklik, d.T);
-        EXPECT_EQ(r->Havadebisi, d.Q);
-        EXPECT_EQ(r->Havahizi, d.V);
-        EXPECT_EQ(r->KanlaCapi, d.D);
+        EXPECT_EQ(r->degerler().Sicaklik, d.T);
+        EXPECT_EQ(r->degerler().Havadebisi, d.Q);
+        EXPECT_EQ(r->degerler().Havahizi, d.V);
+        EXPECT_EQ(r->degerler().KanlaCapi, d.D);
         const auto pencere = PencereSutunlari();
-        EXPECT_EQ(r->te, pencere[0]);
-        EXPECT_EQ(r->Ua, d.uygunAltDolu ? pencere[1] : kBosSutun);
-        EXPECT_EQ(r->Uu, d.uygunUstDolu ? pencere[2] : kBosSutun);
-        EXPECT_EQ(r->QRMemo1, f->Sonuc->toPlainText());
-        EXPECT_EQ(r->Image1, f->Image1->resim());
+        EXPECT_EQ(r->degerler().te, pencere[0]);
+        EXPECT_EQ(r->degerler().Ua, d.uygunAltDolu ? pencere[1] : kBosSutun);
+        EXPECT_EQ(r->degerler().Uu, d.uygunUstDolu ? pencere[2] : kBosSutun);
+        EXPECT_EQ(r->degerler().QRMemo1, ui.Sonuc->toPlainText());
+        EXPECT_EQ(r->degerler().Image1, ui.Image1->resim());
     }
 }
 
@@ -427,24 +427,24 @@ TEST_F(RaporTest, ASuitableColumnPrintsOnlyWithItsRowFiveAndEveryYazdirOverwrite
     elle.HucreYaz(Hucre::Uu5, "1,23");
     elle.HucreYaz(Hucre::Uu1, "x");
     f->Goster(elle);
-    f->Sonuc->setPlainText(U("  Müşteri:  ABC\n\nsatır 3 "));
+    ui.Sonuc->setPlainText(U("  Müşteri:  ABC\n\nsatır 3 "));
     Yazdir();
-    EXPECT_EQ(r->Ua, kBosSutun);
-    EXPECT_EQ(r->Uu[0], " x ");
-    EXPECT_EQ(r->Uu[4], " 1,23 ");
-    EXPECT_EQ(r->Uu[1], "  ");
-    EXPECT_EQ(r->QRMemo1, U("  Müşteri:  ABC\n\nsatır 3 "));
-    const QImage zedazir = r->Image1;
+    EXPECT_EQ(r->degerler().Ua, kBosSutun);
+    EXPECT_EQ(r->degerler().Uu[0], " x ");
+    EXPECT_EQ(r->degerler().Uu[4], " 1,23 ");
+    EXPECT_EQ(r->degerler().Uu[1], "  ");
+    EXPECT_EQ(r->degerler().QRMemo1, U("  Müşteri:  ABC\n\nsatır 3 "));
+    const QImage zedazir = r->degerler().Image1;
 
     // The page keeps its values until the next YAZDIR, which overwrites them all.
-    QTest::mouseClick(f->UrunDugmeleri[11], Qt::LeftButton);
-    EXPECT_EQ(r->Uu[0], " x ");
-    EXPECT_EQ(r->Image1, zedazir);
+    QTest::mouseClick(ui.UrunDugmeleri[11], Qt::LeftButton);
+    EXPECT_EQ(r->degerler().Uu[0], " x ");
+    EXPECT_EQ(r->degerler().Image1, zedazir);
     Yazdir();
-    EXPECT_EQ(r->Uu, kBosSutun);
-    EXPECT_EQ(r->QRMemo1, "");
-    EXPECT_NE(r->Image1, zedazir);
-    EXPECT_EQ(r->Image1, f->Image1->resim());
+    EXPECT_EQ(r->degerler().Uu, kBosSutun);
+    EXPECT_EQ(r->degerler().QRMemo1, "");
+    EXPECT_NE(r->degerler().Image1, zedazir);
+    EXPECT_EQ(r->degerler().Image1, ui.Image1->resim());
 }
 
 // --- The page, read back from the PDF file ---
@@ -467,7 +467,7 @@ TEST_F(RaporTest, EveryTextStandsInItsPlaceOnOneA4Page)
     Yazdir();
     pdf = PdfSayfasi();
     EXPECT_EQ(pdf.sayfaSayisi, 1);
-    SayfayiDenetle(pdf, Sayfa({"20 ", "1000 ", "? ", f->KanalCapi->currentText() + ' '}, PencereSutunlari()));
+    SayfayiDenetle(pdf, Sayfa({"20 ", "1000 ", "? ", ui.KanalCapi->currentText() + ' '}, PencereSutunlari()));
 
     // The assessment, line by line from the top-left of its box.
     QStringList okunan;
@@ -477,7 +477,7 @@ TEST_F(RaporTest, EveryTextStandsInItsPlaceOnOneA4Page)
             okunan << k.metin;
     }
     EXPECT_EQ(okunan,
-              f->Sonuc->toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
+              ui.Sonuc->toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
 
     // Every letter comes from the report's face: no other font was needed.
     const QString aile = QFontInfo(RaporFontu(RaporYazisi::Metin)).family();
@@ -498,22 +498,22 @@ TEST_F(RaporTest, SuitableColumnsWithoutADiameterPrintBlank)
     Yazdir();
     auto sutunlar = PencereSutunlari();
     sutunlar[2] = kBosSutun;
-    SayfayiDenetle(PdfSayfasi(), Sayfa({"20 ", "10 ", "? ", f->KanalCapi->currentText() + ' '}, sutunlar));
+    SayfayiDenetle(PdfSayfasi(), Sayfa({"20 ", "10 ", "? ", ui.KanalCapi->currentText() + ' '}, sutunlar));
 
     Hesapla("5", "", "52"); // none in the band
     ASSERT_TRUE(Hucre(Sutun::UygunAlt, 5).isEmpty());
     Yazdir();
     sutunlar = PencereSutunlari();
     sutunlar[1] = sutunlar[2] = kBosSutun;
-    SayfayiDenetle(PdfSayfasi(), Sayfa({"20 ", "5 ", "? ", f->KanalCapi->currentText() + ' '}, sutunlar));
+    SayfayiDenetle(PdfSayfasi(), Sayfa({"20 ", "5 ", "? ", ui.KanalCapi->currentText() + ' '}, sutunlar));
 }
 
 TEST_F(RaporTest, AValueTooWideForItsCellIsNarrowedNotCut)
 {
     Hesapla("1000", "5", "");
-    f->HavaHizi->setText("123456789012345678901");
+    ui.HavaHizi->setText("123456789012345678901");
     Yazdir();
-    ASSERT_EQ(r->Havahizi, "123456789012345678901 ");
+    ASSERT_EQ(r->degerler().Havahizi, "123456789012345678901 ");
     const Pdf pdf = PdfSayfasi();
     QList<Kelime> hucrede;
     for (const Kelime& k : pdf.kelimeler)
@@ -528,7 +528,7 @@ TEST_F(RaporTest, AValueTooWideForItsCellIsNarrowedNotCut)
 TEST_F(RaporTest, TheAssessmentPrintsAsTypedAndIsCutAtTheBottomOfItsBox)
 {
     // Typed by the user: its lines, its empty line, left-aligned.
-    f->Sonuc->setPlainText(U("Müşteri: Işıklar Yapı\n\nÇağrı  ve  Şükrü"));
+    ui.Sonuc->setPlainText(U("Müşteri: Işıklar Yapı\n\nÇağrı  ve  Şükrü"));
     Yazdir();
     auto satirlar = NotSatirlari(PdfSayfasi());
     ASSERT_EQ(satirlar.size(), 2);
@@ -550,7 +550,7 @@ TEST_F(RaporTest, TheAssessmentPrintsAsTypedAndIsCutAtTheBottomOfItsBox)
     QStringList sozcukler;
     for (int i = 1; i <= 400; ++i)
         sozcukler << QStringLiteral("s%1").arg(i, 3, 10, QLatin1Char('0'));
-    f->Sonuc->setPlainText(sozcukler.join(' '));
+    ui.Sonuc->setPlainText(sozcukler.join(' '));
     Yazdir();
     const QString yol = klasor.filePath(QStringLiteral("uzun.pdf"));
     ASSERT_TRUE(r->PdfYaz(yol));
@@ -587,7 +587,7 @@ TEST_F(RaporTest, FillsFramesRulesPictogramsAndThePicture)
     QByteArray png;
     QBuffer tampon(&png);
     ASSERT_TRUE(tampon.open(QIODevice::WriteOnly) && kirmizi.save(&tampon, "PNG"));
-    ASSERT_TRUE(f->Image1->Goster({png, {}, {}}));
+    ASSERT_TRUE(ui.Image1->Goster({png, {}, {}}));
     Hesapla("1000", "", "200");
     Yazdir();
     const QString yol = klasor.filePath(QStringLiteral("rapor.pdf"));
@@ -692,7 +692,7 @@ TEST_F(RaporTest, FillsFramesRulesPictogramsAndThePicture)
 
 TEST_F(RaporTest, ThePreviewIsAWindowOfItsOwnAndASecondYazdirRefreshesIt)
 {
-    QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+    QTest::mouseClick(ui.suiButton4, Qt::LeftButton);
     QPrintPreviewDialog* o = r->onizleme();
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->isVisible());
@@ -711,11 +711,11 @@ TEST_F(RaporTest, ThePreviewIsAWindowOfItsOwnAndASecondYazdirRefreshesIt)
     QSignalSpy boyama(o, &QPrintPreviewDialog::paintRequested);
     Hesapla("1000", "", "200");
     EXPECT_FALSE(Hucre(Sutun::Teorik, 5).isEmpty());
-    QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+    QTest::mouseClick(ui.suiButton4, Qt::LeftButton);
     EXPECT_EQ(r->onizleme(), o) << "one preview, refreshed";
     EXPECT_TRUE(o->isVisible());
     EXPECT_GE(boyama.count(), 1);
-    EXPECT_EQ(r->Havadebisi, "1000 ");
+    EXPECT_EQ(r->degerler().Havadebisi, "1000 ");
     int onizlemeler = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         onizlemeler += qobject_cast<QPrintPreviewDialog*>(w) != nullptr;
@@ -746,12 +746,12 @@ TEST_F(RaporTest, ThePreviewIsAWindowOfItsOwnAndASecondYazdirRefreshesIt)
     const Pdf kaydedilen = PdfOku(ad + ".pdf");
     EXPECT_EQ(kaydedilen.sayfaSayisi, 1);
     SayfayiDenetle(kaydedilen,
-                   Sayfa({"20 ", "1000 ", "? ", f->KanalCapi->currentText() + ' '}, PencereSutunlari()));
+                   Sayfa({"20 ", "1000 ", "? ", ui.KanalCapi->currentText() + ' '}, PencereSutunlari()));
     EXPECT_TRUE(kayit.hatalar.isEmpty());
 
     kapat->trigger();
     EXPECT_FALSE(o->isVisible());
-    QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+    QTest::mouseClick(ui.suiButton4, Qt::LeftButton);
     EXPECT_EQ(r->onizleme(), o);
     EXPECT_TRUE(o->isVisible());
     o->close();
@@ -764,7 +764,7 @@ TEST_F(RaporTest, ThePreviewIsAWindowOfItsOwnAndASecondYazdirRefreshesIt)
 TEST_F(RaporTest, WithNoPrinterThePrintCommandPrintsToAPdfFile)
 {
     Hesapla("1000", "", "200");
-    QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+    QTest::mouseClick(ui.suiButton4, Qt::LeftButton);
     QPrintPreviewDialog* o = r->onizleme();
     ASSERT_NE(o, nullptr);
     QAction* yazdir = nullptr;
@@ -896,7 +896,7 @@ TEST_F(RaporTest, SavingAndPrintingIntoAFileProposeOneFile)
     ASSERT_TRUE(ev.isValid());
     const QByteArray eskiEv = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(ev.path()));
-    QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+    QTest::mouseClick(ui.suiButton4, Qt::LeftButton);
     QPrintPreviewDialog* o = r->onizleme();
     ASSERT_NE(o, nullptr);
     const QString belgeler = QDir(ev.path()).filePath(QStringLiteral("Documents"));
@@ -927,7 +927,7 @@ TEST_F(RaporTest, SavingAndPrintingIntoAFileProposeOneFile)
 TEST_F(RaporTest, AFullDiskKeepsTheEarlierFileAndSaysSo)
 {
     Hesapla("1000", "", "200");
-    QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+    QTest::mouseClick(ui.suiButton4, Qt::LeftButton);
     QPrintPreviewDialog* o = r->onizleme();
     ASSERT_NE(o, nullptr);
     using Yaz = void (*)(QPrintPreviewDialog*, const QString&, QString*);

@@ -1,15 +1,49 @@
 #pragma once
 // The catalogue's parts that its tests look at, found by their object names
-// as a user's tools find them.
+// as a user's tools find them; a test that asks for one the window lacks
+// fails naming it.
 
 #include "catalogue/BelgeKapisi.h"
 #include "catalogue/BelgeYoklayici.h"
+#include "catalogue/KatalogTablosu.h"
 #include "catalogue/SuiSideChannel.h"
 #include "catalogue/TPdf.h"
+#include "components/SuiForm.h"
+#include "components/TImgBtn.h"
 #include "tests/TestDestegi.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPdfView>
+#include <QStatusBar>
+
+#include <array>
+#include <cstddef>
+
+// The window's parts.
+struct KatalogKontrolleri {
+    KatalogKontrolleri() = default;
+    explicit KatalogKontrolleri(const QWidget* pencere)
+    {
+        using testdestegi::Cocuk;
+        suiForm1 = Cocuk<TSuiForm>(pencere, "suiForm1");
+        suiSideChannel1 = Cocuk<TSuiSideChannel>(pencere, "suiSideChannel1");
+        suiImagePanel1 = Cocuk<QWidget>(pencere, "suiImagePanel1");
+        suiImagePanel2 = Cocuk<QLabel>(pencere, "suiImagePanel2");
+        for (std::size_t i = 0; i < Dugmeler.size(); ++i)
+            Dugmeler[i] = Cocuk<TImgBtn>(pencere, katalog::KatalogTablosu[i].Dugme);
+        Pdf1 = Cocuk<TPdf>(pencere, "Pdf1");
+        suiStatusBar1 = Cocuk<QStatusBar>(pencere, "suiStatusBar1");
+    }
+
+    TSuiForm* suiForm1 = nullptr;
+    TSuiSideChannel* suiSideChannel1 = nullptr;
+    QWidget* suiImagePanel1 = nullptr;
+    QLabel* suiImagePanel2 = nullptr;
+    std::array<TImgBtn*, katalog::kSatirSayisi> Dugmeler{};
+    TPdf* Pdf1 = nullptr;
+    QStatusBar* suiStatusBar1 = nullptr;
+};
 
 // The view's pages, the view's toolbar.
 inline QPdfView* Gorunum(const TPdf* v) { return testdestegi::Cocuk<QPdfView>(v, "pdfGorunumu"); }

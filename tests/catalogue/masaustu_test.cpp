@@ -33,6 +33,7 @@ protected:
     {
         eski_ = ileti::GostericiAta(&kayit);
         f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR));
+        ui = KatalogKontrolleri(f.get());
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     }
@@ -45,6 +46,7 @@ protected:
     KayitciIleti kayit;
     IletiGosterici* eski_ = nullptr;
     std::unique_ptr<katalog::TForm1> f;
+    KatalogKontrolleri ui; // f's parts
 };
 
 } // namespace
@@ -59,7 +61,7 @@ TEST_F(KatalogMasaustuTest, AtItsSmallestSizeNothingOverlaps)
     EXPECT_LE(f->minimumWidth(), 836);
     EXPECT_LE(f->minimumHeight(), 644);
 
-    QWidget* arac = AracCubugu(f->Pdf1);
+    QWidget* arac = AracCubugu(ui.Pdf1);
     QList<QWidget*> parcalar;
     for (QWidget* w : arac->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->isVisible())
@@ -74,12 +76,12 @@ TEST_F(KatalogMasaustuTest, AtItsSmallestSizeNothingOverlaps)
             }
         }
     }
-    EXPECT_LE(Yer(f->Pdf1).right(), f->width() - 1);
-    EXPECT_GE(f->Pdf1->width(), arac->minimumSizeHint().width());
+    EXPECT_LE(Yer(ui.Pdf1).right(), f->width() - 1);
+    EXPECT_GE(ui.Pdf1->width(), arac->minimumSizeHint().width());
 
-    const QRect durum = Yer(f->suiStatusBar1);
-    for (QWidget* w : {static_cast<QWidget*>(f->suiImagePanel2), static_cast<QWidget*>(f->Dugmeler[13])}) {
-        EXPECT_LE(Yer(w).bottom(), Yer(f->suiImagePanel1).bottom()) << w->objectName().toStdString();
+    const QRect durum = Yer(ui.suiStatusBar1);
+    for (QWidget* w : {static_cast<QWidget*>(ui.suiImagePanel2), static_cast<QWidget*>(ui.Dugmeler[13])}) {
+        EXPECT_LE(Yer(w).bottom(), Yer(ui.suiImagePanel1).bottom()) << w->objectName().toStdString();
         EXPECT_LT(Yer(w).bottom(), durum.top()) << w->objectName().toStdString();
     }
 }
@@ -88,7 +90,7 @@ TEST_F(KatalogMasaustuTest, EveryControlHasAnAccessibleNameAndRole)
 {
     for (int i = 0; i < katalog::kSatirSayisi; ++i) {
         const katalog::KatalogSatiri& satir = katalog::KatalogTablosu[static_cast<std::size_t>(i)];
-        QAccessibleInterface* a = testdestegi::Erisim(f->Dugmeler[static_cast<std::size_t>(i)]);
+        QAccessibleInterface* a = testdestegi::Erisim(ui.Dugmeler[static_cast<std::size_t>(i)]);
         ASSERT_NE(a, nullptr) << satir.Dugme;
         EXPECT_EQ(a->role(), QAccessible::Button) << satir.Dugme;
         const QString beklenen = satir.Ipucu
@@ -97,10 +99,10 @@ TEST_F(KatalogMasaustuTest, EveryControlHasAnAccessibleNameAndRole)
         EXPECT_EQ(a->text(QAccessible::Name), beklenen);
     }
     // Pressed through the screen reader, a button asks for its document.
-    QAccessibleInterface* vovorezi = testdestegi::Erisim(f->Dugmeler[11]);
+    QAccessibleInterface* vovorezi = testdestegi::Erisim(ui.Dugmeler[11]);
     ASSERT_NE(vovorezi->actionInterface(), nullptr);
     vovorezi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(f->Pdf1->sonIstenen(), QString::fromUtf8(katalog::KatalogTablosu[11].Yol));
+    EXPECT_EQ(ui.Pdf1->sonIstenen(), QString::fromUtf8(katalog::KatalogTablosu[11].Yol));
 
     // The viewer's and the window's other controls.
     int dugmeler = 0;

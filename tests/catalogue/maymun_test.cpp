@@ -113,17 +113,18 @@ protected:
         eskiIleti_ = ileti::GostericiAta(&kayit);
         eskiImlec_ = QCursor::pos();
         f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR));
-        istekler = std::make_unique<QSignalSpy>(f->Pdf1, &TPdf::acilmasiIstendi);
-        SureyiUzat(f->Pdf1);
+        ui = KatalogKontrolleri(f.get());
+        istekler = std::make_unique<QSignalSpy>(ui.Pdf1, &TPdf::acilmasiIstendi);
+        SureyiUzat(ui.Pdf1);
         for (QAbstractButton* d : f->findChildren<QAbstractButton*>())
             araclar_[d->objectName().toStdString()] = d;
-        sayfaKutusu_ = f->Pdf1->findChild<QLineEdit*>(QStringLiteral("sayfaKutusu"));
-        olcekYazisi_ = f->Pdf1->findChild<QLabel*>(QStringLiteral("olcek"));
+        sayfaKutusu_ = ui.Pdf1->findChild<QLineEdit*>(QStringLiteral("sayfaKutusu"));
+        olcekYazisi_ = ui.Pdf1->findChild<QLabel*>(QStringLiteral("olcek"));
         ASSERT_TRUE(sayfaKutusu_ && olcekYazisi_);
-        QObject::connect(f->suiSideChannel1, &TSuiSideChannel::genislikDegisti, f.get(),
-                         [this] { ++(f->suiSideChannel1->acik() ? acilma : katlanma); });
+        QObject::connect(ui.suiSideChannel1, &TSuiSideChannel::genislikDegisti, f.get(),
+                         [this] { ++(ui.suiSideChannel1->acik() ? acilma : katlanma); });
         // Folding follows the pointer within a few events, not a second.
-        f->suiSideChannel1->setDenetimAraligi(2);
+        ui.suiSideChannel1->setDenetimAraligi(2);
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
         f->activateWindow();
@@ -225,7 +226,7 @@ protected:
         return {r.x() + Zar(std::max(1, r.width())), r.y() + Zar(std::max(1, r.height()))};
     }
     // Somewhere on one of the picture buttons.
-    QPoint BirDugmede() { return Icinde(f->Dugmeler[std::size_t(Zar(katalog::kSatirSayisi))]); }
+    QPoint BirDugmede() { return Icinde(ui.Dugmeler[std::size_t(Zar(katalog::kSatirSayisi))]); }
     void Imlec(QPoint yerel)
     {
         QCursor::setPos(f->mapToGlobal(yerel));
@@ -273,6 +274,7 @@ protected:
     QTemporaryDir calisma;
     KayitciIleti kayit;
     std::unique_ptr<TForm1> f;
+    KatalogKontrolleri ui; // f's parts
     std::unique_ptr<QSignalSpy> istekler;
     QTimer* bekci = nullptr;
     QStringList kapatilanlar;
@@ -304,15 +306,15 @@ void MaymunTest::Olay(int i)
         // Folded, the user mostly opens the panel first by touching the bar.
         const int satir = Zar(katalog::kSatirSayisi);
         const bool cubuga = Yazi(70);
-        const int cubukY = Zar(std::max(1, f->suiSideChannel1->height()));
+        const int cubukY = Zar(std::max(1, ui.suiSideChannel1->height()));
         Iz(tohum, i, "picture button click");
-        if (cubuga && !f->suiSideChannel1->acik())
-            Imlec(QPoint(4, Yer(f->suiSideChannel1).y() + cubukY));
-        Tikla(Icinde(f->Dugmeler[std::size_t(satir)]));
+        if (cubuga && !ui.suiSideChannel1->acik())
+            Imlec(QPoint(4, Yer(ui.suiSideChannel1).y() + cubukY));
+        Tikla(Icinde(ui.Dugmeler[std::size_t(satir)]));
         // Mostly the user waits for the sheet; now and then the next event
         // comes while its checker still runs.
         if (Yazi(75))
-            AcilisiBekle(f->Pdf1);
+            AcilisiBekle(ui.Pdf1);
     } else if (secim < 28) {
         Iz(tohum, i, "pointer moves");
         const int nereye = Zar(10);
@@ -402,7 +404,7 @@ void MaymunTest::Olay(int i)
         switch (Zar(3)) {
         case 0: Tus(Qt::Key_Return, QStringLiteral("\r")); break;
         case 1: Tus(Qt::Key_Tab); break;
-        default: Tikla(Icinde(Gorunum(f->Pdf1))); break;
+        default: Tikla(Icinde(Gorunum(ui.Pdf1))); break;
         }
     } else if (secim < 74) {
         // Print is one button in twenty: its dialog is slow to build.
@@ -420,7 +422,7 @@ void MaymunTest::Olay(int i)
         }
     } else if (secim < 78) {
         Iz(tohum, i, "wheel");
-        QWidget* alan = Gorunum(f->Pdf1)->viewport();
+        QWidget* alan = Gorunum(ui.Pdf1)->viewport();
         const QPointF yer(Zar(std::max(1, alan->width())), Zar(std::max(1, alan->height())));
         const int adim = (Zar(7) - 3) * 60;
         QWheelEvent tekerlek(yer, alan->mapToGlobal(yer), QPoint(), QPoint(0, adim), Qt::NoButton,
@@ -437,10 +439,10 @@ void MaymunTest::Olay(int i)
         QCoreApplication::processEvents();
     } else if (secim < 86) {
         Iz(tohum, i, "pin");
-        Tikla(Ortasi(Raptiye(f->suiSideChannel1)));
+        Tikla(Ortasi(Raptiye(ui.suiSideChannel1)));
     } else if (secim < 90) {
         Iz(tohum, i, "onto the bar");
-        Imlec(QPoint(2 + Zar(8), Icinde(f->suiSideChannel1).y()));
+        Imlec(QPoint(2 + Zar(8), Icinde(ui.suiSideChannel1).y()));
     } else if (secim < 92) {
         Iz(tohum, i, "activate window");
         f->activateWindow();
@@ -485,19 +487,19 @@ QString MaymunTest::Tutarsizlik() const
         return QStringLiteral("notice: ") + kayit.bildirimler.join(QStringLiteral(" | "));
 
     // The layout: the side panel open or folded, the view beside it.
-    const TSuiSideChannel* yan = f->suiSideChannel1;
+    const TSuiSideChannel* yan = ui.suiSideChannel1;
     const int genislik = yan->acik() ? TSuiSideChannel::kGenislik : TSuiSideChannel::kCubukGenisligi;
-    if (yan->width() != genislik || f->Pdf1->x() != genislik
-        || f->Pdf1->width() != std::max(0, f->width() - genislik))
+    if (yan->width() != genislik || ui.Pdf1->x() != genislik
+        || ui.Pdf1->width() != std::max(0, f->width() - genislik))
         return QStringLiteral("layout: side panel %1 wide, view at x %2, %3 wide, window %4")
             .arg(yan->width())
-            .arg(f->Pdf1->x())
-            .arg(f->Pdf1->width())
+            .arg(ui.Pdf1->x())
+            .arg(ui.Pdf1->width())
             .arg(f->width());
 
     // The view: a document with its pages and working buttons, or words and
     // nothing to press.
-    const TPdf* v = f->Pdf1;
+    const TPdf* v = ui.Pdf1;
     const bool hazir = v->belge()->status() == QPdfDocument::Status::Ready && v->iletiMetni().isEmpty();
     if (Gorunum(v)->isVisibleTo(v) != hazir)
         return QStringLiteral("view shown %1, document status %2, message '%3'")
@@ -576,16 +578,16 @@ TEST_F(MaymunTest, RandomUseLeavesTheWindowWorking)
         acilir->close();
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    Imlec(QPoint(4, Yer(f->suiSideChannel1).center().y()));
-    ASSERT_TRUE(f->suiSideChannel1->acik());
+    Imlec(QPoint(4, Yer(ui.suiSideChannel1).center().y()));
+    ASSERT_TRUE(ui.suiSideChannel1->acik());
     const int onceki = istekler->count();
-    Tikla(Ortasi(f->Dugmeler[0]));
+    Tikla(Ortasi(ui.Dugmeler[0]));
     ASSERT_EQ(istekler->count(), onceki + 1);
-    ASSERT_TRUE(AcilisiBekle(f->Pdf1));
+    ASSERT_TRUE(AcilisiBekle(ui.Pdf1));
     EXPECT_EQ(istekler->last().at(0).toString(), "pdf/zedazir.pdf");
-    EXPECT_EQ(f->Pdf1->belge()->status(), QPdfDocument::Status::Ready);
-    EXPECT_TRUE(f->Pdf1->iletiMetni().isEmpty());
-    EXPECT_TRUE(Gorunum(f->Pdf1)->isVisible());
+    EXPECT_EQ(ui.Pdf1->belge()->status(), QPdfDocument::Status::Ready);
+    EXPECT_TRUE(ui.Pdf1->iletiMetni().isEmpty());
+    EXPECT_TRUE(Gorunum(ui.Pdf1)->isVisible());
     EXPECT_EQ(Tutarsizlik(), QString());
     QTest::qWait(50);
     EXPECT_TRUE(f->isVisible());

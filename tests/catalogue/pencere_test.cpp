@@ -68,11 +68,12 @@ protected:
         eskiIleti_ = ileti::GostericiAta(&kayit);
         eskiImlec_ = QCursor::pos();
         f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR));
-        istekler = std::make_unique<QSignalSpy>(f->Pdf1, &TPdf::acilmasiIstendi);
-        SureyiUzat(f->Pdf1);
+        ui = KatalogKontrolleri(f.get());
+        istekler = std::make_unique<QSignalSpy>(ui.Pdf1, &TPdf::acilmasiIstendi);
+        SureyiUzat(ui.Pdf1);
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-        ASSERT_TRUE(AcilisiBekle(f->Pdf1));
+        ASSERT_TRUE(AcilisiBekle(ui.Pdf1));
     }
     void TearDown() override
     {
@@ -90,7 +91,7 @@ protected:
     void Tikla(QWidget* w)
     {
         QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, Yer(w).center());
-        ASSERT_TRUE(AcilisiBekle(f->Pdf1));
+        ASSERT_TRUE(AcilisiBekle(ui.Pdf1));
     }
     void Etkinlestir()
     {
@@ -100,6 +101,7 @@ protected:
 
     KayitciIleti kayit;
     std::unique_ptr<TForm1> f;
+    KatalogKontrolleri ui; // f's parts
     std::unique_ptr<QSignalSpy> istekler;
 
 private:
@@ -137,7 +139,7 @@ TEST_F(PencereTest, FirstShowingAsksForTheStartUpDocumentOnce)
 {
     ASSERT_EQ(istekler->count(), 1);
     EXPECT_EQ(SonIstek(), "pdf/zedazir.pdf");
-    EXPECT_EQ(f->Pdf1->belge()->status(), QPdfDocument::Status::Ready);
+    EXPECT_EQ(ui.Pdf1->belge()->status(), QPdfDocument::Status::Ready);
     EXPECT_EQ(f->windowTitle(), U("ORVA Ürün Kataloğu"));
     // No application title of its own.
     EXPECT_NE(QGuiApplication::applicationDisplayName(), f->windowTitle());
@@ -157,7 +159,7 @@ TEST_F(PencereTest, EveryButtonAsksForItsRowsDocument)
         SCOPED_TRACE(s.dugme);
         TImgBtn* d = Dugme(s.dugme);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d, f->Dugmeler[i]);
+        EXPECT_EQ(d, ui.Dugmeler[i]);
         EXPECT_EQ(d->toolTip(), s.ipucu ? U(s.ipucu) : QString());
         EXPECT_EQ(d->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_EQ(d->focusPolicy(), Qt::NoFocus);
@@ -166,7 +168,7 @@ TEST_F(PencereTest, EveryButtonAsksForItsRowsDocument)
         Tikla(d);
         EXPECT_EQ(istekler->count(), ++beklenen);
         EXPECT_EQ(SonIstek(), U(s.yol));
-        EXPECT_EQ(f->Pdf1->belge()->status(), QPdfDocument::Status::Ready);
+        EXPECT_EQ(ui.Pdf1->belge()->status(), QPdfDocument::Status::Ready);
 
         f->DugmeClick(static_cast<int>(i));
         EXPECT_EQ(istekler->count(), ++beklenen);
@@ -174,7 +176,7 @@ TEST_F(PencereTest, EveryButtonAsksForItsRowsDocument)
     }
     // The product rows' tooltips are the products' names.
     for (int i = 0; i < orva::kUrunSayisi; ++i)
-        EXPECT_EQ(f->Dugmeler[std::size_t(i)]->toolTip(), U(orva::UrunTablosu[std::size_t(i)].Ad));
+        EXPECT_EQ(ui.Dugmeler[std::size_t(i)]->toolTip(), U(orva::UrunTablosu[std::size_t(i)].Ad));
     EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
 }
 
@@ -209,18 +211,18 @@ TEST_F(PencereTest, MissingOrDamagedDocumentShowsNoMessageAndTheNextClickOpens)
 
     Tikla(Dugme("a5"));
     EXPECT_EQ(SonIstek(), "pdf/black.pdf");
-    EXPECT_EQ(f->Pdf1->iletiMetni(), U("Belge açılamadı: pdf/black.pdf\ndosya bulunamadı"));
+    EXPECT_EQ(ui.Pdf1->iletiMetni(), U("Belge açılamadı: pdf/black.pdf\ndosya bulunamadı"));
     EXPECT_FALSE(AcikPencereVar());
 
     Tikla(Dugme("a2"));
     EXPECT_EQ(SonIstek(), "pdf/white.pdf");
-    EXPECT_EQ(f->Pdf1->iletiMetni(), U("Belge açılamadı: pdf/white.pdf\ndosya bozuk veya PDF değil"));
+    EXPECT_EQ(ui.Pdf1->iletiMetni(), U("Belge açılamadı: pdf/white.pdf\ndosya bozuk veya PDF değil"));
 
     Tikla(Dugme("a1"));
     EXPECT_EQ(SonIstek(), "pdf/zedazir.pdf");
-    EXPECT_TRUE(f->Pdf1->iletiMetni().isEmpty());
-    EXPECT_EQ(f->Pdf1->belge()->status(), QPdfDocument::Status::Ready);
-    EXPECT_TRUE(Gorunum(f->Pdf1)->isVisible());
+    EXPECT_TRUE(ui.Pdf1->iletiMetni().isEmpty());
+    EXPECT_EQ(ui.Pdf1->belge()->status(), QPdfDocument::Status::Ready);
+    EXPECT_TRUE(Gorunum(ui.Pdf1)->isVisible());
     EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
     EXPECT_FALSE(AcikPencereVar());
 }
@@ -241,17 +243,17 @@ TEST_F(PencereTest, UnreadableDocumentShowsNoMessageAndTheNextClickOpens)
 
     Tikla(Dugme("a7"));
     EXPECT_EQ(SonIstek(), "pdf/dodoruvo.pdf");
-    const QStringList satirlar = f->Pdf1->iletiMetni().split(QLatin1Char('\n'));
-    ASSERT_EQ(satirlar.size(), 2) << f->Pdf1->iletiMetni().toStdString();
+    const QStringList satirlar = ui.Pdf1->iletiMetni().split(QLatin1Char('\n'));
+    ASSERT_EQ(satirlar.size(), 2) << ui.Pdf1->iletiMetni().toStdString();
     EXPECT_EQ(satirlar[0], U("Belge açılamadı: pdf/dodoruvo.pdf"));
     EXPECT_EQ(satirlar[1], U("dosya okunamadı"));
-    EXPECT_FALSE(Gorunum(f->Pdf1)->isVisible());
+    EXPECT_FALSE(Gorunum(ui.Pdf1)->isVisible());
     EXPECT_FALSE(AcikPencereVar());
 
     Tikla(Dugme("a1"));
-    EXPECT_TRUE(f->Pdf1->iletiMetni().isEmpty());
-    EXPECT_EQ(f->Pdf1->belge()->status(), QPdfDocument::Status::Ready);
-    EXPECT_TRUE(Gorunum(f->Pdf1)->isVisible());
+    EXPECT_TRUE(ui.Pdf1->iletiMetni().isEmpty());
+    EXPECT_EQ(ui.Pdf1->belge()->status(), QPdfDocument::Status::Ready);
+    EXPECT_TRUE(Gorunum(ui.Pdf1)->isVisible());
     EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
     EXPECT_FALSE(AcikPencereVar());
 }
@@ -260,14 +262,14 @@ TEST_F(PencereTest, UnreadableDocumentShowsNoMessageAndTheNextClickOpens)
 // display once; the window goes on.
 TEST_F(PencereTest, AnErrorInARequestGoesToTheGeneralErrorDisplay)
 {
-    auto baglanti = QObject::connect(f->Pdf1, &TPdf::acilmasiIstendi, f.get(),
+    auto baglanti = QObject::connect(ui.Pdf1, &TPdf::acilmasiIstendi, f.get(),
                                      [](const QString&) { throw std::runtime_error("Access violation"); });
     Tikla(Dugme("a4"));
     EXPECT_EQ(kayit.hatalar, QStringList{"Access violation"});
     QObject::disconnect(baglanti);
     Tikla(Dugme("a6"));
     EXPECT_EQ(SonIstek(), "pdf/sonoorva.pdf");
-    EXPECT_EQ(f->Pdf1->belge()->status(), QPdfDocument::Status::Ready);
+    EXPECT_EQ(ui.Pdf1->belge()->status(), QPdfDocument::Status::Ready);
     EXPECT_EQ(kayit.hatalar.size(), 1);
 }
 
@@ -288,7 +290,7 @@ TEST_F(PencereTest, ButtonsShowTheHighlightUnderThePointerAndReleaseElsewhereOpe
 
     QWindow* w = f->windowHandle();
     const QPoint ic = Yer(d).center();
-    const QPoint dis = Yer(f->Pdf1).center();
+    const QPoint dis = Yer(ui.Pdf1).center();
     QTest::mousePress(w, Qt::LeftButton, {}, ic);
     EXPECT_EQ(resim(), vurgu); // pressed looks like hovered
     QTest::mouseMove(w, dis);
@@ -317,21 +319,21 @@ TEST_F(PencereTest, OpeningLayout)
         QRect yer;
     };
     const Beklenen kutular[] = {
-        {f->suiForm1, {0, 0, 836, 644}},         {f->suiSideChannel1, {0, 31, 244, 594}},
-        {f->suiImagePanel1, {13, 62, 228, 560}}, {f->suiImagePanel2, {13 + 27, 62 + 363, 163, 70}},
-        {f->Pdf1, {244, 31, 592, 594}},          {f->suiStatusBar1, {0, 625, 836, 19}},
+        {ui.suiForm1, {0, 0, 836, 644}},         {ui.suiSideChannel1, {0, 31, 244, 594}},
+        {ui.suiImagePanel1, {13, 62, 228, 560}}, {ui.suiImagePanel2, {13 + 27, 62 + 363, 163, 70}},
+        {ui.Pdf1, {244, 31, 592, 594}},          {ui.suiStatusBar1, {0, 625, 836, 19}},
     };
     for (const Beklenen& b : kutular)
         EXPECT_EQ(Yer(b.w), b.yer) << b.w->objectName().toStdString();
 
     for (int i = 0; i < katalog::kSatirSayisi; ++i) {
         const QPoint yer = i < 12 ? QPoint(9, 25 + 21 * i) : QPoint(10, i == 12 ? 280 : 304);
-        EXPECT_EQ(f->Dugmeler[std::size_t(i)]->geometry(), QRect(yer, QSize(206, 21))) << i + 1;
-        EXPECT_EQ(f->Dugmeler[std::size_t(i)]->parentWidget(), f->suiImagePanel1);
+        EXPECT_EQ(ui.Dugmeler[std::size_t(i)]->geometry(), QRect(yer, QSize(206, 21))) << i + 1;
+        EXPECT_EQ(ui.Dugmeler[std::size_t(i)]->parentWidget(), ui.suiImagePanel1);
     }
 
     // The pin at the right end of the top strip.
-    const QRect pin = Raptiye(f->suiSideChannel1)->geometry();
+    const QRect pin = Raptiye(ui.suiSideChannel1)->geometry();
     EXPECT_EQ(pin.size(), QSize(20, 16));
     EXPECT_GE(pin.left(), 244 - 20 - 8);
     EXPECT_LE(pin.right(), 243);
@@ -339,39 +341,39 @@ TEST_F(PencereTest, OpeningLayout)
     EXPECT_LE(pin.bottom(), 30);
 
     // The logo unscaled, its last row cut by the 70-pixel area.
-    EXPECT_FALSE(f->suiImagePanel2->hasScaledContents());
-    EXPECT_EQ(f->suiImagePanel2->pixmap().size(), QSize(163, 71));
-    EXPECT_EQ(f->suiImagePanel2->grab().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_FALSE(ui.suiImagePanel2->hasScaledContents());
+    EXPECT_EQ(ui.suiImagePanel2->pixmap().size(), QSize(163, 71));
+    EXPECT_EQ(ui.suiImagePanel2->grab().toImage().convertToFormat(QImage::Format_RGB32),
               cizim::AileLogosu().toImage().copy(0, 0, 163, 70).convertToFormat(QImage::Format_RGB32));
 
     // The button panel's own colour, between the buttons and the logo.
-    EXPECT_EQ(f->suiImagePanel1->grab().toImage().pixelColor(4, 340), QColor(33, 44, 53));
+    EXPECT_EQ(ui.suiImagePanel1->grab().toImage().pixelColor(4, 340), QColor(33, 44, 53));
 
     // The status bar's one panel: the maker's address.
-    const QLabel* adres = f->suiStatusBar1->findChild<QLabel*>();
+    const QLabel* adres = ui.suiStatusBar1->findChild<QLabel*>();
     ASSERT_NE(adres, nullptr);
     EXPECT_EQ(adres->text(), "www.veldra.com.tr");
 
     // The skinned frame: maximise button and rounded top corners.
     EXPECT_TRUE(f->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_NE(f->suiForm1->findChild<QAbstractButton*>(QStringLiteral("buyutDugmesi")), nullptr);
-    EXPECT_EQ(f->suiForm1->baslikYuksekligi(), 31);
+    EXPECT_NE(ui.suiForm1->findChild<QAbstractButton*>(QStringLiteral("buyutDugmesi")), nullptr);
+    EXPECT_EQ(ui.suiForm1->baslikYuksekligi(), 31);
     EXPECT_FALSE(f->mask().contains(QPoint(0, 0)));
 }
 
 TEST_F(PencereTest, ResizingChangesOnlyTheView)
 {
-    const QRect butonlar = f->Dugmeler[13]->geometry();
+    const QRect butonlar = ui.Dugmeler[13]->geometry();
     for (const QSize boyut : {QSize(1000, 700), QSize(720, 540), QSize(836, 644)}) {
         SCOPED_TRACE(boyut.width());
         f->resize(boyut);
         const int w = boyut.width();
         const int h = boyut.height();
-        EXPECT_EQ(Yer(f->suiSideChannel1), QRect(0, 31, 244, h - 50));
-        EXPECT_EQ(Yer(f->Pdf1), QRect(244, 31, w - 244, h - 50));
-        EXPECT_EQ(Yer(f->suiStatusBar1), QRect(0, h - 19, w, 19));
-        EXPECT_EQ(Yer(f->suiImagePanel1), QRect(13, 62, 228, h - 84));
-        EXPECT_EQ(f->Dugmeler[13]->geometry(), butonlar);
+        EXPECT_EQ(Yer(ui.suiSideChannel1), QRect(0, 31, 244, h - 50));
+        EXPECT_EQ(Yer(ui.Pdf1), QRect(244, 31, w - 244, h - 50));
+        EXPECT_EQ(Yer(ui.suiStatusBar1), QRect(0, h - 19, w, 19));
+        EXPECT_EQ(Yer(ui.suiImagePanel1), QRect(13, 62, 228, h - 84));
+        EXPECT_EQ(ui.Dugmeler[13]->geometry(), butonlar);
     }
 }
 
@@ -379,7 +381,7 @@ TEST_F(PencereTest, ResizingChangesOnlyTheView)
 // pointer on the bar of the active window opens it at once; the pin keeps it.
 TEST_F(PencereTest, SidePanelFoldsWhenReleasedAndOpensOnTheBar)
 {
-    TSuiSideChannel* yan = f->suiSideChannel1;
+    TSuiSideChannel* yan = ui.suiSideChannel1;
     yan->setDenetimAraligi(20);
     Etkinlestir();
     EXPECT_TRUE(yan->acik());
@@ -390,15 +392,15 @@ TEST_F(PencereTest, SidePanelFoldsWhenReleasedAndOpensOnTheBar)
     QTest::mouseClick(Raptiye(yan), Qt::LeftButton);
     EXPECT_FALSE(yan->sabit());
     EXPECT_TRUE(yan->denetimSuruyor());
-    QTest::mouseMove(f->Dugmeler[5], QPoint(20, 10));
+    QTest::mouseMove(ui.Dugmeler[5], QPoint(20, 10));
     QTest::qWait(100);
     EXPECT_TRUE(yan->acik());
 
     // Pointer out over the view: folded to the bar, the view takes the width.
-    QTest::mouseMove(f->Pdf1, QPoint(300, 300));
+    QTest::mouseMove(ui.Pdf1, QPoint(300, 300));
     QTRY_VERIFY_WITH_TIMEOUT(!yan->acik(), 1000);
     EXPECT_EQ(Yer(yan), QRect(0, 31, 10, 594));
-    EXPECT_EQ(Yer(f->Pdf1), QRect(10, 31, 826, 594));
+    EXPECT_EQ(Yer(ui.Pdf1), QRect(10, 31, 826, 594));
     EXPECT_FALSE(Raptiye(yan)->isVisible());
     EXPECT_FALSE(yan->denetimSuruyor());
 
@@ -406,14 +408,14 @@ TEST_F(PencereTest, SidePanelFoldsWhenReleasedAndOpensOnTheBar)
     QTest::mouseMove(yan, QPoint(6, 300));
     EXPECT_TRUE(yan->acik());
     EXPECT_EQ(Yer(yan).width(), 244);
-    EXPECT_EQ(Yer(f->Pdf1), QRect(244, 31, 592, 594));
+    EXPECT_EQ(Yer(ui.Pdf1), QRect(244, 31, 592, 594));
     EXPECT_TRUE(Raptiye(yan)->isVisible());
     EXPECT_TRUE(yan->denetimSuruyor());
 
     // Pinned again: it stays open with the pointer away.
     QTest::mouseClick(Raptiye(yan), Qt::LeftButton);
     EXPECT_TRUE(yan->sabit());
-    QTest::mouseMove(f->Pdf1, QPoint(300, 300));
+    QTest::mouseMove(ui.Pdf1, QPoint(300, 300));
     QTest::qWait(100);
     EXPECT_TRUE(yan->acik());
     EXPECT_FALSE(yan->denetimSuruyor());
@@ -421,11 +423,11 @@ TEST_F(PencereTest, SidePanelFoldsWhenReleasedAndOpensOnTheBar)
 
 TEST_F(PencereTest, FoldedBarOpensOnlyForTheActiveWindow)
 {
-    TSuiSideChannel* yan = f->suiSideChannel1;
+    TSuiSideChannel* yan = ui.suiSideChannel1;
     yan->setDenetimAraligi(20);
     Etkinlestir();
     QTest::mouseClick(Raptiye(yan), Qt::LeftButton);
-    QTest::mouseMove(f->Pdf1, QPoint(300, 300));
+    QTest::mouseMove(ui.Pdf1, QPoint(300, 300));
     QTRY_VERIFY_WITH_TIMEOUT(!yan->acik(), 1000);
 
     QWidget baska;
@@ -467,13 +469,14 @@ TEST(KatalogTemasi, ThemeBesideTheProgramElseTheBuiltInLookWithoutAMessage)
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.programKlasoru.toStdString());
         auto f = katalog::KatalogKur(QStringLiteral("/yok/Katalog/orva.sui"), d.programKlasoru);
+        const KatalogKontrolleri ui(f.get());
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
         // Beside the button panel, below the top strip: the panel's own fill.
-        EXPECT_EQ(f->suiSideChannel1->grab().toImage().pixelColor(242, 200), d.yanPanel);
-        EXPECT_EQ(f->suiStatusBar1->grab().toImage().pixelColor(600, 10), d.durumCubugu);
+        EXPECT_EQ(ui.suiSideChannel1->grab().toImage().pixelColor(242, 200), d.yanPanel);
+        EXPECT_EQ(ui.suiStatusBar1->grab().toImage().pixelColor(600, 10), d.durumCubugu);
         // The button panel keeps the design's colour whatever the theme.
-        EXPECT_EQ(f->suiImagePanel1->grab().toImage().pixelColor(4, 340), QColor(33, 44, 53));
+        EXPECT_EQ(ui.suiImagePanel1->grab().toImage().pixelColor(4, 340), QColor(33, 44, 53));
     }
     EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
     ileti::GostericiAta(eski);

@@ -6,6 +6,7 @@
 
 // Both programs have a Baslangic.h and a TForm1.h: each by its folder.
 #include "calculator/Baslangic.h"
+#include "tests/calculator/HesapKontrolleri.h"
 #include "tests/catalogue/KatalogParcalari.h"
 #include "calculator/TForm1.h"
 #include "calculator/TForm3.h"
@@ -152,13 +153,14 @@ TEST_F(PencereYoneticisiTest, TheDiameterListOpensAtItsField)
     PENCERE_YONETICISI_GEREKIR();
     Orva orva = OrvaKur();
     TForm1* f = orva.Form1.get();
+    const HesapKontrolleri ui(f);
     f->show();
     const std::optional<QPoint> x = Yerlesmesini(f);
     ASSERT_TRUE(x.has_value());
-    f->HavaDebisi->setText("1000");
-    const QRect alan(*x + f->KanalCapi->mapTo(f, QPoint(0, 0)), f->KanalCapi->size());
+    ui.HavaDebisi->setText("1000");
+    const QRect alan(*x + ui.KanalCapi->mapTo(f, QPoint(0, 0)), ui.KanalCapi->size());
     Tikla(QPoint(alan.right() - 6, alan.center().y()));
-    QWidget* liste = f->KanalCapi->view()->window();
+    QWidget* liste = ui.KanalCapi->view()->window();
     ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, 5000));
     QTest::qWait(200);
     const std::optional<QPoint> listeX = XKonumu(liste);
@@ -168,7 +170,7 @@ TEST_F(PencereYoneticisiTest, TheDiameterListOpensAtItsField)
     const bool ustunde = std::abs(listeX->y() + liste->height() - alan.top()) <= 3;
     EXPECT_TRUE(altinda || ustunde) << "list at " << listeX->y() << ", field " << alan.top() << "-"
                                     << alan.bottom();
-    f->KanalCapi->hidePopup();
+    ui.KanalCapi->hidePopup();
 }
 
 // Near the screen's foot the list opens over its field, at its first entry,
@@ -179,6 +181,7 @@ TEST_F(PencereYoneticisiTest, AtTheScreensFootTheDiameterListOpensUpwardAtItsFir
     PENCERE_YONETICISI_GEREKIR();
     Orva orva = OrvaKur();
     TForm1* f = orva.Form1.get();
+    const HesapKontrolleri ui(f);
     f->show();
     ASSERT_TRUE(Yerlesmesini(f).has_value());
     // The window's foot on the free area's: the field is 74 pixels above it.
@@ -189,10 +192,10 @@ TEST_F(PencereYoneticisiTest, AtTheScreensFootTheDiameterListOpensUpwardAtItsFir
     ASSERT_TRUE(QTest::qWaitFor([&] { return XKonumu(f) == hedef; }, 5000));
     const std::optional<QPoint> x = Yerlesmesini(f);
     ASSERT_TRUE(x.has_value());
-    f->HavaDebisi->setText("1000");
-    const QRect alan(*x + f->KanalCapi->mapTo(f, QPoint(0, 0)), f->KanalCapi->size());
+    ui.HavaDebisi->setText("1000");
+    const QRect alan(*x + ui.KanalCapi->mapTo(f, QPoint(0, 0)), ui.KanalCapi->size());
     Tikla(QPoint(alan.right() - 6, alan.center().y()));
-    QAbstractItemView* liste = f->KanalCapi->view();
+    QAbstractItemView* liste = ui.KanalCapi->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, 5000));
     QTest::qWait(200);
     const std::optional<QPoint> listeX = XKonumu(liste->window());
@@ -203,11 +206,11 @@ TEST_F(PencereYoneticisiTest, AtTheScreensFootTheDiameterListOpensUpwardAtItsFir
 
     Xdotool({QStringLiteral("key"), QStringLiteral("Up")});
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return f->KanalCapi->currentText() == f->KanalCapi->itemText(0); }, 3000));
+        QTest::qWaitFor([&] { return ui.KanalCapi->currentText() == ui.KanalCapi->itemText(0); }, 3000));
     EXPECT_TRUE(liste->isVisible());
     Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !liste->isVisible(); }, 3000));
-    EXPECT_EQ(f->KanalCapi->currentText(), QString());
+    EXPECT_EQ(ui.KanalCapi->currentText(), QString());
 }
 
 // A short drag on the free background moves the window with the pointer, as
@@ -247,7 +250,8 @@ TEST_F(PencereYoneticisiTest, TheReleasedSidePanelFollowsTheRealPointer)
 {
     PENCERE_YONETICISI_GEREKIR();
     auto k = katalog::KatalogKur();
-    TSuiSideChannel* yan = k->suiSideChannel1;
+    const KatalogKontrolleri kp(k.get());
+    TSuiSideChannel* yan = kp.suiSideChannel1;
     yan->setDenetimAraligi(150);
     k->show();
     const std::optional<QPoint> x = Yerlesmesini(k.get());
@@ -256,14 +260,14 @@ TEST_F(PencereYoneticisiTest, TheReleasedSidePanelFollowsTheRealPointer)
 
     Tikla(ekranda(Raptiye(yan), Raptiye(yan)->rect().center()));
     ASSERT_FALSE(yan->sabit());
-    Fare(ekranda(k->Dugmeler[5], QPoint(100, 10)));
+    Fare(ekranda(kp.Dugmeler[5], QPoint(100, 10)));
     QTest::qWait(1000);
     EXPECT_TRUE(yan->acik());
-    Fare(ekranda(k->Dugmeler[13], QPoint(30, 10)));
+    Fare(ekranda(kp.Dugmeler[13], QPoint(30, 10)));
     QTest::qWait(600);
     EXPECT_TRUE(yan->acik());
 
-    Fare(ekranda(k->Pdf1, QPoint(300, 300)));
+    Fare(ekranda(kp.Pdf1, QPoint(300, 300)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !yan->acik(); }, 5000));
 
     k->activateWindow();
@@ -307,10 +311,11 @@ TEST_F(PencereYoneticisiTest, AClickOnTheCalculatorPutsThePreviewBehindIt)
     PENCERE_YONETICISI_GEREKIR();
     Orva orva = OrvaKur();
     TForm1* f = orva.Form1.get();
+    const HesapKontrolleri ui(f);
     f->show();
     const std::optional<QPoint> x = Yerlesmesini(f);
     ASSERT_TRUE(x.has_value());
-    QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+    QTest::mouseClick(ui.suiButton4, Qt::LeftButton);
     QPrintPreviewDialog* o = orva.Form3->onizleme();
     ASSERT_NE(o, nullptr);
     ASSERT_TRUE(Yerlesmesini(o).has_value());
@@ -332,7 +337,7 @@ TEST_F(PencereYoneticisiTest, AClickOnTheCalculatorPutsThePreviewBehindIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return Ustunde(f, o); }, 5000)) << "the calculator came to the front";
     EXPECT_TRUE(o->isVisible());
 
-    QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+    QTest::mouseClick(ui.suiButton4, Qt::LeftButton);
     EXPECT_EQ(orva.Form3->onizleme(), o) << "the same preview";
     EXPECT_TRUE(QTest::qWaitFor([&] { return Ustunde(o, f); }, 5000)) << "and in front again";
     o->close();
@@ -365,7 +370,7 @@ TEST_F(PencereYoneticisiTest, OnlyTheActiveWindowsTitleBarIsInFullColour)
     const QPoint fBaslik = *fx + QPoint(600, 12);
     const QPoint kBaslik = *kx + QPoint(k->width() - 160, 15);
 
-    Tikla(*kx + k->Pdf1->mapTo(k.get(), QPoint(200, 300)));
+    Tikla(*kx + KatalogKontrolleri(k.get()).Pdf1->mapTo(k.get(), QPoint(200, 300)));
     ASSERT_TRUE(QTest::qWaitForWindowActive(k.get(), 5000));
     QTest::qWait(300);
     EXPECT_GT(doygunluk(kBaslik), 150);

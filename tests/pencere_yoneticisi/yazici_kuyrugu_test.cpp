@@ -7,7 +7,9 @@
 #include "calculator/TForm1.h"
 #include "calculator/TForm3.h"
 #include "catalogue/Baslangic.h"
+#include "tests/calculator/HesapKontrolleri.h"
 #include "tests/catalogue/AcilisBekle.h"
+#include "tests/catalogue/KatalogParcalari.h"
 #include "components/Ceviri.h"
 #include "components/Ileti.h"
 #include "tests/KayitciIleti.h"
@@ -142,12 +144,13 @@ protected:
     QAction* OnizlemeAc(Orva& orva)
     {
         TForm1* f = orva.Form1.get();
+        const HesapKontrolleri ui(f);
         f->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
-        f->HavaDebisi->setText(QStringLiteral("1000"));
-        f->KanalCapi->setEditText(QStringLiteral("200"));
-        QTest::mouseClick(f->suiButton1, Qt::LeftButton);
-        QTest::mouseClick(f->suiButton4, Qt::LeftButton);
+        ui.HavaDebisi->setText(QStringLiteral("1000"));
+        ui.KanalCapi->setEditText(QStringLiteral("200"));
+        QTest::mouseClick(ui.suiButton1, Qt::LeftButton);
+        QTest::mouseClick(ui.suiButton4, Qt::LeftButton);
         QPrintPreviewDialog* o = orva.Form3->onizleme();
         if (o == nullptr)
             return nullptr;
@@ -219,7 +222,7 @@ TEST_F(YaziciKuyruguTest, TheCataloguePrintsAPageRangeOfASheet)
     auto k = katalog::KatalogKur();
     k->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(k.get()));
-    TPdf* v = k->Pdf1;
+    TPdf* v = KatalogKontrolleri(k.get()).Pdf1;
     SureyiUzat(v);
     ASSERT_TRUE(AcilisiBekle(v));
     ASSERT_EQ(v->sayfaSayisi(), 2) << v->sonIstenen().toStdString();
@@ -308,7 +311,7 @@ TEST_F(YaziciKuyruguTest, AQueueThatCannotTakeTheJobGetsAMessage)
         {
             auto k = katalog::KatalogKur();
             k->show();
-            TPdf* v = k->Pdf1;
+            TPdf* v = KatalogKontrolleri(k.get()).Pdf1;
             SureyiUzat(v);
             ASSERT_TRUE(AcilisiBekle(v));
             kayit.hatalar.clear();
