@@ -279,11 +279,12 @@ TEST_F(OnCizimGorunumTest, ASheetChangedOnDiskAfterItWasReadGoesToTheChecker)
 TEST(OnCizimPencere, TheCataloguesFirstPageIsTheOneDrawnAhead)
 {
     const auto f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR));
-    SureyiUzat(f->Pdf1);
-    QSignalSpy cizimler(Cizici(f->Pdf1), &QPdfPageRenderer::pageRendered);
+    TPdf* const pdf = KatalogKontrolleri(f.get()).Pdf1;
+    SureyiUzat(pdf);
+    QSignalSpy cizimler(Cizici(pdf), &QPdfPageRenderer::pageRendered);
     f->show();
     EXPECT_EQ(cizimler.count(), 1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    const QImage gorunen = Gorunen(f->Pdf1, cizimler);
-    EXPECT_EQ(gorunen, KendiCizdigi(f->Pdf1->size(), QString::fromUtf8(katalog::kBaslangicBelgesi)));
+    const QImage gorunen = Gorunen(pdf, cizimler);
+    EXPECT_EQ(gorunen, KendiCizdigi(pdf->size(), QString::fromUtf8(katalog::kBaslangicBelgesi)));
 }
