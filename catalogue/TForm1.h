@@ -72,6 +72,7 @@ private:
     void ResimleriCiz();
     void VurguCiz(std::size_t i, double oran);
     void Yerlestir();
+    QRect GorunumYeri() const; // the document view's place
 
     QWidget* cerceveSol_ = nullptr;
     QWidget* cerceveSag_ = nullptr;
