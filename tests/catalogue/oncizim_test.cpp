@@ -243,9 +243,10 @@ TEST_F(OnCizimGorunumTest, TheViewTakesThePageDrawnAheadOnlyForTheSameBytesAtIts
         EXPECT_EQ(cizimler->count(), d.alinir ? 1 : 0);
         ASSERT_TRUE(AcilisiBekle(v.get()));
         const QImage beklenen = KendiCizdigi(d.boyut, d.yol);
-        if (d.alinir)
+        if (d.alinir) {
             EXPECT_EQ(Viewport(v.get()), beklenen); // as handed over: nothing draws it again
-        else
+            EXPECT_EQ(cizimler->count(), 1);        // nor did the view ask its renderer
+        } else
             EXPECT_TRUE(QTest::qWaitFor([&] { return Viewport(v.get()) == beklenen; }, 30000));
     }
 }
@@ -285,4 +286,7 @@ TEST(OnCizimPencere, TheCataloguesFirstPageIsTheOneDrawnAhead)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     const QImage gorunen = Gorunen(f->Pdf1, cizimler);
     EXPECT_EQ(gorunen, KendiCizdigi(f->Pdf1->size(), QString::fromUtf8(katalog::kBaslangicBelgesi)));
+    // The view painted it from its cache: its renderer was never asked.
+    QTest::qWait(300);
+    EXPECT_EQ(cizimler.count(), 1);
 }
