@@ -154,8 +154,9 @@ TEST(OnCizim, OnlyTheBuildsOwnSheetIsDrawnAndOnlyForItsBytesAndSize)
         const katalog::Okunan& okunan = on.okunan().get();
         ASSERT_EQ(okunan.durum, d.okuma);
         EXPECT_EQ(okunan.veri, Oku(d.yol));
-        if (d.okuma == dosya::Okuma::Tamam)
+        if (d.okuma == dosya::Okuma::Tamam) {
             EXPECT_EQ(okunan.ozet, QCryptographicHash::hash(Oku(d.yol), QCryptographicHash::Sha256));
+        }
         const QImage resim = on.Al(okunan.veri, boyut);
         ASSERT_EQ(!resim.isNull(), d.cizilir);
         if (d.cizilir) {
@@ -246,8 +247,9 @@ TEST_F(OnCizimGorunumTest, TheViewTakesThePageDrawnAheadOnlyForTheSameBytesAtIts
         if (d.alinir) {
             EXPECT_EQ(Viewport(v.get()), beklenen); // as handed over: nothing draws it again
             EXPECT_EQ(cizimler->count(), 1);        // nor did the view ask its renderer
-        } else
+        } else {
             EXPECT_TRUE(QTest::qWaitFor([&] { return Viewport(v.get()) == beklenen; }, 30000));
+        }
     }
 }
 
