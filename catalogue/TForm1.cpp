@@ -13,6 +13,7 @@
 #include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPdfDocument>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -64,10 +65,15 @@ QPoint DugmeYeri(int satir)
 TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
 {
     // The start-up sheet read, its digest worked out and, for the build's
-    // own sheet, its first page drawn, on a thread of its own while the
-    // window is made. FormShow finds the sheet's check, or its first page,
-    // under way or done.
+    // own sheet, its first page drawn at the size the view will have as the
+    // window opens, on a thread of its own while the window is made.
+    // FormShow finds the sheet's check, or its first page, under way or
+    // done. The view's document first: making one waits for a drawing.
+    auto* belge = new QPdfDocument(this);
     auto onCizim = std::make_unique<OnCizim>(QString::fromUtf8(kBaslangicBelgesi));
+    onCizim->DuzenVer(TPdf::IlkDuzen(QSize(kGenislik - TSuiSideChannel::kGenislik,
+                                           kYukseklik - kBaslikYuksekligi - kDurumCubuguYuksekligi),
+                                     devicePixelRatioF()));
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(metin::kPencereBasligi));
@@ -107,10 +113,8 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     suiSideChannel1 = new TSuiSideChannel(tema, suiForm1);
     connect(suiSideChannel1, &TSuiSideChannel::genislikDegisti, this, &TForm1::Yerlestir);
 
-    // The view next, in its place: the first page's drawing can start once
-    // the view's document exists (the PDF library takes one lock for both)
-    // and the view knows its size.
-    Pdf1 = new TPdf(tema, suiForm1);
+    // The view next, in its place, with the start-up sheet under way.
+    Pdf1 = new TPdf(tema, suiForm1, belge);
     Pdf1->setGeometry(GorunumYeri());
     Pdf1->Hazirla(std::move(onCizim));
 
