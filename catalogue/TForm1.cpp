@@ -12,6 +12,7 @@
 #include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPdfDocument>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -63,9 +64,15 @@ QPoint DugmeYeri(int satir)
 TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
 {
     // The start-up sheet read, its digest worked out and, for the build's
-    // own sheet, its first page drawn, on a thread of its own while the
-    // window is made; the view gets it with its size at the end.
+    // own sheet, its first page drawn at the size the view will have as the
+    // window opens, on a thread of its own while the window is made.
+    // FormShow finds the sheet's check, or its first page, under way or
+    // done. The view's document first: making one waits for a drawing.
+    auto* belge = new QPdfDocument(this);
     auto onCizim = std::make_unique<OnCizim>(QString::fromUtf8(kBaslangicBelgesi));
+    onCizim->DuzenVer(TPdf::IlkDuzen(QSize(kGenislik - TSuiSideChannel::kGenislik,
+                                           kYukseklik - kBaslikYuksekligi - kDurumCubuguYuksekligi),
+                                     devicePixelRatioF()));
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(metin::kPencereBasligi));
@@ -105,6 +112,11 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
     suiSideChannel1 = new TSuiSideChannel(tema, suiForm1);
     connect(suiSideChannel1, &TSuiSideChannel::genislikDegisti, this, &TForm1::Yerlestir);
 
+    // The view next, in its place, with the start-up sheet under way.
+    Pdf1 = new TPdf(tema, suiForm1, belge);
+    Pdf1->setGeometry(GorunumYeri());
+    Pdf1->Hazirla(std::move(onCizim));
+
     suiImagePanel1 = new QWidget(suiSideChannel1);
     suiImagePanel1->setObjectName(QStringLiteral("suiImagePanel1"));
     suiImagePanel1->setAutoFillBackground(true);
@@ -121,14 +133,13 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
     suiImagePanel2->setScaledContents(false);
     suiImagePanel2->setAccessibleName(QString::fromUtf8(metin::kLogo));
 
-    Pdf1 = new TPdf(tema, suiForm1);
-
-    const Resimler r = resimler.get();
+    // Converted in place: the pictures are not kept twice.
+    Resimler r = resimler.get();
     for (std::size_t i = 0; i < Dugmeler.size(); ++i) {
-        Dugmeler[i]->setPic(QPixmap::fromImage(r.yuzler[i]));
+        Dugmeler[i]->setPic(QPixmap::fromImage(std::move(r.yuzler[i])));
         VurguCiz(i, oran);
     }
-    suiImagePanel2->setPixmap(QPixmap::fromImage(r.logo));
+    suiImagePanel2->setPixmap(QPixmap::fromImage(std::move(r.logo)));
     cizilenOran_ = oran;
 
     suiStatusBar1 = new QStatusBar(suiForm1);
@@ -168,9 +179,6 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
                    std::max(yan, kBaslikYuksekligi + gorunum.height() + kDurumCubuguYuksekligi));
 
     Yerlestir();
-    // Laid out: the view knows the size it will draw the first page at.
-    // FormShow finds the sheet's check, or its first page, under way or done.
-    Pdf1->Hazirla(std::move(onCizim));
 }
 
 TForm1::~TForm1() = default;
@@ -218,6 +226,14 @@ void TForm1::ResimleriCiz()
     suiImagePanel2->setPixmap(cizim::AileLogosu(oran));
 }
 
+QRect TForm1::GorunumYeri() const
+{
+    const int ust = kBaslikYuksekligi;
+    const int alt = height() - kDurumCubuguYuksekligi;
+    const int yan = suiSideChannel1->istenenGenislik();
+    return {yan, ust, std::max(0, width() - yan), std::max(0, alt - ust)};
+}
+
 void TForm1::Yerlestir()
 {
     const int w = width();
@@ -230,7 +246,7 @@ void TForm1::Yerlestir()
     suiImagePanel1->setGeometry(kPanelSol, TSuiSideChannel::kSeritYuksekligi,
                                 TSuiSideChannel::kGenislik - kPanelSol - kPanelSag,
                                 std::max(0, alt - ust - TSuiSideChannel::kSeritYuksekligi - kPanelAlt));
-    Pdf1->setGeometry(yan, ust, std::max(0, w - yan), std::max(0, alt - ust));
+    Pdf1->setGeometry(GorunumYeri());
     suiStatusBar1->setGeometry(0, alt, w, kDurumCubuguYuksekligi);
 
     cerceveSol_->setGeometry(0, ust, 1, h - ust);

@@ -51,6 +51,7 @@ private:
     void ResimleriCiz();
     void VurguCiz(std::size_t i, double oran);
     void Yerlestir();
+    QRect GorunumYeri() const; // the document view's place
 
     // The parts, by their names; each carries its name as its object name.
     TSuiForm* suiForm1 = nullptr;

@@ -48,15 +48,21 @@ constexpr std::array<double, 15> kOlcekler = {0.25, 0.33, 0.5,  0.67, 0.75, 0.9,
 // beyond it, one page's image alone takes hundreds of megabytes.
 constexpr double kEnBuyukSayfaPikseli = 8192;
 
+// Around the pages and between them: the view's own defaults, named so that
+// its layout can be reckoned before it exists (IlkDuzen).
+const QMargins kSayfaKenari(6, 6, 6, 6);
+constexpr int kSayfaAraligi = 3;
+
 // Grey behind the pages and behind the message.
 const QColor kArkaZemin(88, 96, 104);
 
 } // namespace
 
-TPdf::TPdf(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
+TPdf::TPdf(const Tema& tema, QWidget* ebeveyn, QPdfDocument* belge) : QWidget(ebeveyn)
 {
     setObjectName(QStringLiteral("Pdf1"));
-    belge_ = new QPdfDocument(this);
+    belge_ = belge ? belge : new QPdfDocument;
+    belge_->setParent(this);
     kapi_ = new katalog::BelgeKapisi(this);
     connect(kapi_, &katalog::BelgeKapisi::cevapVerdi, this, [this](const katalog::BelgeKapisi::Cevap& c) {
         if (c.hazir())
@@ -72,6 +78,8 @@ TPdf::TPdf(const Tema& tema, QWidget* ebeveyn) : QWidget(ebeveyn)
     gorunum_->setPageMode(QPdfView::PageMode::MultiPage);
     gorunum_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     gorunum_->setFrameShape(QFrame::NoFrame);
+    gorunum_->setDocumentMargins(kSayfaKenari);
+    gorunum_->setPageSpacing(kSayfaAraligi);
     // The fitting modes size the pages by the viewport's width. A scroll bar
     // that came and went with the content would change that width, and at
     // some heights undo itself for ever: shown, the pages shrink and it is
@@ -198,6 +206,20 @@ void TPdf::Hazirla(std::unique_ptr<katalog::OnCizim> onCizim)
                                  - QSize(2, 2) * gorunum_->frameWidth();
     onCizim->DuzenVer(Duzen(alan));
     onCizim_ = std::move(onCizim);
+}
+
+katalog::SayfaDuzeni TPdf::IlkDuzen(QSize boyut, double oran)
+{
+    katalog::SayfaDuzeni d;
+    d.kip = QPdfView::ZoomMode::FitToWidth;
+    d.kenar = kSayfaKenari;
+    d.aralik = kSayfaAraligi;
+    d.piksel = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 72.0;
+    d.oran = oran;
+    // The view less the toolbar and the vertical scroll bar, which is always on.
+    const QScrollBar dikey(Qt::Vertical);
+    d.alan = boyut - QSize(dikey.sizeHint().width(), kAracYuksekligi);
+    return d;
 }
 
 katalog::SayfaDuzeni TPdf::Duzen(QSize alan) const

@@ -44,7 +44,16 @@ class QStackedWidget;
 class TPdf : public QWidget {
     Q_OBJECT
 public:
-    explicit TPdf(const Tema& tema, QWidget* ebeveyn = nullptr);
+    // belge: the document object the view shows its documents in, taken
+    // over; made here when none is given. One made before the view lets a
+    // first page be drawn while the view is being made: the PDF library has
+    // one lock, and making a document waits for a drawing under way.
+    explicit TPdf(const Tema& tema, QWidget* ebeveyn = nullptr, QPdfDocument* belge = nullptr);
+
+    // The layout a view of boyut will have at its first showing, before any
+    // zoom, on a screen of pixel ratio oran: for drawing its first page
+    // before the view exists (OnCizim).
+    static katalog::SayfaDuzeni IlkDuzen(QSize boyut, double oran);
     ~TPdf() override;
 
     // Opens the document at yol in place of the one shown and shows its first
@@ -59,7 +68,7 @@ public:
     void Hazirla(const QString& yol);
     // The same, for a start made before the view was (the window's, at the
     // beginning of its constructor). Gives it the view's layout at the
-    // view's present size; the first document shown after it takes the page
+    // view's present size, unless it has one; the first document shown after it takes the page
     // drawn ahead only when its bytes and the size the view would ask its
     // renderer for are exactly those it was drawn for.
     void Hazirla(std::unique_ptr<katalog::OnCizim> onCizim);

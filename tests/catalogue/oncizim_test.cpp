@@ -155,8 +155,9 @@ TEST(OnCizim, OnlyTheBuildsOwnSheetIsDrawnAndOnlyForItsBytesAndSize)
         const katalog::Okunan& okunan = on.okunan().get();
         ASSERT_EQ(okunan.durum, d.okuma);
         EXPECT_EQ(okunan.veri, Oku(d.yol));
-        if (d.okuma == dosya::Okuma::Tamam)
+        if (d.okuma == dosya::Okuma::Tamam) {
             EXPECT_EQ(okunan.ozet, QCryptographicHash::hash(Oku(d.yol), QCryptographicHash::Sha256));
+        }
         const QImage resim = on.Al(okunan.veri, boyut);
         ASSERT_EQ(!resim.isNull(), d.cizilir);
         if (d.cizilir) {
@@ -244,10 +245,12 @@ TEST_F(OnCizimGorunumTest, TheViewTakesThePageDrawnAheadOnlyForTheSameBytesAtIts
         EXPECT_EQ(cizimler->count(), d.alinir ? 1 : 0);
         ASSERT_TRUE(AcilisiBekle(v.get()));
         const QImage beklenen = KendiCizdigi(d.boyut, d.yol);
-        if (d.alinir)
+        if (d.alinir) {
             EXPECT_EQ(Viewport(v.get()), beklenen); // as handed over: nothing draws it again
-        else
+            EXPECT_EQ(cizimler->count(), 1);        // nor did the view ask its renderer
+        } else {
             EXPECT_TRUE(QTest::qWaitFor([&] { return Viewport(v.get()) == beklenen; }, 30000));
+        }
     }
 }
 
@@ -287,4 +290,7 @@ TEST(OnCizimPencere, TheCataloguesFirstPageIsTheOneDrawnAhead)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     const QImage gorunen = Gorunen(pdf, cizimler);
     EXPECT_EQ(gorunen, KendiCizdigi(pdf->size(), QString::fromUtf8(katalog::kBaslangicBelgesi)));
+    // The view painted it from its cache: its renderer was never asked.
+    QTest::qWait(300);
+    EXPECT_EQ(cizimler.count(), 1);
 }
