@@ -35,9 +35,9 @@
 #include <cmath>
 #include <utility>
 
-namespace {
+namespace katalog {
 
-namespace metin = katalog::metin;
+namespace {
 
 using bilesen::U;
 
@@ -669,3 +669,5 @@ bool TPdf::eventFilter(QObject* nesne, QEvent* olay)
         Guncelle(); // a context menu keeps the focus: Guncelle leaves the text then
     return QWidget::eventFilter(nesne, olay);
 }
+
+} // namespace katalog

@@ -25,9 +25,6 @@
 #include <QString>
 #include <QWidget>
 
-namespace katalog {
-class BelgeKapisi;
-}
 class QBuffer;
 class QLabel;
 class QLineEdit;
@@ -36,6 +33,10 @@ class QPdfView;
 class QPrinter;
 class QStackedWidget;
 class QToolButton;
+
+namespace katalog {
+
+class BelgeKapisi;
 
 class TPdf : public QWidget {
     Q_OBJECT
@@ -128,7 +129,9 @@ private:
     QToolButton* yazdirDugmesi_ = nullptr;
     QString sonIstenen_;
     QString ileti_;
-    katalog::BelgeKapisi* kapi_ = nullptr;
+    BelgeKapisi* kapi_ = nullptr;
     QBuffer* tampon_ = nullptr;     // the bytes of the document shown
     bool ortalamaBekliyor_ = false; // a centring of the fitted page after a resize
 };
+
+} // namespace katalog

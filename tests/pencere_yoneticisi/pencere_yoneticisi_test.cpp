@@ -35,6 +35,8 @@
 
 #include <optional>
 
+using katalog::TSuiSideChannel;
+
 namespace {
 
 bool GercekPencereYoneticisi()

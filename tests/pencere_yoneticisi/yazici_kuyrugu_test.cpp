@@ -37,6 +37,8 @@
 #include <functional>
 #include <memory>
 
+using katalog::TPdf;
+
 namespace {
 
 QString Kuyruk() { return qEnvironmentVariable("ORVA_CUPS_KUYRUGU"); }
