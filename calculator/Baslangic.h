@@ -3,6 +3,8 @@
 
 #include <memory>
 
+namespace hesap {
+
 class TForm1;
 class TForm3;
 
@@ -25,3 +27,5 @@ void TekBellekAlani();
 // Sets the application title, creates the window (skin, air-file reader,
 // FormCreate) and the hidden report page. The caller shows the window.
 Orva OrvaKur();
+
+} // namespace hesap

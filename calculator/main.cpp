@@ -5,11 +5,11 @@
 
 int main(int argc, char** argv)
 {
-    TekBellekAlani();
+    hesap::TekBellekAlani();
     fontlar::OnYukleme yazitipleri; // while the application connects to the display
     KoruyanUygulama uygulama(argc, argv);
     yazitipleri.Bekle();
-    Orva orva = OrvaKur();
+    hesap::Orva orva = hesap::OrvaKur();
     orva.Form1->show();
     return uygulama.exec();
 }

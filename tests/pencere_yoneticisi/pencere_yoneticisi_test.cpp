@@ -37,6 +37,8 @@
 
 using katalog::TSuiSideChannel;
 
+using namespace hesap;
+
 namespace {
 
 bool GercekPencereYoneticisi()

@@ -39,6 +39,8 @@
 
 using katalog::TPdf;
 
+using namespace hesap;
+
 namespace {
 
 QString Kuyruk() { return qEnvironmentVariable("ORVA_CUPS_KUYRUGU"); }
