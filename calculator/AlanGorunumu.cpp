@@ -11,6 +11,8 @@
 
 #include <utility>
 
+namespace hesap {
+
 namespace alan {
 
 namespace {
@@ -92,3 +94,5 @@ void KutuStili::drawControl(ControlElement ce, const QStyleOption* opt, QPainter
 }
 
 } // namespace alan
+
+} // namespace hesap

@@ -17,6 +17,8 @@ class QRect;
 
 class Tema;
 
+namespace hesap {
+
 namespace alan {
 
 // The box model every field shares: a 1-pixel frame, then a pixel of space
@@ -61,3 +63,5 @@ void KutuYap(QFrame* kutu, const QColor& zemin);
 void MemoYap(QAbstractScrollArea* memo, const Tema& tema);
 
 } // namespace alan
+
+} // namespace hesap

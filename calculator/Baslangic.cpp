@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+namespace hesap {
+
 Orva::Orva() = default;
 Orva::~Orva() = default;
 Orva::Orva(Orva&&) noexcept = default;
@@ -15,13 +17,15 @@ Orva& Orva::operator=(Orva&&) noexcept = default;
 
 Orva OrvaKur()
 {
-    QApplication::setApplicationDisplayName(QString::fromUtf8(metin::kUygulamaBasligi));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(metinler::kUygulamaBasligi));
     fontlar::IkameleriKaydet();
     Orva orva;
     const Tema tema =
-        tema::TemaYukle(QString::fromUtf8(metin::kTemaSabitYolu), QCoreApplication::applicationDirPath());
+        tema::TemaYukle(QString::fromUtf8(metinler::kTemaSabitYolu), QCoreApplication::applicationDirPath());
     orva.Form1 = std::make_unique<TForm1>(tema);
     orva.Form3 = std::make_unique<TForm3>();
     orva.Form1->setForm3(orva.Form3.get());
     return orva;
 }
+
+} // namespace hesap

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+namespace hesap {
+
 class TForm1;
 class TForm3;
 
@@ -19,3 +21,5 @@ struct Orva {
 // Sets the application title, creates the window (skin, air-file reader,
 // FormCreate) and the hidden report page. The caller shows the window.
 Orva OrvaKur();
+
+} // namespace hesap

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace hesap {
+
 namespace {
 
 // The list's window: the skin's rules (face, text and frame), then the
@@ -219,3 +221,5 @@ bool CapListesi::eventFilter(QObject* nesne, QEvent* olay)
         Sec(hedef);
     return true;
 }
+
+} // namespace hesap

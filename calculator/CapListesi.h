@@ -15,6 +15,8 @@
 
 class Tema;
 
+namespace hesap {
+
 class CapListesi : public QComboBox {
 public:
     CapListesi(const Tema& tema, QWidget* ebeveyn);
@@ -35,3 +37,5 @@ private:
     QString onceki_;
     int oncekiSira_ = -1;
 };
+
+} // namespace hesap

@@ -4,6 +4,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+namespace hesap {
+
 void DegerlendirmeKutusu::paintEvent(QPaintEvent* olay)
 {
     QPlainTextEdit::paintEvent(olay);
@@ -35,3 +37,5 @@ void DegerlendirmeKutusu::scrollContentsBy(int dx, int dy)
     QPlainTextEdit::scrollContentsBy(dx, dy);
     viewport()->update();
 }
+
+} // namespace hesap

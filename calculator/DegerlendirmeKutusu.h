@@ -6,6 +6,8 @@
 
 #include <QPlainTextEdit>
 
+namespace hesap {
+
 class DegerlendirmeKutusu : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -16,3 +18,5 @@ protected:
     // The box is drawn anew, not moved: the blank foot stays at the foot.
     void scrollContentsBy(int dx, int dy) override;
 };
+
+} // namespace hesap

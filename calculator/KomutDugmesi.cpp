@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+namespace hesap {
+
 KomutDugmesi::KomutDugmesi(const QPixmap& yuz, const QPixmap& basili, QWidget* ebeveyn)
     : QAbstractButton(ebeveyn), yuz_(yuz), basili_(basili)
 {
@@ -46,3 +48,5 @@ void KomutDugmesi::paintEvent(QPaintEvent*)
         p.drawRect(rect().adjusted(2, 2, -3, -3));
     }
 }
+
+} // namespace hesap

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace hesap {
+
 class KomutDugmesi : public QAbstractButton {
     Q_OBJECT
 public:
@@ -31,3 +33,5 @@ private:
     QPixmap yuz_, basili_;
     std::function<QPixmap()> basiliCiz_;
 };
+
+} // namespace hesap

@@ -1,7 +1,9 @@
 #pragma once
 // Every text the calculator window shows, exactly as the user reads it.
 
-namespace metin {
+namespace hesap {
+
+namespace metinler {
 
 inline constexpr const char* kUygulamaBasligi = "ORVA - BASINÇ KAYBI HESAP PROGRAMI";
 inline constexpr const char* kPencereBasligi = "VELDRA - BASINÇ KAYBI HESAP PROGRAMI";
@@ -99,4 +101,6 @@ inline constexpr const char* kTemaSabitYolu =
 inline constexpr const char* kTemaSabitYolu = "/etc/orva/basinc_kaybi/orva.sui";
 #endif
 
-} // namespace metin
+} // namespace metinler
+
+} // namespace hesap

@@ -5,7 +5,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-namespace platform {
+namespace hesap {
+
+namespace sistem {
 
 QString YerelYol(const QString& ad)
 {
@@ -38,4 +40,6 @@ bool KatalogBaslat(const QString& programKlasoru)
     return QProcess::startDetached(yol, {}, QDir::currentPath());
 }
 
-} // namespace platform
+} // namespace sistem
+
+} // namespace hesap

@@ -4,7 +4,9 @@
 
 #include <QString>
 
-namespace platform {
+namespace hesap {
+
+namespace sistem {
 
 // A program-relative name as the product table writes it ("imaj\x.jpg") in
 // the form this system opens.
@@ -18,4 +20,6 @@ QString KatalogProgrami();
 // Silent when it cannot be started; returns whether it started.
 bool KatalogBaslat(const QString& programKlasoru);
 
-} // namespace platform
+} // namespace sistem
+
+} // namespace hesap

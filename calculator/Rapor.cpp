@@ -12,6 +12,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+namespace hesap {
+
 namespace {
 
 // --- Where everything stands on the band, mm (x, y, width, height) ---
@@ -291,14 +293,14 @@ void RaporuCiz(QPainter& p, const RaporDegerleri& d)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    YaziYaz(p, kBaslik, U(metin::kRaporBasligi), RaporYazisi::Baslik, Hiza::Orta);
+    YaziYaz(p, kBaslik, U(metinler::kRaporBasligi), RaporYazisi::Baslik, Hiza::Orta);
 
     // Inputs.
-    Bolum(p, kGirdilerBasligi, metin::kRaporGirdiler);
+    Bolum(p, kGirdilerBasligi, metinler::kRaporGirdiler);
     const QString* girdiler[4] = {&d.Sicaklik, &d.Havadebisi, &d.Havahizi, &d.KanlaCapi};
     for (int i = 0; i < 4; ++i) {
         Hucre(p, QRectF(kGirdiBaslikX, kGirdiY[i], kGirdiBaslikW, kGirdiH),
-              U(metin::kRaporGirdiBasliklari[i]), Hiza::Sol, Hepsi);
+              U(metinler::kRaporGirdiBasliklari[i]), Hiza::Sol, Hepsi);
         Hucre(p, QRectF(kGirdiDegerX, kGirdiY[i], kGirdiDegerW, kGirdiH), *girdiler[i], Hiza::Sag, Hepsi);
     }
 
@@ -306,8 +308,9 @@ void RaporuCiz(QPainter& p, const RaporDegerleri& d)
         p.drawImage(kResim, d.Image1);
 
     // Results: a closed grid of nine rows.
-    Bolum(p, kSonucBasligi, metin::kRaporSonuc);
-    const char* sutunBasliklari[3] = {metin::kRaporTeorik, metin::kRaporUygunAlt, metin::kRaporUygunUst};
+    Bolum(p, kSonucBasligi, metinler::kRaporSonuc);
+    const char* sutunBasliklari[3] = {metinler::kRaporTeorik, metinler::kRaporUygunAlt,
+                                      metinler::kRaporUygunUst};
     for (int s = 0; s < 3; ++s)
         YaziYaz(p, kSutunBasliklari[s], U(sutunBasliklari[s]), RaporYazisi::Kalin, Hiza::Orta);
     const std::array<QString, 9>* sutunlar[3] = {&d.te, &d.Ua, &d.Uu};
@@ -315,7 +318,7 @@ void RaporuCiz(QPainter& p, const RaporDegerleri& d)
         const unsigned alt = r == 8 ? Alt : 0u;
         const QColor zemin = r + 1 == kKaybiSatiri ? kGumus : QColor(Qt::white);
         Hucre(p, QRectF(kSatirBaslikX, kSatirY[r], kSatirBaslikW, kSatirH),
-              U(metin::kRaporSatirBasliklari[r]), Hiza::Sol, Ust | Sol | alt, zemin);
+              U(metinler::kRaporSatirBasliklari[r]), Hiza::Sol, Ust | Sol | alt, zemin);
         for (int s = 0; s < 3; ++s) {
             const double w = s == 0 && r < 2 ? kDarSutunW : kSutunW;
             const unsigned sag = s == 2 ? Sag : 0u;
@@ -327,8 +330,10 @@ void RaporuCiz(QPainter& p, const RaporDegerleri& d)
         Piktogram(p, i, QRectF(kPiktogramX, kPiktogramY[i], kPiktogramW, kPiktogramH));
 
     // Assessment.
-    Bolum(p, kDegerlendirmeBasligi, metin::kRaporDegerlendirme);
+    Bolum(p, kDegerlendirmeBasligi, metinler::kRaporDegerlendirme);
     NotKutusu(p, kNotKutusu, d.QRMemo1);
 
     p.restore();
 }
+
+} // namespace hesap

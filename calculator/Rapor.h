@@ -16,6 +16,8 @@ class QFont;
 class QPainter;
 class QPrinter;
 
+namespace hesap {
+
 // The values on the page, by the names of its elements. Each YAZDIR
 // overwrites all of them; the page keeps them until the next one.
 struct RaporDegerleri {
@@ -76,3 +78,5 @@ inline constexpr double kNotDolgusu = 1.0;
 // of the report's own margins on a device that has none. The scale comes
 // from the device's logical resolution.
 void RaporuCiz(QPainter& p, const RaporDegerleri& d);
+
+} // namespace hesap

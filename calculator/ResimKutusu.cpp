@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QPixmap>
 
+namespace hesap {
+
 namespace {
 
 // Decodes as QImageReader reads a file: with the handler of the file name's
@@ -117,3 +119,5 @@ bool ResimKutusu::Olcekle()
     setPixmap(p);
     return true;
 }
+
+} // namespace hesap

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QSize>
 
+namespace hesap {
+
 class ResimKutusu : public QLabel {
     Q_OBJECT
 public:
@@ -59,3 +61,5 @@ private:
     QByteArray veri_;
     QByteArray bicim_;
 };
+
+} // namespace hesap

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+namespace hesap {
+
 QChar SayiFiltresi(QChar c)
 {
     const char16_t u = c.unicode();
@@ -37,3 +39,5 @@ bool SuzgecliMenuAc(QObject* alan, QContextMenuEvent* olay)
     olay->accept();
     return true;
 }
+
+} // namespace hesap

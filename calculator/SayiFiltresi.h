@@ -5,6 +5,8 @@ class QContextMenuEvent;
 class QLineEdit;
 class QObject;
 
+namespace hesap {
+
 // The character filter of the four input fields: digits, backspace, carriage
 // return, comma and minus pass; anything else (letters, blanks, the point,
 // the plus sign, Ctrl+letter control characters) becomes the null character,
@@ -21,3 +23,5 @@ QLineEdit* SuzgecliSatir(QObject* alan);
 // (paste included, unfiltered) work as ever. False when alan shows no menu of
 // its own here (a drop-down's edit leaves its menu to the list).
 bool SuzgecliMenuAc(QObject* alan, QContextMenuEvent* olay);
+
+} // namespace hesap

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+namespace hesap {
+
 namespace {
 
 class SonucHucresiErisimi : public QAccessibleWidget {
@@ -25,7 +27,7 @@ public:
 
 QAccessibleInterface* Erisim(const QString& sinif, QObject* nesne)
 {
-    if (sinif == QLatin1String("SonucHucresi") && nesne && nesne->isWidgetType())
+    if (sinif == QLatin1String(SonucHucresi::staticMetaObject.className()) && nesne && nesne->isWidgetType())
         return new SonucHucresiErisimi(static_cast<SonucHucresi*>(nesne));
     return nullptr;
 }
@@ -85,3 +87,5 @@ void SonucHucresi::paintEvent(QPaintEvent* olay)
     p.drawText(QRectF(kutu.left() / g.daralt, kutu.top(), kutu.width() / g.daralt, kutu.height()),
                static_cast<int>(alignment()), g.yazi);
 }
+
+} // namespace hesap

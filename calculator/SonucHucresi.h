@@ -11,6 +11,8 @@
 
 #include <QLabel>
 
+namespace hesap {
+
 class SonucHucresi : public QLabel {
     Q_OBJECT
 public:
@@ -36,3 +38,5 @@ protected:
 private:
     QString konum_;
 };
+
+} // namespace hesap

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+namespace hesap {
+
 namespace {
 
 const QColor kBaslikSarisi = marka::kSari;
@@ -64,11 +66,11 @@ void SonucZemini::paintEvent(QPaintEvent*)
         const char* yazi;
         bool ortali;
     } basliklar[] = {
-        {QRect(161, 410, 118, 24), metin::kSonucBasligi, false},
-        {QRect(278, 410, 101, 24), metin::kTeorikBasligi, true},
-        {QRect(378, 410, 101, 24), metin::kUygunAltBasligi, true},
-        {QRect(478, 410, 101, 24), metin::kUygunUstBasligi, true},
-        {QRect(593, 410, 206, 24), metin::kDegerlendirmeBasligi, true},
+        {QRect(161, 410, 118, 24), metinler::kSonucBasligi, false},
+        {QRect(278, 410, 101, 24), metinler::kTeorikBasligi, true},
+        {QRect(378, 410, 101, 24), metinler::kUygunAltBasligi, true},
+        {QRect(478, 410, 101, 24), metinler::kUygunUstBasligi, true},
+        {QRect(593, 410, 206, 24), metinler::kDegerlendirmeBasligi, true},
     };
     p.setFont(Arial(11, true));
     for (const Baslik& b : basliklar) {
@@ -96,6 +98,8 @@ void SonucZemini::paintEvent(QPaintEvent*)
         p.setFont(Arial(11, true));
         // Trailing blanks belong to the caption text but take no room on screen.
         Yaz(p, QRect(yaziX, ust + 1, 278 - yaziX - 1, 16), Qt::AlignLeft | Qt::AlignVCenter,
-            QString::fromUtf8(metin::kSatirBasliklari[satir]).trimmed());
+            QString::fromUtf8(metinler::kSatirBasliklari[satir]).trimmed());
     }
 }
+
+} // namespace hesap

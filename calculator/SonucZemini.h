@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace hesap {
+
 class SonucZemini : public QWidget {
 public:
     explicit SonucZemini(QWidget* ebeveyn);
@@ -18,3 +20,5 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
 };
+
+} // namespace hesap

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+namespace hesap {
+
 TDosNavigator::TDosNavigator(QWidget* form) : QObject(form), form_(form) { qApp->installEventFilter(this); }
 
 // The control of the order that an object belongs to: the control itself,
@@ -76,3 +78,5 @@ bool TDosNavigator::eventFilter(QObject* nesne, QEvent* olay)
     Gec(kontrol, ileri);
     return true;
 }
+
+} // namespace hesap

@@ -15,6 +15,8 @@
 
 class QWidget;
 
+namespace hesap {
+
 class TDosNavigator : public QObject {
     Q_OBJECT
 public:
@@ -36,3 +38,5 @@ private:
     QList<QWidget*> sira_;
     QList<QWidget*> asagi_;
 };
+
+} // namespace hesap

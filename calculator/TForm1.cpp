@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+namespace hesap {
+
 using namespace orva;
 
 namespace {
@@ -45,14 +47,14 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
     // first frame and needs nothing of the window: start it first. It is
     // scaled there too, for the box on a screen of the application's pixel
     // ratio, and the full picture let go.
-    onOkuma_.yol = platform::YerelYol(QString::fromUtf8(UrunTablosu[0].Resim));
+    onOkuma_.yol = sistem::YerelYol(QString::fromUtf8(UrunTablosu[0].Resim));
     onOkuma_.kimlik = Kimlik(onOkuma_.yol);
     if (onOkuma_.kimlik) {
         onOkuma_.resim = std::async(std::launch::async, &ResimKutusu::Oku, onOkuma_.yol,
                                     ResimKutusuBoyutu() * qApp->devicePixelRatio());
     }
     programKlasoru_ = QCoreApplication::applicationDirPath();
-    tablo_.fill(metin::kHucreYerTutucu);
+    tablo_.fill(metinler::kHucreYerTutucu);
     Kur(tema);
     FormCreate();
 }
@@ -105,7 +107,7 @@ void TForm1::UrunClick(int satir)
 void TForm1::ResimYukle(const char* dosya)
 {
     const QString ad = QString::fromUtf8(dosya);
-    const QString yol = platform::YerelYol(ad);
+    const QString yol = sistem::YerelYol(ad);
     if (onOkuma_.resim.valid()) {
         ResimKutusu::Dosya okunan = onOkuma_.resim.get();
         // Read ahead from this very file, unchanged since: the same picture a
@@ -137,7 +139,7 @@ void TForm1::suiButton1Click()
 
 void TForm1::suiButton2Click() { Goster(motor_.Yeni()); }
 
-void TForm1::suiButton3Click() { platform::KatalogBaslat(programKlasoru_); }
+void TForm1::suiButton3Click() { sistem::KatalogBaslat(programKlasoru_); }
 
 void TForm1::suiButton4Click()
 {
@@ -145,7 +147,7 @@ void TForm1::suiButton4Click()
         return;
     RaporDegerleri rapor;
     const QLatin1Char bosluk(' ');
-    const QString girilmedi = QString::fromUtf8(metin::kRaporGirilmedi);
+    const QString girilmedi = QString::fromUtf8(metinler::kRaporGirilmedi);
 
     // 1. The assessment, all lines as they stand.
     rapor.QRMemo1 = Sonuc->toPlainText();
@@ -182,7 +184,7 @@ void TForm1::SicaklikExit()
 {
     if (!Sicaklik->text().isEmpty())
         return;
-    ileti::Bildir(QString::fromUtf8(metin::kSicaklikGiriniz));
+    ileti::Bildir(QString::fromUtf8(metinler::kSicaklikGiriniz));
     Sicaklik->setFocus(Qt::OtherFocusReason);
     Sicaklik->setText(QStringLiteral("20"));
     Sicaklik->selectAll();
@@ -270,3 +272,5 @@ char TForm1::ondalikAyirici() const
         return static_cast<char>(ayirici.at(0).unicode());
     return '.';
 }
+
+} // namespace hesap

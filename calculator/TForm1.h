@@ -24,11 +24,14 @@ class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
+class TImgBtn;
+class TSuiForm;
+
+namespace hesap {
+
 class KomutDugmesi;
 class TDosNavigator;
 class TForm3;
-class TImgBtn;
-class TSuiForm;
 
 class TForm1 : public AnaPencere {
     Q_OBJECT
@@ -131,3 +134,5 @@ private:
     };
     OnOkuma onOkuma_;
 };
+
+} // namespace hesap

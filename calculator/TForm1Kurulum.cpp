@@ -29,6 +29,8 @@
 
 #include <vector>
 
+namespace hesap {
+
 using namespace orva;
 
 namespace {
@@ -189,7 +191,7 @@ QSize TForm1::ResimKutusuBoyutu() { return kResimAlani.size(); }
 void TForm1::Kur(const Tema& tema)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(metin::kUygulamaBasligi));
+    setWindowTitle(QString::fromUtf8(metinler::kUygulamaBasligi));
     setFixedSize(kGenislik, kYukseklik);
 
     // The faces of the product and command buttons are drawn on a thread of
@@ -216,7 +218,7 @@ void TForm1::Kur(const Tema& tema)
         cizim::ArkaplanCiz(p, resim);
     };
     // The task bar shows the application title; the drawn bar the window's own caption.
-    secenekler.baslik = QString::fromUtf8(metin::kPencereBasligi);
+    secenekler.baslik = QString::fromUtf8(metinler::kPencereBasligi);
     suiForm1 = new TSuiForm(this, tema, secenekler);
     suiForm1->setObjectName(QStringLiteral("suiForm1"));
     suiForm1->setGeometry(kPencereAlani);
@@ -239,7 +241,7 @@ void TForm1::Kur(const Tema& tema)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(kResimAlani);
     Zemin(Image1, Qt::white);
-    Image1->setAccessibleName(QString::fromUtf8(metin::kUrunResmi));
+    Image1->setAccessibleName(QString::fromUtf8(metinler::kUrunResmi));
 
     UrunDugmeleriKur();
     GirdiBlogu(tema);
@@ -320,22 +322,22 @@ void TForm1::GirdiBlogu(const Tema& tema)
         alan->setAccessibleName(baslik->text() + QStringLiteral(", ") + QString::fromUtf8(birim));
     };
 
-    QLabel* baslik = etiket(metin::kSicaklikBasligi, {kGirdiSol, kSicaklikSatiri.baslikUst});
+    QLabel* baslik = etiket(metinler::kSicaklikBasligi, {kGirdiSol, kSicaklikSatiri.baslikUst});
     Sicaklik = alan("Sicaklik", kSicaklikSatiri.alanUst);
-    etiket(metin::kSicaklikBirimi, kSicaklikSatiri.birim);
-    adla(Sicaklik, baslik, metin::kSicaklikBirimi);
+    etiket(metinler::kSicaklikBirimi, kSicaklikSatiri.birim);
+    adla(Sicaklik, baslik, metinler::kSicaklikBirimi);
 
-    baslik = etiket(metin::kDebiBasligi, {kGirdiSol, kDebiSatiri.baslikUst});
+    baslik = etiket(metinler::kDebiBasligi, {kGirdiSol, kDebiSatiri.baslikUst});
     HavaDebisi = alan("HavaDebisi", kDebiSatiri.alanUst);
-    etiket(metin::kDebiBirimi, kDebiSatiri.birim);
-    adla(HavaDebisi, baslik, metin::kDebiBirimi);
+    etiket(metinler::kDebiBirimi, kDebiSatiri.birim);
+    adla(HavaDebisi, baslik, metinler::kDebiBirimi);
 
-    baslik = etiket(metin::kHizBasligi, {kGirdiSol, kHizSatiri.baslikUst});
+    baslik = etiket(metinler::kHizBasligi, {kGirdiSol, kHizSatiri.baslikUst});
     HavaHizi = alan("HavaHizi", kHizSatiri.alanUst);
-    etiket(metin::kHizBirimi, kHizSatiri.birim);
-    adla(HavaHizi, baslik, metin::kHizBirimi);
+    etiket(metinler::kHizBirimi, kHizSatiri.birim);
+    adla(HavaHizi, baslik, metinler::kHizBirimi);
 
-    baslik = etiket(metin::kCapBasligi, {kGirdiSol, kCapSatiri.baslikUst});
+    baslik = etiket(metinler::kCapBasligi, {kGirdiSol, kCapSatiri.baslikUst});
     KanalCapi = new CapListesi(tema, suiForm1);
     KanalCapi->setObjectName(QStringLiteral("KanalCapi"));
     KanalCapi->setInsertPolicy(QComboBox::NoInsert);
@@ -345,8 +347,8 @@ void TForm1::GirdiBlogu(const Tema& tema)
     KanalCapi->lineEdit()->installEventFilter(suzgec);
     KanalCapi->installEventFilter(suzgec);
     KanalCapi->setCompleter(nullptr);
-    etiket(metin::kCapBirimi, kCapSatiri.birim);
-    adla(KanalCapi, baslik, metin::kCapBirimi);
+    etiket(metinler::kCapBirimi, kCapSatiri.birim);
+    adla(KanalCapi, baslik, metinler::kCapBirimi);
     KanalCapi->lineEdit()->setAccessibleName(KanalCapi->accessibleName());
 
     connect(HavaDebisi, &QLineEdit::textChanged, this, [this] { HavaDebisiChange(); });
@@ -362,11 +364,11 @@ void TForm1::SonucBlogu(const Tema& tema)
     for (int i = 0; i < kHucreSayisi; ++i) {
         const int sutun = i / kSatirSayisi;
         const int satir = i % kSatirSayisi;
-        const char* const sutunAdlari[3] = {metin::kTeorikBasligi, metin::kUygunAltBasligi,
-                                            metin::kUygunUstBasligi};
-        const QString konum = QString::fromUtf8(metin::kSatirBasliklari[satir]).simplified()
+        const char* const sutunAdlari[3] = {metinler::kTeorikBasligi, metinler::kUygunAltBasligi,
+                                            metinler::kUygunUstBasligi};
+        const QString konum = QString::fromUtf8(metinler::kSatirBasliklari[satir]).simplified()
                               + QStringLiteral(", ") + QString::fromUtf8(sutunAdlari[sutun]);
-        auto* h = new SonucHucresi(QString::fromLatin1(metin::kHucreYerTutucu), konum, suiForm1);
+        auto* h = new SonucHucresi(QString::fromLatin1(metinler::kHucreYerTutucu), konum, suiForm1);
         h->setObjectName(QString::fromLatin1(kHucreAdlari[static_cast<std::size_t>(i)]));
         h->setGeometry(HucreYeri(sutun, satir));
         h->setFont(Arial(13, false));
@@ -383,7 +385,7 @@ void TForm1::SonucBlogu(const Tema& tema)
     Sonuc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Sonuc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sonuc->setTabChangesFocus(true);
-    Sonuc->setAccessibleName(QString::fromUtf8(metin::kDegerlendirmeBasligi));
+    Sonuc->setAccessibleName(QString::fromUtf8(metinler::kDegerlendirmeBasligi));
     alan::MemoYap(Sonuc, tema);
     // Enter moves on; Ctrl+Enter is the memo's line break.
     Sonuc->installEventFilter(this);
@@ -401,12 +403,14 @@ void TForm1::KomutDugmeleri()
         d->setAccessibleName(QString::fromUtf8(yazi));
         return d;
     };
-    suiButton1 = dugme(cizim::Komut::Hesapla, "suiButton1", kHesaplaYeri, metin::kHesaplaDugmesi);
-    suiButton2 = dugme(cizim::Komut::Yeni, "suiButton2", kYeniYeri, metin::kYeniDugmesi);
-    suiButton4 = dugme(cizim::Komut::Yazdir, "suiButton4", kYazdirYeri, metin::kYazdirDugmesi);
-    suiButton3 = dugme(cizim::Komut::Katalog, "suiButton3", kKatalogYeri, metin::kKatalogDugmesi);
+    suiButton1 = dugme(cizim::Komut::Hesapla, "suiButton1", kHesaplaYeri, metinler::kHesaplaDugmesi);
+    suiButton2 = dugme(cizim::Komut::Yeni, "suiButton2", kYeniYeri, metinler::kYeniDugmesi);
+    suiButton4 = dugme(cizim::Komut::Yazdir, "suiButton4", kYazdirYeri, metinler::kYazdirDugmesi);
+    suiButton3 = dugme(cizim::Komut::Katalog, "suiButton3", kKatalogYeri, metinler::kKatalogDugmesi);
     connect(suiButton1, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton1Click(); }); });
     connect(suiButton2, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton2Click(); }); });
     connect(suiButton3, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton3Click(); }); });
     connect(suiButton4, &QAbstractButton::clicked, this, [this] { Koru([this] { suiButton4Click(); }); });
 }
+
+} // namespace hesap

@@ -31,6 +31,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace hesap {
+
 namespace {
 
 using bilesen::U;
@@ -38,7 +40,7 @@ using bilesen::U;
 // The printer carries the report's title into the print queue and the PDF.
 void Belgele(QPrinter& yazici)
 {
-    yazici.setDocName(U(metin::kRaporBasligi));
+    yazici.setDocName(U(metinler::kRaporBasligi));
     yazici.setCreator(QGuiApplication::applicationDisplayName());
 }
 
@@ -169,7 +171,7 @@ bool TForm3::PdfYaz(const QString& yol, QString* neden) const
     // The resolution a PDF printer of HighResolution has.
     constexpr int kPdfDpi = 1200;
     return kayit::PdfKaydet(
-        yol, QuickRep1.yerlesim(), kPdfDpi, U(metin::kRaporBasligi),
+        yol, QuickRep1.yerlesim(), kPdfDpi, U(metinler::kRaporBasligi),
         [this](QPainter& p, QPagedPaintDevice&) {
             RaporuCiz(p, degerler_);
             return true;
@@ -198,18 +200,18 @@ void TForm3::OnizlemeAc(QWidget* sahip)
         onizleme_ = new QPrintPreviewDialog(yazici_.get(), nullptr, Qt::Window);
         onizleme_->setAttribute(Qt::WA_QuitOnClose, false);
         onizleme_->setObjectName(QStringLiteral("Onizleme"));
-        onizleme_->setWindowTitle(U(metin::kOnizlemeBasligi));
+        onizleme_->setWindowTitle(U(metinler::kOnizlemeBasligi));
         onizleme_->setWindowModality(Qt::NonModal);
         connect(onizleme_, &QPrintPreviewDialog::paintRequested, this,
                 [this](QPrinter* yazici) { Koru([this, yazici] { Ciz(yazici); }); });
 
-        auto* kaydet =
-            new QAction(style()->standardIcon(QStyle::SP_DialogSaveButton), U(metin::kPdfKaydet), onizleme_);
+        auto* kaydet = new QAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                   U(metinler::kPdfKaydet), onizleme_);
         kaydet->setObjectName(QStringLiteral("PdfKaydet"));
-        kaydet->setToolTip(U(metin::kPdfKaydetIpucu));
+        kaydet->setToolTip(U(metinler::kPdfKaydetIpucu));
         connect(kaydet, &QAction::triggered, this, [this] { Koru([this] { PdfOlarakKaydet(); }); });
         auto* kapat = new QAction(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                  U(metin::kOnizlemeKapat), onizleme_);
+                                  U(metinler::kOnizlemeKapat), onizleme_);
         kapat->setObjectName(QStringLiteral("Kapat"));
         connect(kapat, &QAction::triggered, onizleme_, &QDialog::reject);
         // The preview's own print button closes the preview when done and
@@ -258,8 +260,9 @@ void TForm3::OnizlemeAc(QWidget* sahip)
 
 void TForm3::PdfOlarakKaydet()
 {
-    QString yol = QFileDialog::getSaveFileName(
-        onizleme_, U(metin::kPdfKaydet), kayit::OnerilenYol(U(metin::kPdfDosyaAdi)), U(metin::kPdfSuzgeci));
+    QString yol =
+        QFileDialog::getSaveFileName(onizleme_, U(metinler::kPdfKaydet),
+                                     kayit::OnerilenYol(U(metinler::kPdfDosyaAdi)), U(metinler::kPdfSuzgeci));
     if (yol.isEmpty())
         return;
     if (QFileInfo(yol).suffix().isEmpty())
@@ -272,7 +275,7 @@ void TForm3::PdfYazBildir(const QString& yol)
     QString neden;
     if (PdfYaz(yol, &neden))
         return;
-    QString ileti = U(metin::kPdfYazilamadi) + QLatin1Char(' ') + QDir::toNativeSeparators(yol);
+    QString ileti = U(metinler::kPdfYazilamadi) + QLatin1Char(' ') + QDir::toNativeSeparators(yol);
     if (!neden.isEmpty())
         ileti += QLatin1Char('\n') + neden;
     ileti::HataGoster(ileti);
@@ -291,7 +294,7 @@ void TForm3::Yazdir()
     // Printing into a file proposes the same file as "PDF olarak kaydet…"
     // (the dialog fills its name field as it shows).
     if (yazici.outputFileName().isEmpty())
-        kayit::DosyaAdiOner(pencere, kayit::OnerilenYol(U(metin::kPdfDosyaAdi)));
+        kayit::DosyaAdiOner(pencere, kayit::OnerilenYol(U(metinler::kPdfDosyaAdi)));
     if (pencere.exec() != QDialog::Accepted)
         return;
     if (yazici.outputFormat() == QPrinter::PdfFormat) {
@@ -300,13 +303,15 @@ void TForm3::Yazdir()
     }
     switch (kayit::YaziciDurumu(yazici)) {
     case kayit::Kuyruk::Yok:
-        ileti::HataGoster(U(metin::kYaziciYok) + QLatin1Char(' ') + yazici.printerName());
+        ileti::HataGoster(U(metinler::kYaziciYok) + QLatin1Char(' ') + yazici.printerName());
         return;
     case kayit::Kuyruk::Durmus:
-        ileti::HataGoster(U(metin::kYaziciDurmus) + QLatin1Char(' ') + yazici.printerName());
+        ileti::HataGoster(U(metinler::kYaziciDurmus) + QLatin1Char(' ') + yazici.printerName());
         return;
     case kayit::Kuyruk::Hazir: break;
     }
     if (auto* sayfa = onizleme_->findChild<QPrintPreviewWidget*>())
         sayfa->print();
 }
+
+} // namespace hesap

@@ -15,6 +15,8 @@
 
 class QPrinter;
 
+namespace hesap {
+
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
@@ -60,3 +62,5 @@ private:
     std::unique_ptr<QPrinter> yazici_;
     QPointer<QPrintPreviewDialog> onizleme_;
 };
+
+} // namespace hesap

@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     fontlar::OnYukleme yazitipleri; // while the application connects to the display
     KoruyanUygulama uygulama(argc, argv);
     yazitipleri.Bekle();
-    Orva orva = OrvaKur();
+    hesap::Orva orva = hesap::OrvaKur();
     orva.Form1->show();
     return uygulama.exec();
 }

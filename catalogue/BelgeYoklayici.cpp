@@ -11,6 +11,8 @@
 #include <csignal>
 #include <utility>
 
+namespace katalog {
+
 namespace {
 
 // Lets a dropped process end on its own time and takes it away then: its
@@ -123,3 +125,5 @@ void BelgeYoklayici::Bitti(Sonuc sonuc)
 }
 
 bool BelgeYoklayici::Kalici(Sonuc sonuc) { return sonuc != Sonuc::CokUzun && sonuc != Sonuc::Baslatilamadi; }
+
+} // namespace katalog

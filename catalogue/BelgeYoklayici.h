@@ -11,6 +11,8 @@
 class QProcess;
 class QTimer;
 
+namespace katalog {
+
 class BelgeYoklayici : public QObject {
     Q_OBJECT
 public:
@@ -58,3 +60,5 @@ private:
     QProcess* surec_ = nullptr;
     QTimer* saat_ = nullptr;
 };
+
+} // namespace katalog

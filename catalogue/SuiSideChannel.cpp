@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace katalog {
+
 namespace {
 
 // The pin: pushed in (seen from above, its head round) while the panel is
@@ -186,3 +188,5 @@ void TSuiSideChannel::paintEvent(QPaintEvent*)
         p.drawPolygon(ok.translated(0, 42));
     }
 }
+
+} // namespace katalog

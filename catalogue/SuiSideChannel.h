@@ -20,6 +20,8 @@
 class QAbstractButton;
 class QTimer;
 
+namespace katalog {
+
 class TSuiSideChannel : public QWidget {
     Q_OBJECT
 public:
@@ -63,3 +65,5 @@ private:
     QTimer* denetim_ = nullptr;
     bool acik_ = true;
 };
+
+} // namespace katalog

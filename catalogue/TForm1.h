@@ -15,11 +15,12 @@
 class QLabel;
 class QStatusBar;
 class TImgBtn;
-class TPdf;
 class TSuiForm;
-class TSuiSideChannel;
 
 namespace katalog {
+
+class TPdf;
+class TSuiSideChannel;
 
 class TForm1 : public AnaPencere {
     Q_OBJECT

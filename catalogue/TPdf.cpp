@@ -34,9 +34,9 @@
 #include <cmath>
 #include <utility>
 
-namespace {
+namespace katalog {
 
-namespace metin = katalog::metin;
+namespace {
 
 using bilesen::U;
 
@@ -537,3 +537,5 @@ bool TPdf::eventFilter(QObject* nesne, QEvent* olay)
     }
     return QWidget::eventFilter(nesne, olay);
 }
+
+} // namespace katalog

@@ -29,17 +29,18 @@
 
 #include <memory>
 
-namespace katalog {
-class BelgeKapisi;
-class OnCizim;
-struct SayfaDuzeni;
-} // namespace katalog
 class QBuffer;
 class QLabel;
 class QPdfDocument;
 class QPdfView;
 class QPrinter;
 class QStackedWidget;
+
+namespace katalog {
+
+class BelgeKapisi;
+class OnCizim;
+struct SayfaDuzeni;
 
 class TPdf : public QWidget {
     Q_OBJECT
@@ -53,7 +54,7 @@ public:
     // The layout a view of boyut will have at its first showing, before any
     // zoom, on a screen of pixel ratio oran: for drawing its first page
     // before the view exists (OnCizim).
-    static katalog::SayfaDuzeni IlkDuzen(QSize boyut, double oran);
+    static SayfaDuzeni IlkDuzen(QSize boyut, double oran);
     ~TPdf() override;
 
     // Opens the document at yol in place of the one shown and shows its first
@@ -71,7 +72,7 @@ public:
     // view's present size, unless it has one; the first document shown after it takes the page
     // drawn ahead only when its bytes and the size the view would ask its
     // renderer for are exactly those it was drawn for.
-    void Hazirla(std::unique_ptr<katalog::OnCizim> onCizim);
+    void Hazirla(std::unique_ptr<OnCizim> onCizim);
     // Whether the document asked for last is still being checked.
     bool aciliyor() const;
 
@@ -105,7 +106,7 @@ public:
     // the file cannot be written; neden then holds the message to show.
     bool Bas(QPrinter& yazici, QString* neden = nullptr);
 
-    static constexpr int kAracYuksekligi = katalog::PdfAracCubugu::kYukseklik;
+    static constexpr int kAracYuksekligi = PdfAracCubugu::kYukseklik;
 
 signals:
     // At the start of every Ac, with the path as it was handed over.
@@ -130,20 +131,22 @@ private:
     void SayfayiOrtala(int sayfa);
     bool belgeVar() const;
     // The view's layout with a viewport of alan.
-    katalog::SayfaDuzeni Duzen(QSize alan) const;
+    SayfaDuzeni Duzen(QSize alan) const;
     // Page 1 of veri drawn ahead, handed to the view's page cache as its
     // renderer would hand it, when it is what the renderer would draw now.
-    void OnCizimiVer(katalog::OnCizim& onCizim, const QByteArray& veri);
+    void OnCizimiVer(OnCizim& onCizim, const QByteArray& veri);
 
     QPdfDocument* belge_ = nullptr;
     QPdfView* gorunum_ = nullptr;
     QLabel* iletiKutusu_ = nullptr;
     QStackedWidget* yigin_ = nullptr;
-    katalog::PdfAracCubugu* arac_ = nullptr;
+    PdfAracCubugu* arac_ = nullptr;
     QString sonIstenen_;
     QString ileti_;
-    katalog::BelgeKapisi* kapi_ = nullptr;
-    QBuffer* tampon_ = nullptr;                 // the bytes of the document shown
-    std::unique_ptr<katalog::OnCizim> onCizim_; // until the next request
-    bool ortalamaBekliyor_ = false;             // a centring of the fitted page after a resize
+    BelgeKapisi* kapi_ = nullptr;
+    QBuffer* tampon_ = nullptr;        // the bytes of the document shown
+    std::unique_ptr<OnCizim> onCizim_; // until the next request
+    bool ortalamaBekliyor_ = false;    // a centring of the fitted page after a resize
 };
+
+} // namespace katalog

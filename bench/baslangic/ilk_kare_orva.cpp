@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     fontlar::OnYukleme yazitipleri; // while the application connects to the display
     KoruyanUygulama uygulama(argc, argv);
     yazitipleri.Bekle();
-    Orva orva = OrvaKur();
+    hesap::Orva orva = hesap::OrvaKur();
     new IlkKare(orva.Form1.get());
     orva.Form1->show();
     return uygulama.exec();

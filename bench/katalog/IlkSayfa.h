@@ -22,7 +22,7 @@
 
 class IlkSayfa : public QObject {
 public:
-    explicit IlkSayfa(TPdf* pdf) : QObject(pdf), pdf_(pdf)
+    explicit IlkSayfa(katalog::TPdf* pdf) : QObject(pdf), pdf_(pdf)
     {
         // The view's pages, by their name.
         auto* gorunum = pdf_->findChild<QPdfView*>(QStringLiteral("pdfGorunumu"));
@@ -49,7 +49,7 @@ protected:
     }
 
 private:
-    TPdf* pdf_;
+    katalog::TPdf* pdf_;
     bool sayfaGeldi_ = false;
     bool bitti_ = false;
 };

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     KoruyanUygulama uygulama(argc, argv);
     yazitipleri.Bekle();
     const auto pencere = katalog::KatalogKur();
-    new IlkSayfa(pencere->findChild<TPdf*>(QStringLiteral("Pdf1")));
+    new IlkSayfa(pencere->findChild<katalog::TPdf*>(QStringLiteral("Pdf1")));
     pencere->show();
     return uygulama.exec();
 }

@@ -6,7 +6,7 @@
 // Limits it runs under are set on both sides: memory and processor time by
 // the checker itself, the wall clock by the window.
 
-namespace yoklama {
+namespace katalog::yoklama {
 
 // The checker's name beside the catalogue program.
 #if defined(_WIN32)
@@ -47,4 +47,4 @@ inline constexpr int kSureSiniriMs = 1500;
 // Processor time one page may take to render (milliseconds).
 inline constexpr int kEnUzunCizimMs = 400;
 
-} // namespace yoklama
+} // namespace katalog::yoklama

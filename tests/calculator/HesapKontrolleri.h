@@ -31,11 +31,11 @@ struct HesapKontrolleri {
         Sonuc = Cocuk<QPlainTextEdit>(pencere, "Sonuc");
         Label11 = Cocuk<QLabel>(pencere, "Label11");
         Panel1 = Cocuk<QFrame>(pencere, "Panel1");
-        Image1 = Cocuk<ResimKutusu>(pencere, "Image1");
-        suiButton1 = Cocuk<KomutDugmesi>(pencere, "suiButton1");
-        suiButton2 = Cocuk<KomutDugmesi>(pencere, "suiButton2");
-        suiButton3 = Cocuk<KomutDugmesi>(pencere, "suiButton3");
-        suiButton4 = Cocuk<KomutDugmesi>(pencere, "suiButton4");
+        Image1 = Cocuk<hesap::ResimKutusu>(pencere, "Image1");
+        suiButton1 = Cocuk<hesap::KomutDugmesi>(pencere, "suiButton1");
+        suiButton2 = Cocuk<hesap::KomutDugmesi>(pencere, "suiButton2");
+        suiButton3 = Cocuk<hesap::KomutDugmesi>(pencere, "suiButton3");
+        suiButton4 = Cocuk<hesap::KomutDugmesi>(pencere, "suiButton4");
         for (std::size_t i = 0; i < UrunDugmeleri.size(); ++i)
             UrunDugmeleri[i] = Cocuk<TImgBtn>(pencere, orva::UrunTablosu[i].Dugme);
         for (std::size_t i = 0; i < Hucreler.size(); ++i)
@@ -50,11 +50,11 @@ struct HesapKontrolleri {
     QPlainTextEdit* Sonuc = nullptr;
     QLabel* Label11 = nullptr;
     QFrame* Panel1 = nullptr;
-    ResimKutusu* Image1 = nullptr;
-    KomutDugmesi* suiButton1 = nullptr;
-    KomutDugmesi* suiButton2 = nullptr;
-    KomutDugmesi* suiButton3 = nullptr;
-    KomutDugmesi* suiButton4 = nullptr;
+    hesap::ResimKutusu* Image1 = nullptr;
+    hesap::KomutDugmesi* suiButton1 = nullptr;
+    hesap::KomutDugmesi* suiButton2 = nullptr;
+    hesap::KomutDugmesi* suiButton3 = nullptr;
+    hesap::KomutDugmesi* suiButton4 = nullptr;
     std::array<TImgBtn*, orva::kUrunSayisi> UrunDugmeleri{};
     std::array<QLabel*, orva::kHucreSayisi> Hucreler{};
     TSuiForm* suiForm1 = nullptr;

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         eski_ = ileti::GostericiAta(&kayit);
-        orva = OrvaKur();
+        orva = hesap::OrvaKur();
         f = orva.Form1.get();
         ui = HesapKontrolleri(f);
         f->show();
@@ -45,7 +45,7 @@ protected:
 
     KayitciIleti kayit;
     IletiGosterici* eski_ = nullptr;
-    Orva orva;
-    TForm1* f = nullptr;
+    hesap::Orva orva;
+    hesap::TForm1* f = nullptr;
     HesapKontrolleri ui; // f's controls
 };

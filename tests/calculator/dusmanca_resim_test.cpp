@@ -39,6 +39,7 @@
 #include <utility>
 
 using namespace orva;
+using namespace hesap;
 using namespace testdestegi;
 using bilesen::U;
 

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTextStream>
 
+using namespace hesap;
 using namespace testdestegi;
 
 namespace {

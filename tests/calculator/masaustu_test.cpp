@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 using namespace orva;
+using namespace hesap;
 using namespace testdestegi;
 using bilesen::U;
 
@@ -79,7 +80,7 @@ TEST_F(MasaustuTest, ClickingACommandButtonWithTheTemperatureEmptiedLeavesTheFie
         ui.Sicaklik->setFocus();
         ui.Sicaklik->clear();
         Tikla(d.hedef(ui));
-        EXPECT_EQ(kayit.bildirimler, QStringList{U(metin::kSicaklikGiriniz)});
+        EXPECT_EQ(kayit.bildirimler, QStringList{U(metinler::kSicaklikGiriniz)});
         EXPECT_EQ(Odak(), "Sicaklik");
         EXPECT_EQ(ui.Sicaklik->text(), "20");
         EXPECT_EQ(ui.Sicaklik->selectedText(), "20");
@@ -482,7 +483,7 @@ TEST_F(MasaustuTest, ThePreviewSpeaksTurkishFitsTheScreenAndKeepsThePagePortrait
             gorunen << a->toolTip();
     EXPECT_TRUE(gorunen.contains(QString::fromUtf8("Uzaklaştır"))) << gorunen.join('|').toStdString();
     EXPECT_TRUE(gorunen.contains(QString::fromUtf8("Yazdır"))) << gorunen.join('|').toStdString();
-    EXPECT_TRUE(gorunen.contains(U(metin::kPdfKaydetIpucu)));
+    EXPECT_TRUE(gorunen.contains(U(metinler::kPdfKaydetIpucu)));
     for (const char* yok : {"Portre", "Yatay", "Sayfa ayarı"})
         EXPECT_FALSE(gorunen.contains(QString::fromUtf8(yok))) << yok;
 

@@ -38,6 +38,7 @@
 #include <random>
 
 using namespace orva;
+using namespace hesap;
 
 namespace {
 

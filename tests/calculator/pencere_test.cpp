@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 using namespace orva;
+using namespace hesap;
 using namespace testdestegi;
 using bilesen::U;
 
@@ -86,7 +87,7 @@ TEST_F(PencereTest, StartsWithZedazirSelectedAndEverythingCleared)
     EXPECT_FALSE(ui.Image1->pixmap().isNull());
     EXPECT_EQ(Odak(), "Sicaklik");
     EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
-    EXPECT_EQ(QApplication::applicationDisplayName(), U(metin::kUygulamaBasligi));
+    EXPECT_EQ(QApplication::applicationDisplayName(), U(metinler::kUygulamaBasligi));
     ASSERT_NE(f->form3(), nullptr);
     EXPECT_FALSE(f->form3()->isVisible());
 }
@@ -379,7 +380,7 @@ TEST_F(PencereTest, AnEmptyTemperatureIsRefusedOnLeaving)
 {
     ui.Sicaklik->clear();
     Tus(Qt::Key_Return);
-    EXPECT_EQ(kayit.bildirimler, QStringList{U(metin::kSicaklikGiriniz)});
+    EXPECT_EQ(kayit.bildirimler, QStringList{U(metinler::kSicaklikGiriniz)});
     EXPECT_EQ(Odak(), "Sicaklik");
     EXPECT_EQ(ui.Sicaklik->text(), "20");
 

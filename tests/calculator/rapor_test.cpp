@@ -46,6 +46,7 @@
 #include <functional>
 
 using namespace orva;
+using namespace hesap;
 using namespace testdestegi;
 using bilesen::U;
 

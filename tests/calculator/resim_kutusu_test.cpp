@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using hesap::ResimKutusu;
+
 namespace {
 
 const QString kResim = QStringLiteral(ORVA_BIN_DIR "/imaj/zedazir.jpg");

@@ -11,7 +11,7 @@
 
 // Lets events run until the view has its answer for the last request; false
 // if it has none after `enFazlaMs` (the checker's own limit is far shorter).
-inline bool AcilisiBekle(const TPdf* v, int enFazlaMs = 30000)
+inline bool AcilisiBekle(const katalog::TPdf* v, int enFazlaMs = 30000)
 {
     QElapsedTimer sure;
     sure.start();
@@ -24,4 +24,4 @@ inline bool AcilisiBekle(const TPdf* v, int enFazlaMs = 30000)
 // with a good sheet; what is hostile still ends at its limits of processor
 // time and memory.
 inline void SureyiUzat(katalog::BelgeKapisi* kapi) { Yoklayici(kapi)->setSureSiniri(60000); }
-inline void SureyiUzat(TPdf* v) { SureyiUzat(v->findChild<katalog::BelgeKapisi*>()); }
+inline void SureyiUzat(katalog::TPdf* v) { SureyiUzat(v->findChild<katalog::BelgeKapisi*>()); }

@@ -27,34 +27,34 @@ struct KatalogKontrolleri {
     {
         using testdestegi::Cocuk;
         suiForm1 = Cocuk<TSuiForm>(pencere, "suiForm1");
-        suiSideChannel1 = Cocuk<TSuiSideChannel>(pencere, "suiSideChannel1");
+        suiSideChannel1 = Cocuk<katalog::TSuiSideChannel>(pencere, "suiSideChannel1");
         suiImagePanel1 = Cocuk<QWidget>(pencere, "suiImagePanel1");
         suiImagePanel2 = Cocuk<QLabel>(pencere, "suiImagePanel2");
         for (std::size_t i = 0; i < Dugmeler.size(); ++i)
             Dugmeler[i] = Cocuk<TImgBtn>(pencere, katalog::KatalogTablosu[i].Dugme);
-        Pdf1 = Cocuk<TPdf>(pencere, "Pdf1");
+        Pdf1 = Cocuk<katalog::TPdf>(pencere, "Pdf1");
         suiStatusBar1 = Cocuk<QStatusBar>(pencere, "suiStatusBar1");
     }
 
     TSuiForm* suiForm1 = nullptr;
-    TSuiSideChannel* suiSideChannel1 = nullptr;
+    katalog::TSuiSideChannel* suiSideChannel1 = nullptr;
     QWidget* suiImagePanel1 = nullptr;
     QLabel* suiImagePanel2 = nullptr;
     std::array<TImgBtn*, katalog::kSatirSayisi> Dugmeler{};
-    TPdf* Pdf1 = nullptr;
+    katalog::TPdf* Pdf1 = nullptr;
     QStatusBar* suiStatusBar1 = nullptr;
 };
 
 // The view's pages, the view's toolbar.
-inline QPdfView* Gorunum(const TPdf* v) { return testdestegi::Cocuk<QPdfView>(v, "pdfGorunumu"); }
-inline QWidget* AracCubugu(const TPdf* v) { return testdestegi::Cocuk<QWidget>(v, "aracCubugu"); }
+inline QPdfView* Gorunum(const katalog::TPdf* v) { return testdestegi::Cocuk<QPdfView>(v, "pdfGorunumu"); }
+inline QWidget* AracCubugu(const katalog::TPdf* v) { return testdestegi::Cocuk<QWidget>(v, "aracCubugu"); }
 // The side panel's pin.
-inline QAbstractButton* Raptiye(const TSuiSideChannel* y)
+inline QAbstractButton* Raptiye(const katalog::TSuiSideChannel* y)
 {
     return testdestegi::Cocuk<QAbstractButton>(y, "raptiye");
 }
 // The gate's checker process.
-inline BelgeYoklayici* Yoklayici(const katalog::BelgeKapisi* k)
+inline katalog::BelgeYoklayici* Yoklayici(const katalog::BelgeKapisi* k)
 {
-    return testdestegi::Cocuk<BelgeYoklayici>(k, "belgeYoklayici");
+    return testdestegi::Cocuk<katalog::BelgeYoklayici>(k, "belgeYoklayici");
 }

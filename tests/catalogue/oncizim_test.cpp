@@ -32,6 +32,8 @@
 
 #include <memory>
 
+using katalog::TPdf;
+
 namespace {
 
 const QString kYapimBelgesi = QStringLiteral(ORVA_BIN_DIR "/pdf/zedazir.pdf");

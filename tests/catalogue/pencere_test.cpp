@@ -45,6 +45,8 @@
 #include <unistd.h>
 
 using katalog::TForm1;
+using katalog::TPdf;
+using katalog::TSuiSideChannel;
 
 namespace {
 

@@ -43,6 +43,8 @@
 #include <sys/stat.h>
 #endif
 
+using katalog::TPdf;
+
 namespace {
 
 using bilesen::U;

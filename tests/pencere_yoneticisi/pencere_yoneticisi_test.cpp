@@ -35,6 +35,10 @@
 
 #include <optional>
 
+using katalog::TSuiSideChannel;
+
+using namespace hesap;
+
 namespace {
 
 bool GercekPencereYoneticisi()

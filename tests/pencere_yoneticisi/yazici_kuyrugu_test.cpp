@@ -37,6 +37,10 @@
 #include <functional>
 #include <memory>
 
+using katalog::TPdf;
+
+using namespace hesap;
+
 namespace {
 
 QString Kuyruk() { return qEnvironmentVariable("ORVA_CUPS_KUYRUGU"); }
