@@ -17,6 +17,8 @@
 #include <future>
 #include <vector>
 
+using namespace bilesen;
+
 namespace katalog {
 
 namespace {

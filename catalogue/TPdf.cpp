@@ -35,6 +35,8 @@
 #include <cmath>
 #include <utility>
 
+using namespace bilesen;
+
 namespace katalog {
 
 namespace {

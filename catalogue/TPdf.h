@@ -41,7 +41,7 @@ class BelgeKapisi;
 class TPdf : public QWidget {
     Q_OBJECT
 public:
-    explicit TPdf(const Tema& tema, QWidget* ebeveyn = nullptr);
+    explicit TPdf(const bilesen::Tema& tema, QWidget* ebeveyn = nullptr);
     ~TPdf() override;
 
     // Opens the document at yol in place of the one shown and shows its first
@@ -111,7 +111,7 @@ private:
     void SayfayiOrtala(int sayfa);
     bool belgeVar() const;
 
-    Tema tema_;
+    bilesen::Tema tema_;
     QPdfDocument* belge_ = nullptr;
     QPdfView* gorunum_ = nullptr;
     QLabel* iletiKutusu_ = nullptr;

@@ -4,6 +4,8 @@
 #include "components/Fontlar.h"
 #include "components/KoruyanUygulama.h"
 
+using namespace bilesen;
+
 int main(int argc, char** argv)
 {
     fontlar::OnYukleme yazitipleri; // while the application connects to the display

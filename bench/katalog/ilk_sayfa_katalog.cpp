@@ -5,6 +5,8 @@
 #include "components/KoruyanUygulama.h"
 #include "bench/katalog/IlkSayfa.h"
 
+using namespace bilesen;
+
 int main(int argc, char** argv)
 {
     fontlar::OnYukleme yazitipleri;
