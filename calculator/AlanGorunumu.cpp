@@ -11,6 +11,8 @@
 
 #include <utility>
 
+using namespace bilesen;
+
 namespace hesap {
 
 namespace alan {

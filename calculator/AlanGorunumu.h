@@ -15,7 +15,9 @@ class QFrame;
 class QPainter;
 class QRect;
 
-class Tema;
+namespace bilesen {
+struct Tema;
+} // namespace bilesen
 
 namespace hesap {
 
@@ -29,11 +31,11 @@ constexpr int kIcBosluk = 1;
 // p with the skin's colours of a text area in every group: the face (Base),
 // the text (Text), the frame (WindowText) and the selection. Its scroll bars
 // keep theirs.
-QPalette YaziPaleti(QPalette p, const Tema& tema);
+QPalette YaziPaleti(QPalette p, const bilesen::Tema& tema);
 
 // As YaziPaleti, and the button and background colours too (Button, Window,
 // ButtonText): the drop-down list's button and list window are field-coloured.
-QPalette Palet(QPalette p, const Tema& tema);
+QPalette Palet(QPalette p, const bilesen::Tema& tema);
 
 // A 1-pixel frame just inside r in colour c, drawn as four filled strips in
 // the window's own coordinates, as a style sheet draws a solid border: at a
@@ -60,7 +62,7 @@ void KutuYap(QFrame* kutu, const QColor& zemin);
 
 // The memo: a box as KutuYap makes it, in the skin's colours (YaziPaleti);
 // the arrows of its scroll bars in the text's colour, not the frame's.
-void MemoYap(QAbstractScrollArea* memo, const Tema& tema);
+void MemoYap(QAbstractScrollArea* memo, const bilesen::Tema& tema);
 
 } // namespace alan
 

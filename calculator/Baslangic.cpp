@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+using namespace bilesen;
+
 namespace hesap {
 
 Orva::Orva() = default;
@@ -20,8 +22,8 @@ Orva OrvaKur()
     QApplication::setApplicationDisplayName(QString::fromUtf8(metinler::kUygulamaBasligi));
     fontlar::IkameleriKaydet();
     Orva orva;
-    const Tema tema =
-        tema::TemaYukle(QString::fromUtf8(metinler::kTemaSabitYolu), QCoreApplication::applicationDirPath());
+    const Tema tema = bilesen::TemaYukle(QString::fromUtf8(metinler::kTemaSabitYolu),
+                                         QCoreApplication::applicationDirPath());
     orva.Form1 = std::make_unique<TForm1>(tema);
     orva.Form3 = std::make_unique<TForm3>();
     orva.Form1->setForm3(orva.Form3.get());

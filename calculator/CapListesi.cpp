@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+using namespace bilesen;
+
 namespace hesap {
 
 namespace {

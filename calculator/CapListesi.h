@@ -13,13 +13,15 @@
 #include <QComboBox>
 #include <QString>
 
-class Tema;
+namespace bilesen {
+struct Tema;
+} // namespace bilesen
 
 namespace hesap {
 
 class CapListesi : public QComboBox {
 public:
-    CapListesi(const Tema& tema, QWidget* ebeveyn);
+    CapListesi(const bilesen::Tema& tema, QWidget* ebeveyn);
     void showPopup() override;
 
 protected:

@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QPixmap>
 
+using namespace bilesen;
+
 namespace hesap {
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+using namespace bilesen;
+
 namespace hesap {
 
 namespace {

@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+using namespace bilesen;
+
 namespace hesap {
 
 using namespace orva;

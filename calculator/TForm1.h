@@ -24,8 +24,11 @@ class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
+
+namespace bilesen {
 class TImgBtn;
 class TSuiForm;
+} // namespace bilesen
 
 namespace hesap {
 
@@ -33,10 +36,10 @@ class KomutDugmesi;
 class TDosNavigator;
 class TForm3;
 
-class TForm1 : public AnaPencere {
+class TForm1 : public bilesen::AnaPencere {
     Q_OBJECT
 public:
-    explicit TForm1(const Tema& tema, QWidget* ebeveyn = nullptr);
+    explicit TForm1(const bilesen::Tema& tema, QWidget* ebeveyn = nullptr);
     ~TForm1() override;
 
     static constexpr int kGenislik = 842;
@@ -82,10 +85,10 @@ protected:
 
 private:
     // Building the window (TForm1Kurulum.cpp): the controls block by block.
-    void Kur(const Tema& tema);
+    void Kur(const bilesen::Tema& tema);
     void UrunDugmeleriKur();
-    void GirdiBlogu(const Tema& tema);
-    void SonucBlogu(const Tema& tema);
+    void GirdiBlogu(const bilesen::Tema& tema);
+    void SonucBlogu(const bilesen::Tema& tema);
     void KomutDugmeleri();
     // The size of the product picture box, to which the first picture is
     // scaled ahead.
@@ -112,10 +115,10 @@ private:
     KomutDugmesi* suiButton2 = nullptr;
     KomutDugmesi* suiButton3 = nullptr;
     KomutDugmesi* suiButton4 = nullptr;
-    std::array<TImgBtn*, orva::kUrunSayisi> UrunDugmeleri{};
+    std::array<bilesen::TImgBtn*, orva::kUrunSayisi> UrunDugmeleri{};
     std::array<QLabel*, orva::kHucreSayisi> Hucreler{};
     TDosNavigator* DosNavigator1 = nullptr;
-    TSuiForm* suiForm1 = nullptr;
+    bilesen::TSuiForm* suiForm1 = nullptr;
 
     // Where KATALOG looks for the catalogue first.
     QString programKlasoru_;

@@ -29,6 +29,8 @@
 
 #include <vector>
 
+using namespace bilesen;
+
 namespace hesap {
 
 using namespace orva;

@@ -31,6 +31,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace bilesen;
+
 namespace hesap {
 
 namespace {

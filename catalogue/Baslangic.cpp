@@ -3,12 +3,14 @@
 #include "components/Fontlar.h"
 #include "components/Tema.h"
 
+using namespace bilesen;
+
 namespace katalog {
 
 std::unique_ptr<TForm1> KatalogKur(const QString& temaSabitYolu, const QString& programKlasoru)
 {
     fontlar::IkameleriKaydet();
-    return std::make_unique<TForm1>(tema::TemaYukle(temaSabitYolu, programKlasoru));
+    return std::make_unique<TForm1>(bilesen::TemaYukle(temaSabitYolu, programKlasoru));
 }
 
 } // namespace katalog

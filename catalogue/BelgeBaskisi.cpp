@@ -11,11 +11,11 @@
 
 #include <algorithm>
 
+using namespace bilesen;
+
 namespace katalog {
 
 namespace {
-
-using bilesen::U;
 
 // Pages are rendered for print at most this fine; the printer scales up.
 constexpr int kEnFazlaBaskiDpi = 300;

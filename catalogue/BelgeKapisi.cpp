@@ -17,6 +17,8 @@
 #include <iterator>
 #include <utility>
 
+using namespace bilesen;
+
 namespace katalog {
 
 namespace {

@@ -47,7 +47,7 @@ const char* RedMetni(Red neden);
 
 // A file read once, with the SHA-256 of what was read.
 struct Okunan {
-    dosya::Okuma durum = dosya::Okuma::Okunamadi;
+    bilesen::dosya::Okuma durum = bilesen::dosya::Okuma::Okunamadi;
     QByteArray veri;
     QByteArray ozet; // when read
 };

@@ -8,6 +8,8 @@
 
 #include <utility>
 
+using namespace bilesen;
+
 namespace katalog {
 
 namespace {

@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace bilesen;
+
 namespace katalog {
 
 namespace {
-
-using bilesen::U;
 
 QString Renk(const QColor& c) { return c.name(QColor::HexRgb); }
 

@@ -29,7 +29,7 @@ public:
         double olcek = 1.0; // 1 = 100 %
     };
 
-    explicit PdfAracCubugu(const Tema& tema, QWidget* ebeveyn = nullptr);
+    explicit PdfAracCubugu(const bilesen::Tema& tema, QWidget* ebeveyn = nullptr);
     ~PdfAracCubugu() override;
 
     void Goster(const Durum& durum);

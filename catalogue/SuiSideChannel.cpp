@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTimer>
 
+using namespace bilesen;
+
 namespace katalog {
 
 namespace {

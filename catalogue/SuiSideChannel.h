@@ -31,7 +31,7 @@ public:
     static constexpr int kRaptiyeGenisligi = 20;
     static constexpr int kRaptiyeYuksekligi = 16;
 
-    explicit TSuiSideChannel(const Tema& tema, QWidget* ebeveyn = nullptr);
+    explicit TSuiSideChannel(const bilesen::Tema& tema, QWidget* ebeveyn = nullptr);
 
     bool acik() const { return acik_; }
     bool sabit() const;
@@ -60,7 +60,7 @@ private:
     void Genislet();
     void UzerindeyseAc();
 
-    Tema tema_;
+    bilesen::Tema tema_;
     QAbstractButton* raptiye_ = nullptr;
     QTimer* denetim_ = nullptr;
     bool acik_ = true;

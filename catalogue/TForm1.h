@@ -14,18 +14,21 @@
 
 class QLabel;
 class QStatusBar;
+
+namespace bilesen {
 class TImgBtn;
 class TSuiForm;
+} // namespace bilesen
 
 namespace katalog {
 
 class TPdf;
 class TSuiSideChannel;
 
-class TForm1 : public AnaPencere {
+class TForm1 : public bilesen::AnaPencere {
     Q_OBJECT
 public:
-    explicit TForm1(const Tema& tema, QWidget* ebeveyn = nullptr);
+    explicit TForm1(const bilesen::Tema& tema, QWidget* ebeveyn = nullptr);
     ~TForm1() override;
 
     // Client area at opening, and the fixed bands of the layout.
@@ -48,18 +51,18 @@ protected:
     void resizeEvent(QResizeEvent* olay) override;
 
 private:
-    void DugmeleriKur(const Tema& tema);
+    void DugmeleriKur(const bilesen::Tema& tema);
     void ResimleriCiz();
     void VurguCiz(std::size_t i, double oran);
     void Yerlestir();
     QRect GorunumYeri() const; // the document view's place
 
     // The parts, by their names; each carries its name as its object name.
-    TSuiForm* suiForm1 = nullptr;
+    bilesen::TSuiForm* suiForm1 = nullptr;
     TSuiSideChannel* suiSideChannel1 = nullptr;
     QWidget* suiImagePanel1 = nullptr;
     QLabel* suiImagePanel2 = nullptr;
-    std::array<TImgBtn*, kSatirSayisi> Dugmeler{};
+    std::array<bilesen::TImgBtn*, kSatirSayisi> Dugmeler{};
     TPdf* Pdf1 = nullptr;
     QStatusBar* suiStatusBar1 = nullptr;
     QWidget* cerceveSol_ = nullptr;

@@ -34,6 +34,8 @@
 #include <cmath>
 #include <utility>
 
+using namespace bilesen;
+
 namespace katalog {
 
 namespace {

@@ -49,7 +49,7 @@ public:
     // over; made here when none is given. One made before the view lets a
     // first page be drawn while the view is being made: the PDF library has
     // one lock, and making a document waits for a drawing under way.
-    explicit TPdf(const Tema& tema, QWidget* ebeveyn = nullptr, QPdfDocument* belge = nullptr);
+    explicit TPdf(const bilesen::Tema& tema, QWidget* ebeveyn = nullptr, QPdfDocument* belge = nullptr);
 
     // The layout a view of boyut will have at its first showing, before any
     // zoom, on a screen of pixel ratio oran: for drawing its first page

@@ -5,6 +5,8 @@
 #include "components/Fontlar.h"
 #include "components/KoruyanUygulama.h"
 
+using namespace bilesen;
+
 int main(int argc, char** argv)
 {
     TekBellekAlani();

@@ -2,6 +2,8 @@
 
 #include "components/Ortala.h"
 
+namespace bilesen {
+
 void AnaPencere::setVisible(bool gorunur)
 {
     // Centred once, before the window system sees the window; the window
@@ -19,3 +21,5 @@ void AnaPencere::showEvent(QShowEvent* olay)
     gosterildi_ = true;
     IlkGosterim();
 }
+
+} // namespace bilesen

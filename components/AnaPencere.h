@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace bilesen {
+
 class AnaPencere : public QWidget {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ protected:
 private:
     bool gosterildi_ = false;
 };
+
+} // namespace bilesen

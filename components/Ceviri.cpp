@@ -9,6 +9,8 @@
 #include <cstring>
 #include <utility>
 
+namespace bilesen {
+
 namespace ceviri {
 
 namespace {
@@ -76,3 +78,5 @@ void QtCevirileriniKaldir()
 }
 
 } // namespace ceviri
+
+} // namespace bilesen

@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+namespace bilesen {
+
 namespace ceviri {
 
 // Installs Qt's translation (qtbase) for the locale, looked up beside the
@@ -17,3 +19,5 @@ bool QtCevirileriniYukle(const QLocale& yerel = QLocale::system());
 void QtCevirileriniKaldir();
 
 } // namespace ceviri
+
+} // namespace bilesen

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace bilesen {
+
 namespace cizim {
 
 namespace {
@@ -584,3 +586,5 @@ QIcon SimgeCiz(Simge simge, const QColor& renk)
 }
 
 } // namespace cizim
+
+} // namespace bilesen

@@ -13,6 +13,8 @@
 class QPainter;
 #include <QString>
 
+namespace bilesen {
+
 namespace cizim {
 
 // The calculator's background, 842 x 650, painted on `p` at its origin:
@@ -67,3 +69,5 @@ QPixmap SimgeResmi(Simge simge, const QColor& renk);
 QIcon SimgeCiz(Simge simge, const QColor& renk);
 
 } // namespace cizim
+
+} // namespace bilesen

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #endif
 
+namespace bilesen {
+
 namespace dosya {
 
 #if defined(Q_OS_UNIX)
@@ -131,3 +133,5 @@ Okuma BasiniOku(const QString& yol, qint64 enFazla, QByteArray& veri, bool& tama
 }
 
 } // namespace dosya
+
+} // namespace bilesen

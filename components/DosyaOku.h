@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace bilesen {
+
 namespace dosya {
 
 enum class Okuma {
@@ -27,3 +29,5 @@ Okuma Oku(const QString& yol, qint64 enFazla, QByteArray& veri);
 Okuma BasiniOku(const QString& yol, qint64 enFazla, QByteArray& veri, bool& tamami);
 
 } // namespace dosya
+
+} // namespace bilesen

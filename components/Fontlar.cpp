@@ -7,6 +7,8 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+namespace bilesen {
+
 namespace fontlar {
 
 void IkameleriKaydet()
@@ -40,3 +42,5 @@ void OnYukleme::Bekle()
 }
 
 } // namespace fontlar
+
+} // namespace bilesen

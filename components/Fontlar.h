@@ -4,6 +4,8 @@
 
 #include <thread>
 
+namespace bilesen {
+
 namespace fontlar {
 void IkameleriKaydet();
 
@@ -25,3 +27,5 @@ private:
     std::thread is_;
 };
 } // namespace fontlar
+
+} // namespace bilesen

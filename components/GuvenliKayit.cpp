@@ -27,6 +27,8 @@
 #include <QSaveFile>
 #endif
 
+namespace bilesen {
+
 namespace kayit {
 
 namespace {
@@ -399,3 +401,5 @@ void DosyaAdiOner(QPrintDialog& pencere, const QString& yol)
 }
 
 } // namespace kayit
+
+} // namespace bilesen

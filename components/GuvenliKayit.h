@@ -22,6 +22,8 @@ class QPainter;
 class QPrintDialog;
 class QPrinter;
 
+namespace bilesen {
+
 namespace kayit {
 
 class GuvenliDosya : public QIODevice {
@@ -95,3 +97,5 @@ void SayfaAyarlariniGizle(QPrintDialog& pencere);
 void DosyaAdiOner(QPrintDialog& pencere, const QString& yol);
 
 } // namespace kayit
+
+} // namespace bilesen

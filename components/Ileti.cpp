@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace bilesen {
+
 namespace {
 
 // A message box that never grows past its screen's available height: with
@@ -140,3 +142,5 @@ QString KutuMetni(const QString& metin, qsizetype enFazlaSatir)
 }
 
 } // namespace ileti
+
+} // namespace bilesen

@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace bilesen {
+
 class IletiGosterici {
 public:
     virtual ~IletiGosterici() = default;
@@ -43,3 +45,5 @@ inline constexpr int kEnUzunSatir = 120;
 QString KutuMetni(const QString& metin, qsizetype enFazlaSatir = -1);
 
 } // namespace ileti
+
+} // namespace bilesen

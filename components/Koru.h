@@ -9,6 +9,8 @@
 #include <exception>
 #include <new>
 
+namespace bilesen {
+
 template <typename F> bool Koru(F&& isleyici)
 {
     try {
@@ -23,3 +25,5 @@ template <typename F> bool Koru(F&& isleyici)
     }
     return false;
 }
+
+} // namespace bilesen

@@ -3,6 +3,8 @@
 #include "components/Ceviri.h"
 #include "components/Koru.h"
 
+namespace bilesen {
+
 KoruyanUygulama::KoruyanUygulama(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Qt's own parts speak the desktop's language; without a translation
@@ -16,3 +18,5 @@ bool KoruyanUygulama::notify(QObject* alici, QEvent* olay)
     Koru([&] { sonuc = QApplication::notify(alici, olay); });
     return sonuc;
 }
+
+} // namespace bilesen

@@ -5,8 +5,12 @@
 
 #include <QApplication>
 
+namespace bilesen {
+
 class KoruyanUygulama : public QApplication {
 public:
     KoruyanUygulama(int& argc, char** argv);
     bool notify(QObject* alici, QEvent* olay) override;
 };
+
+} // namespace bilesen

@@ -7,6 +7,8 @@
 #include <QBrush>
 #include <QColor>
 
+namespace bilesen {
+
 namespace marka {
 
 inline const QColor kKoyu(33, 44, 53);
@@ -30,3 +32,5 @@ inline const QColor kBoruIciKoyu(6, 8, 10);
 inline const QColor kBoruIciAcik(70, 82, 92);
 
 } // namespace marka
+
+} // namespace bilesen

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace bilesen {
+
 QPoint OrtaKose(const QRect& ekran, const QSize& pencere)
 {
     return {ekran.x() + std::max(0, (ekran.width() - pencere.width()) / 2),
@@ -27,3 +29,5 @@ void Ortala(QWidget& pencere)
         return;
     pencere.move(OrtaKose(ekran->availableGeometry(), pencere.size()));
 }
+
+} // namespace bilesen

@@ -8,6 +8,8 @@
 class QScreen;
 class QWidget;
 
+namespace bilesen {
+
 // The top-left corner of a window of the given size centred on the screen:
 // halved toward zero, never above or left of the screen's corner.
 QPoint OrtaKose(const QRect& ekran, const QSize& pencere);
@@ -23,3 +25,5 @@ QScreen* AcilisEkrani();
 // (openbox) frame it before the move arrives, and popups, drags and pointer
 // checks are then measured from the wrong corner.
 void Ortala(QWidget& pencere);
+
+} // namespace bilesen

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+namespace bilesen {
+
 namespace sui {
 
 namespace {
@@ -78,3 +80,5 @@ QFont BaslikYazitipi(int baslikYuksekligi)
 }
 
 } // namespace sui
+
+} // namespace bilesen

@@ -14,6 +14,8 @@
 #include <QRegion>
 #include <QWidget>
 
+namespace bilesen {
+
 namespace sui {
 
 // The window's shape: a rectangle with its top corners rounded.
@@ -204,3 +206,5 @@ private:
 };
 
 } // namespace sui
+
+} // namespace bilesen

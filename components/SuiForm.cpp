@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace bilesen {
+
 namespace {
 
 using namespace sui;
@@ -389,3 +391,5 @@ bool TSuiForm::eventFilter(QObject* nesne, QEvent* olay)
     }
     return QWidget::eventFilter(nesne, olay);
 }
+
+} // namespace bilesen

@@ -28,6 +28,8 @@ class QMenu;
 class QAbstractButton;
 class QAction;
 
+namespace bilesen {
+
 class TSuiForm : public QWidget {
     Q_OBJECT
 public:
@@ -105,3 +107,5 @@ private:
     bool tasima_ = false;
     QPoint tasimaBaslangici_;
 };
+
+} // namespace bilesen

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace bilesen {
+
 namespace {
 
 // What a screen reader learns of a picture button: a push button with the
@@ -28,7 +30,7 @@ public:
 
 QAccessibleInterface* Erisim(const QString& sinif, QObject* nesne)
 {
-    if (sinif == QLatin1String("TImgBtn") && nesne && nesne->isWidgetType())
+    if (sinif == QLatin1String(TImgBtn::staticMetaObject.className()) && nesne && nesne->isWidgetType())
         return new TImgBtnErisimi(static_cast<TImgBtn*>(nesne));
     return nullptr;
 }
@@ -162,3 +164,5 @@ void TImgBtn::mouseReleaseEvent(QMouseEvent* event)
     if (inside)
         emit clicked();
 }
+
+} // namespace bilesen

@@ -22,6 +22,8 @@
 
 #include <functional>
 
+namespace bilesen {
+
 class TImgBtn : public QWidget {
     Q_OBJECT
 public:
@@ -68,3 +70,5 @@ private:
     bool pressed_ = false;
     int shown_ = 0;
 };
+
+} // namespace bilesen

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace bilesen {
+
 namespace {
 
 struct RenkAnahtari {
@@ -234,8 +236,6 @@ QString Tema::stilSayfasi() const
     return s;
 }
 
-namespace tema {
-
 QString TemaDosyasiBul(const QString& sabitYol, const QString& programKlasoru)
 {
     if (!sabitYol.isEmpty() && QFileInfo(sabitYol).isFile())
@@ -257,7 +257,7 @@ Tema TemaYukle(const QString& sabitYol, const QString& programKlasoru)
     return tema;
 }
 
-QStringList Anahtarlar()
+QStringList TemaAnahtarlari()
 {
     QStringList anahtarlar;
     for (const RenkAnahtari& r : kRenkler)
@@ -266,4 +266,4 @@ QStringList Anahtarlar()
     return anahtarlar;
 }
 
-} // namespace tema
+} // namespace bilesen

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace bilesen {
+
 struct Tema {
     QColor baslikZemin;      // title bar fill (top)
     QColor baslikZemin2;     // title bar gradient end (bottom)
@@ -58,8 +60,6 @@ struct Tema {
     bool operator==(const Tema&) const = default;
 };
 
-namespace tema {
-
 // The theme file in force: the fixed path if a file is there, else
 // programKlasoru + "/orva.sui" if that exists, else empty (built-in look).
 QString TemaDosyasiBul(const QString& sabitYol, const QString& programKlasoru);
@@ -68,6 +68,6 @@ QString TemaDosyasiBul(const QString& sabitYol, const QString& programKlasoru);
 Tema TemaYukle(const QString& sabitYol, const QString& programKlasoru);
 
 // Every key a theme file may set, in the order of the struct.
-QStringList Anahtarlar();
+QStringList TemaAnahtarlari();
 
-} // namespace tema
+} // namespace bilesen

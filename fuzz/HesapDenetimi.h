@@ -20,7 +20,10 @@
 #include <string>
 #include <vector>
 
-namespace orva::denetim {
+namespace denetim {
+
+// The checker reads the engine's names as its own.
+using namespace orva;
 
 // What a run left to be seen.
 struct Gorunen {
@@ -312,4 +315,4 @@ inline std::string Denetle(const Urun& urun, const std::array<std::string, 4>& g
     return {};
 }
 
-} // namespace orva::denetim
+} // namespace denetim

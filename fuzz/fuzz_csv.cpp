@@ -16,6 +16,7 @@
 using namespace orva;
 namespace fs = std::filesystem;
 
+namespace denetim {
 namespace {
 
 const fs::path& Klasor()
@@ -30,10 +31,11 @@ const fs::path& Klasor()
 }
 
 } // namespace
+} // namespace denetim
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyut)
 {
-    Klasor();
+    denetim::Klasor();
     if (boyut < 2)
         return 0;
     std::size_t uzunluk = (static_cast<std::size_t>(veri[0]) << 8 | veri[1]);

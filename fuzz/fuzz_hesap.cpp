@@ -20,6 +20,7 @@
 using namespace orva;
 namespace fs = std::filesystem;
 
+namespace denetim {
 namespace {
 
 std::string GercekTablo;
@@ -38,10 +39,11 @@ void Hazirla()
 }
 
 } // namespace
+} // namespace denetim
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyut)
 {
-    Hazirla();
+    denetim::Hazirla();
     if (boyut < 2)
         return 0;
     const bool kendiTablosu = veri[0] & 1;
@@ -55,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
         else
             parcalar[k].push_back(static_cast<char>(veri[i]));
     }
-    const std::string& tablo = kendiTablosu ? parcalar[4] : GercekTablo;
+    const std::string& tablo = kendiTablosu ? parcalar[4] : denetim::GercekTablo;
     std::ofstream(kHavaDosyasiVirgul, std::ios::binary) << tablo;
 
     // One engine lives as long as a window would: state carries from run to run.

@@ -13,6 +13,7 @@
 
 using namespace orva;
 
+namespace denetim {
 namespace {
 
 void GidisDonus(long double x, char a)
@@ -28,6 +29,7 @@ void GidisDonus(long double x, char a)
 }
 
 } // namespace
+} // namespace denetim
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyut)
 {
@@ -40,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
         const long double x = SayiOku(metin, a);
         if (!std::isfinite(x))
             std::abort(); // reading never yields infinity or NaN
-        GidisDonus(x, a);
+        denetim::GidisDonus(x, a);
     } catch (const Hata& h) {
         if (h.tur() != HataTuru::Donusum)
             std::abort();
@@ -57,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
         long double x = 0;
         std::memcpy(&x, veri + 1, 10);
         if (std::isfinite(x))
-            GidisDonus(x, a);
+            denetim::GidisDonus(x, a);
     }
     return 0;
 }

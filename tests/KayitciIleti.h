@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-class KayitciIleti : public IletiGosterici {
+class KayitciIleti : public bilesen::IletiGosterici {
 public:
     void Bildirim(const QString& metin) override { bildirimler << metin; }
     void Hata(const QString& metin) override { hatalar << metin; }

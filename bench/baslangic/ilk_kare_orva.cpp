@@ -6,6 +6,8 @@
 #include "components/KoruyanUygulama.h"
 #include "calculator/TForm1.h"
 
+using namespace bilesen;
+
 int main(int argc, char** argv)
 {
     TekBellekAlani();

@@ -6,6 +6,8 @@
 #include "components/KoruyanUygulama.h"
 #include "bench/katalog/IlkSayfa.h"
 
+using namespace bilesen;
+
 int main(int argc, char** argv)
 {
     TekBellekAlani();

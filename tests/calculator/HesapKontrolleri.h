@@ -37,10 +37,10 @@ struct HesapKontrolleri {
         suiButton3 = Cocuk<hesap::KomutDugmesi>(pencere, "suiButton3");
         suiButton4 = Cocuk<hesap::KomutDugmesi>(pencere, "suiButton4");
         for (std::size_t i = 0; i < UrunDugmeleri.size(); ++i)
-            UrunDugmeleri[i] = Cocuk<TImgBtn>(pencere, orva::UrunTablosu[i].Dugme);
+            UrunDugmeleri[i] = Cocuk<bilesen::TImgBtn>(pencere, orva::UrunTablosu[i].Dugme);
         for (std::size_t i = 0; i < Hucreler.size(); ++i)
             Hucreler[i] = Cocuk<QLabel>(pencere, orva::kHucreAdlari[i]);
-        suiForm1 = Cocuk<TSuiForm>(pencere, "suiForm1");
+        suiForm1 = Cocuk<bilesen::TSuiForm>(pencere, "suiForm1");
     }
 
     QLineEdit* Sicaklik = nullptr;
@@ -55,7 +55,7 @@ struct HesapKontrolleri {
     hesap::KomutDugmesi* suiButton2 = nullptr;
     hesap::KomutDugmesi* suiButton3 = nullptr;
     hesap::KomutDugmesi* suiButton4 = nullptr;
-    std::array<TImgBtn*, orva::kUrunSayisi> UrunDugmeleri{};
+    std::array<bilesen::TImgBtn*, orva::kUrunSayisi> UrunDugmeleri{};
     std::array<QLabel*, orva::kHucreSayisi> Hucreler{};
-    TSuiForm* suiForm1 = nullptr;
+    bilesen::TSuiForm* suiForm1 = nullptr;
 };

@@ -20,7 +20,7 @@ class HesapPenceresiTesti : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eski_ = ileti::GostericiAta(&kayit);
+        eski_ = bilesen::ileti::GostericiAta(&kayit);
         orva = hesap::OrvaKur();
         f = orva.Form1.get();
         ui = HesapKontrolleri(f);
@@ -31,7 +31,7 @@ protected:
     void TearDown() override
     {
         orva = {};
-        ileti::GostericiAta(eski_);
+        bilesen::ileti::GostericiAta(eski_);
     }
 
     // The entries of the diameter list.
@@ -44,7 +44,7 @@ protected:
     }
 
     KayitciIleti kayit;
-    IletiGosterici* eski_ = nullptr;
+    bilesen::IletiGosterici* eski_ = nullptr;
     hesap::Orva orva;
     hesap::TForm1* f = nullptr;
     HesapKontrolleri ui; // f's controls

@@ -38,6 +38,8 @@
 #include <functional>
 #include <utility>
 
+using namespace bilesen;
+
 using namespace orva;
 using namespace hesap;
 using namespace testdestegi;

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTextStream>
 
+using namespace bilesen;
+
 using namespace hesap;
 using namespace testdestegi;
 

@@ -37,6 +37,8 @@
 #include <deque>
 #include <random>
 
+using namespace bilesen;
+
 using namespace orva;
 using namespace hesap;
 

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bilesen;
+
 using namespace orva;
 using namespace hesap;
 using namespace testdestegi;

@@ -26,21 +26,21 @@ struct KatalogKontrolleri {
     explicit KatalogKontrolleri(const QWidget* pencere)
     {
         using testdestegi::Cocuk;
-        suiForm1 = Cocuk<TSuiForm>(pencere, "suiForm1");
+        suiForm1 = Cocuk<bilesen::TSuiForm>(pencere, "suiForm1");
         suiSideChannel1 = Cocuk<katalog::TSuiSideChannel>(pencere, "suiSideChannel1");
         suiImagePanel1 = Cocuk<QWidget>(pencere, "suiImagePanel1");
         suiImagePanel2 = Cocuk<QLabel>(pencere, "suiImagePanel2");
         for (std::size_t i = 0; i < Dugmeler.size(); ++i)
-            Dugmeler[i] = Cocuk<TImgBtn>(pencere, katalog::KatalogTablosu[i].Dugme);
+            Dugmeler[i] = Cocuk<bilesen::TImgBtn>(pencere, katalog::KatalogTablosu[i].Dugme);
         Pdf1 = Cocuk<katalog::TPdf>(pencere, "Pdf1");
         suiStatusBar1 = Cocuk<QStatusBar>(pencere, "suiStatusBar1");
     }
 
-    TSuiForm* suiForm1 = nullptr;
+    bilesen::TSuiForm* suiForm1 = nullptr;
     katalog::TSuiSideChannel* suiSideChannel1 = nullptr;
     QWidget* suiImagePanel1 = nullptr;
     QLabel* suiImagePanel2 = nullptr;
-    std::array<TImgBtn*, katalog::kSatirSayisi> Dugmeler{};
+    std::array<bilesen::TImgBtn*, katalog::kSatirSayisi> Dugmeler{};
     katalog::TPdf* Pdf1 = nullptr;
     QStatusBar* suiStatusBar1 = nullptr;
 };

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bilesen;
+
 namespace {
 
 QRect Yer(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }

@@ -64,6 +64,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace bilesen;
+
 using katalog::TForm1;
 using katalog::TPdf;
 using katalog::TSuiSideChannel;

@@ -33,6 +33,7 @@
 #include <memory>
 
 using katalog::TPdf;
+using namespace bilesen;
 
 namespace {
 

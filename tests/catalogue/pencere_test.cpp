@@ -44,6 +44,8 @@
 
 #include <unistd.h>
 
+using namespace bilesen;
+
 using katalog::TForm1;
 using katalog::TPdf;
 using katalog::TSuiSideChannel;

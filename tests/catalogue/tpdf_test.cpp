@@ -43,6 +43,8 @@
 #include <sys/stat.h>
 #endif
 
+using namespace bilesen;
+
 using katalog::TPdf;
 
 namespace {

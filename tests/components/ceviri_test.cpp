@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bilesen;
+
 namespace {
 
 QStringList Eylemler(QMenu& menu)

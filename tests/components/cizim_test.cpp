@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-using namespace cizim;
+using namespace bilesen::cizim;
 
 namespace {
 

@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+using namespace bilesen;
+
 namespace {
 
 QByteArray Oku(const QString& yol)

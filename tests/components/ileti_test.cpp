@@ -14,6 +14,8 @@
 
 #include <functional>
 
+using namespace bilesen;
+
 namespace {
 
 struct Kayitci : IletiGosterici {

@@ -13,6 +13,8 @@
 #include <vector>
 #include <string>
 
+using namespace bilesen;
+
 namespace {
 
 enum class Olay { Gir, Cik, Bas, Birak, DisariSurukle, IceriSurukle, SagBas, SagBirak };

@@ -28,6 +28,8 @@
 #include <unistd.h>
 #endif
 
+using namespace bilesen;
+
 namespace {
 
 QString Yaz(const QTemporaryDir& dizin, const QString& ad, const QByteArray& icerik)
@@ -87,7 +89,7 @@ TEST(Tema, ProjectFileIsTheBuiltInLookAndNamesEveryKey)
 
     const QString dosya = DosyaMetni(yol);
     const QString belge = DosyaMetni(QStringLiteral(ORVA_DATA_DIR "/../docs/tema.md"));
-    for (const QString& anahtar : tema::Anahtarlar()) {
+    for (const QString& anahtar : bilesen::TemaAnahtarlari()) {
         EXPECT_TRUE(
             dosya.contains(QRegularExpression("^" + anahtar + "\\s*=", QRegularExpression::MultilineOption)))
             << "orva.sui lacks " << anahtar.toStdString();
@@ -101,7 +103,7 @@ TEST(Tema, BuiltInLookIsCompleteWithTheCalculatorsFields)
     // Reading a file that sets every key to one colour must change every
     // field: a key that maps to nothing, or a field without a key, shows here.
     QByteArray hepsi;
-    for (const QString& anahtar : tema::Anahtarlar())
+    for (const QString& anahtar : bilesen::TemaAnahtarlari())
         if (anahtar != "baslikYuksekligi")
             hepsi += anahtar.toUtf8() + " = #123456\n";
     const Tema mor = DosyadanOku(hepsi);
@@ -113,7 +115,7 @@ TEST(Tema, BuiltInLookIsCompleteWithTheCalculatorsFields)
         &Tema::kutuCerceve,      &Tema::kutuPasifZemin,   &Tema::kutuPasifYazi,    &Tema::secimZemin,
         &Tema::secimYazi,        &Tema::yanPanelZemin,    &Tema::durumCubuguZemin, &Tema::durumCubuguYazi,
     };
-    EXPECT_EQ(std::size(alanlar) + 1, size_t(tema::Anahtarlar().size()));
+    EXPECT_EQ(std::size(alanlar) + 1, size_t(bilesen::TemaAnahtarlari().size()));
     for (auto alan : alanlar) {
         EXPECT_TRUE((t.*alan).isValid());
         EXPECT_EQ(mor.*alan, kMor);
@@ -285,7 +287,8 @@ TEST(Tema, UnreadableFileGivesTheBuiltInLookWithoutBlocking)
     // The lookup finds a file; by the time it is read, a pipe stands there.
     durumlar.push_back({"a pipe swapped in after the lookup", [&] {
                             Yaz(dizin, "takas/orva.sui", "kutuZemin = #123456\n");
-                            const QString bulunan = tema::TemaDosyasiBul(QString(), dizin.filePath("takas"));
+                            const QString bulunan =
+                                bilesen::TemaDosyasiBul(QString(), dizin.filePath("takas"));
                             if (bulunan.isEmpty() || !QFile::remove(bulunan))
                                 return QString();
                             return boru("takas/orva.sui");
@@ -317,35 +320,35 @@ TEST(Tema, LookupOrderFixedPathThenProgramFolderThenBuiltIn)
     const QString programYolu = QDir(program.path()).filePath("orva.sui");
 
     // Neither: built-in look, no file.
-    EXPECT_EQ(tema::TemaDosyasiBul(sabitYol, program.path()), QString());
-    EXPECT_TRUE(tema::TemaYukle(sabitYol, program.path()) == Tema::Varsayilan());
+    EXPECT_EQ(bilesen::TemaDosyasiBul(sabitYol, program.path()), QString());
+    EXPECT_TRUE(bilesen::TemaYukle(sabitYol, program.path()) == Tema::Varsayilan());
 
     // Only beside the program (with or without a trailing separator).
     Yaz(program, "orva.sui", "kutuZemin = #000001\n");
-    EXPECT_EQ(QFileInfo(tema::TemaDosyasiBul(sabitYol, program.path())), QFileInfo(programYolu));
-    EXPECT_EQ(QFileInfo(tema::TemaDosyasiBul(sabitYol, program.path() + "/")), QFileInfo(programYolu));
-    EXPECT_EQ(tema::TemaYukle(sabitYol, program.path()).kutuZemin, QColor(0, 0, 1));
+    EXPECT_EQ(QFileInfo(bilesen::TemaDosyasiBul(sabitYol, program.path())), QFileInfo(programYolu));
+    EXPECT_EQ(QFileInfo(bilesen::TemaDosyasiBul(sabitYol, program.path() + "/")), QFileInfo(programYolu));
+    EXPECT_EQ(bilesen::TemaYukle(sabitYol, program.path()).kutuZemin, QColor(0, 0, 1));
 
     // A folder at the fixed path is not a theme file.
     ASSERT_TRUE(QDir().mkpath(sabitYol));
-    EXPECT_EQ(QFileInfo(tema::TemaDosyasiBul(sabitYol, program.path())), QFileInfo(programYolu));
+    EXPECT_EQ(QFileInfo(bilesen::TemaDosyasiBul(sabitYol, program.path())), QFileInfo(programYolu));
     ASSERT_TRUE(QDir().rmdir(sabitYol));
 #if defined(Q_OS_UNIX)
     // Nor is a pipe.
     ASSERT_EQ(::mkfifo(QFile::encodeName(sabitYol).constData(), 0600), 0);
-    EXPECT_EQ(QFileInfo(tema::TemaDosyasiBul(sabitYol, program.path())), QFileInfo(programYolu));
+    EXPECT_EQ(QFileInfo(bilesen::TemaDosyasiBul(sabitYol, program.path())), QFileInfo(programYolu));
     ASSERT_TRUE(QFile::remove(sabitYol));
 #endif
 
     // The fixed path wins, even when the file there is garbage.
     Yaz(sabit, "orva.sui", "\x01\x02 bozuk\n");
-    EXPECT_EQ(tema::TemaDosyasiBul(sabitYol, program.path()), sabitYol);
-    EXPECT_TRUE(tema::TemaYukle(sabitYol, program.path()) == Tema::Varsayilan());
+    EXPECT_EQ(bilesen::TemaDosyasiBul(sabitYol, program.path()), sabitYol);
+    EXPECT_TRUE(bilesen::TemaYukle(sabitYol, program.path()) == Tema::Varsayilan());
     Yaz(sabit, "orva.sui", "kutuZemin = #000002\n");
-    EXPECT_EQ(tema::TemaYukle(sabitYol, program.path()).kutuZemin, QColor(0, 0, 2));
+    EXPECT_EQ(bilesen::TemaYukle(sabitYol, program.path()).kutuZemin, QColor(0, 0, 2));
 
     // No program folder known: only the fixed path counts.
-    EXPECT_EQ(tema::TemaDosyasiBul(QString(), QString()), QString());
+    EXPECT_EQ(bilesen::TemaDosyasiBul(QString(), QString()), QString());
 }
 
 // A theme file that changes a colour changes what the controls paint.

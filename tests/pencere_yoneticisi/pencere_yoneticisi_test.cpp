@@ -35,6 +35,8 @@
 
 #include <optional>
 
+using namespace bilesen;
+
 using katalog::TSuiSideChannel;
 
 using namespace hesap;

@@ -37,6 +37,8 @@
 #include <functional>
 #include <memory>
 
+using namespace bilesen;
+
 using katalog::TPdf;
 
 using namespace hesap;

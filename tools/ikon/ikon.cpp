@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+using namespace bilesen;
+
 namespace {
 
 QImage Ikon(const QPixmap& resim, const QColor& zemin)

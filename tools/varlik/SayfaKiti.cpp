@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace bilesen;
+
 namespace varlik::sayfa {
 
 QFont Yazi(double mm, bool kalin)

@@ -29,8 +29,8 @@ constexpr double kIcGenislik = kSayfaGenisligi - 2 * kKenar;
 
 // The family's colours: the dark blue-grey of the catalogue's button panel
 // and the yellow accent; text in near-black and grey.
-inline const QColor kKoyu = marka::kKoyu;
-inline const QColor kSari = marka::kSari;
+inline const QColor kKoyu = bilesen::marka::kKoyu;
+inline const QColor kSari = bilesen::marka::kSari;
 inline const QColor kYazi(28, 32, 36);
 inline const QColor kIkincil(84, 94, 104);
 inline const QColor kCizgi(196, 202, 208);

@@ -21,6 +21,7 @@
 
 #include <cstdio>
 
+namespace varlik {
 namespace {
 
 struct Parca {
@@ -33,14 +34,14 @@ QStringList ResimYollari()
 {
     QStringList yollar;
     for (const orva::Urun& urun : orva::UrunTablosu)
-        yollar << varlik::ResimYolu(urun);
+        yollar << ResimYolu(urun);
     return yollar;
 }
 
 // Each part writes its own subfolder of the output folder.
 const Parca kParcalar[] = {
-    {"imaj", &varlik::UrunResimleriniYaz, &ResimYollari},
-    {"pdf", &varlik::VeriSayfalariniYaz, &varlik::VeriSayfasiYollari},
+    {"imaj", &UrunResimleriniYaz, &ResimYollari},
+    {"pdf", &VeriSayfalariniYaz, &VeriSayfasiYollari},
 };
 
 void Kullanim()
@@ -53,6 +54,7 @@ void Kullanim()
 }
 
 } // namespace
+} // namespace varlik
 
 int main(int argc, char** argv)
 {
@@ -65,14 +67,14 @@ int main(int argc, char** argv)
     QString liste;
     if (const qsizetype i = args.indexOf(QStringLiteral("--liste")); i >= 0) {
         if (i + 1 >= args.size()) {
-            Kullanim();
+            varlik::Kullanim();
             return 2;
         }
         liste = args[i + 1];
         args.remove(i, 2);
     }
     if (args.isEmpty() || args.size() > 2) {
-        Kullanim();
+        varlik::Kullanim();
         return 2;
     }
     const QString kok = args[0];
@@ -80,7 +82,7 @@ int main(int argc, char** argv)
 
     bool bulundu = false;
     QStringList yazilanlar;
-    for (const Parca& p : kParcalar) {
+    for (const varlik::Parca& p : varlik::kParcalar) {
         if (secim != QLatin1String("all") && secim != QLatin1String(p.ad))
             continue;
         bulundu = true;
@@ -92,7 +94,7 @@ int main(int argc, char** argv)
         yazilanlar << p.yollar();
     }
     if (!bulundu) {
-        Kullanim();
+        varlik::Kullanim();
         return 2;
     }
     if (!liste.isEmpty()) {
