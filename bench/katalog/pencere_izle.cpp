@@ -8,7 +8,8 @@
 // window-map time.
 // Then it reads the window's pixels every 2 ms until at least <pixels> of
 // them are within 16 of the colour r,g,b in every channel: the time that
-// colour first shows, used as "the first page painted" with a colour that
+// colour first shows (when the pixels that show it arrived, not when they
+// were counted), used as "the first page painted" with a colour that
 // only the page carries. Prints
 //
 //   <map ms> <page ms> <peak kB> <processor ms>
@@ -29,6 +30,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,24 +100,44 @@ std::string IslemciMs(pid_t pid)
     return std::to_string(toplam * 1000 / sysconf(_SC_CLK_TCK));
 }
 
-// Pixels of the window within tolerance of the colour.
-long RenkSay(Display* x, Window w, int r, int g, int b)
+bool Yakin(unsigned long p, const XImage* im, int r, int g, int b)
+{
+    const int pr = int((p & im->red_mask) >> 16);
+    const int pg = int((p & im->green_mask) >> 8);
+    const int pb = int(p & im->blue_mask);
+    return std::abs(pr - r) <= 16 && std::abs(pg - g) <= 16 && std::abs(pb - b) <= 16;
+}
+
+// Pixels of the window within tolerance of the colour; okundu is set to the
+// moment the pixels arrived, before they are counted, so that the time the
+// count takes is not the program's.
+long RenkSay(Display* x, Window w, int r, int g, int b, Saat::time_point& okundu)
 {
     XWindowAttributes a;
     if (!XGetWindowAttributes(x, w, &a) || a.map_state != IsViewable)
         return 0;
     XImage* im = XGetImage(x, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    okundu = Saat::now();
     if (!im)
         return 0;
     long n = 0;
-    for (int yy = 0; yy < im->height; ++yy) {
-        for (int xx = 0; xx < im->width; ++xx) {
-            const unsigned long p = XGetPixel(im, xx, yy);
-            const int pr = int((p & im->red_mask) >> 16);
-            const int pg = int((p & im->green_mask) >> 8);
-            const int pb = int(p & im->blue_mask);
-            n += std::abs(pr - r) <= 16 && std::abs(pg - g) <= 16 && std::abs(pb - b) <= 16;
+    if (im->bits_per_pixel == 32 && im->byte_order == LSBFirst && im->red_mask == 0xff0000
+        && im->green_mask == 0xff00 && im->blue_mask == 0xff) {
+        // The usual 24-bit display: the words read straight, a few times
+        // faster than a call a pixel, so that the watcher takes less of the
+        // processor from the program it watches.
+        for (int yy = 0; yy < im->height; ++yy) {
+            const char* satir = im->data + std::ptrdiff_t(yy) * im->bytes_per_line;
+            for (int xx = 0; xx < im->width; ++xx) {
+                std::uint32_t p = 0;
+                std::memcpy(&p, satir + 4 * xx, sizeof p);
+                n += Yakin(p, im, r, g, b);
+            }
         }
+    } else {
+        for (int yy = 0; yy < im->height; ++yy)
+            for (int xx = 0; xx < im->width; ++xx)
+                n += Yakin(XGetPixel(im, xx, yy), im, r, g, b);
     }
     XDestroyImage(im);
     return n;
@@ -197,8 +220,9 @@ int main(int argc, char** argv)
     Saat::time_point sayfa;
     bool bulundu = false;
     while (Saat::now() < sinir) {
-        if (RenkSay(x, pencere, r, g, b) >= esik) {
-            sayfa = Saat::now();
+        Saat::time_point okundu;
+        if (RenkSay(x, pencere, r, g, b, okundu) >= esik) {
+            sayfa = okundu;
             bulundu = true;
             break;
         }
