@@ -259,13 +259,7 @@ QByteArray BelgeKapisi::YoklayiciKimligi()
     QCryptographicHash h(QCryptographicHash::Sha256);
     h.addData(Ozet(program));
     h.addData(qVersion());
-    const QString kutuphane = platform::KutuphaneDosyasi(&QPdfDocument::staticMetaObject);
-    if (!kutuphane.isEmpty()) {
-        const QFileInfo bilgi(kutuphane);
-        h.addData(QFile::encodeName(bilgi.canonicalFilePath()));
-        h.addData(QByteArray::number(bilgi.size()));
-        h.addData(QByteArray::number(bilgi.lastModified().toMSecsSinceEpoch()));
-    }
+    h.addData(platform::KutuphaneKimligi(&QPdfDocument::staticMetaObject));
     h.addData(QByteArray::number(kYoklamaGenisligi) + ' ' + QByteArray::number(yoklama::kBellekSiniri) + ' '
               + QByteArray::number(yoklama::kIslemciSiniri) + ' '
               + QByteArray::number(yoklama::kEnUzunCizimMs) + ' ' + QByteArray::number(yoklama::kEnFazlaSayfa)

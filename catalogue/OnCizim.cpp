@@ -1,5 +1,6 @@
 #include "catalogue/OnCizim.h"
 
+#include "catalogue/SayfaOnbellegi.h"
 #include "catalogue/yoklama/Yoklama.h"
 
 #include <QBuffer>
@@ -17,7 +18,7 @@ namespace {
 // Beyond this many pixels a side the view's own renderer is left to it.
 constexpr int kEnBuyukKenar = 8192;
 
-QImage IlkSayfayiCiz(const QByteArray& veri, std::future<std::optional<SayfaDuzeni>>& duzen)
+QImage IlkSayfayiCiz(const QByteArray& veri, const SayfaDuzeni& duzen)
 {
     QBuffer tampon;
     tampon.setData(veri);
@@ -26,11 +27,7 @@ QImage IlkSayfayiCiz(const QByteArray& veri, std::future<std::optional<SayfaDuze
     belge.load(&tampon);
     if (belge.status() != QPdfDocument::Status::Ready || belge.pageCount() < 1)
         return {};
-    const QSizeF nokta = belge.pagePointSize(0);
-    const std::optional<SayfaDuzeni> d = duzen.get();
-    if (!d)
-        return {};
-    const QSize boyut = CizimBoyutu(nokta, *d);
+    const QSize boyut = CizimBoyutu(belge.pagePointSize(0), duzen);
     if (boyut.isEmpty() || boyut.width() > kEnBuyukKenar || boyut.height() > kEnBuyukKenar)
         return {};
     // As the view's renderer asks for a page: the default options.
@@ -59,41 +56,67 @@ QSize SayfaBoyutu(QSizeF nokta, const SayfaDuzeni& duzen)
 
 QSize CizimBoyutu(QSizeF nokta, const SayfaDuzeni& duzen) { return SayfaBoyutu(nokta, duzen) * duzen.oran; }
 
-OnCizim::OnCizim(const QString& yol)
+OnCizim::OnCizim(const QString& yol) : OnCizim(yol, ilk_sayfa::VarsayilanDosya()) {}
+
+OnCizim::OnCizim(const QString& yol, const QString& onbellek)
 {
     std::promise<Okunan> okunanSozu;
     okunan_ = okunanSozu.get_future().share();
-    cizilen_ = std::async(
-        std::launch::async, [yol, okunanSozu = std::move(okunanSozu), duzen = duzen_.get_future()]() mutable {
-            Okunan o;
+    std::promise<Cizilen> cizilenSozu;
+    cizilen_ = cizilenSozu.get_future();
+    is_ = std::async(std::launch::async, [yol, onbellek, okunanSozu = std::move(okunanSozu),
+                                          cizilenSozu = std::move(cizilenSozu),
+                                          duzen = duzen_.get_future()]() mutable {
+        Okunan o;
+        try {
+            o.durum = dosya::Oku(yol, yoklama::kEnBuyukDosya, o.veri);
+            if (o.durum == dosya::Okuma::Tamam)
+                o.ozet = QCryptographicHash::hash(o.veri, QCryptographicHash::Sha256);
+        } catch (...) {
+            o = Okunan{};
+        }
+        const bool yapim = o.durum == dosya::Okuma::Tamam && BelgeKapisi::YapimBelgesi(o.ozet);
+        const QByteArray ozet = o.ozet;
+        Cizilen c;
+        c.veri = o.veri;
+        okunanSozu.set_value(std::move(o));
+
+        QByteArray anahtar;
+        bool cizildi = false;
+        if (yapim) {
             try {
-                o.durum = dosya::Oku(yol, yoklama::kEnBuyukDosya, o.veri);
-                if (o.durum == dosya::Okuma::Tamam)
-                    o.ozet = QCryptographicHash::hash(o.veri, QCryptographicHash::Sha256);
-            } catch (...) {
-                o = Okunan{};
-            }
-            const bool yapim = o.durum == dosya::Okuma::Tamam && BelgeKapisi::YapimBelgesi(o.ozet);
-            Cizilen c;
-            c.veri = o.veri;
-            okunanSozu.set_value(std::move(o));
-            if (yapim) {
-                try {
-                    c.resim = IlkSayfayiCiz(c.veri, duzen);
-                } catch (...) {
-                    c.resim = QImage();
+                if (const std::optional<SayfaDuzeni> d = duzen.get()) {
+                    anahtar = ilk_sayfa::Anahtar(ozet, *d);
+                    c.resim = ilk_sayfa::Oku(onbellek, anahtar);
+                    if (c.resim.isNull()) {
+                        c.resim = IlkSayfayiCiz(c.veri, *d);
+                        cizildi = !c.resim.isNull();
+                    }
                 }
+            } catch (...) {
+                c.resim = QImage();
+                cizildi = false;
             }
-            return c;
-        });
+        }
+        // Handed over first; the file for the next start after.
+        const QImage resim = c.resim;
+        cizilenSozu.set_value(std::move(c));
+        if (cizildi) {
+            try {
+                ilk_sayfa::Yaz(onbellek, anahtar, resim);
+            } catch (...) {
+                // a cache not written costs the next start a rendering
+            }
+        }
+    });
 }
 
 OnCizim::~OnCizim()
 {
     if (!duzenVerildi_)
         duzen_.set_value(std::nullopt);
-    if (cizilen_.valid())
-        cizilen_.wait();
+    if (is_.valid())
+        is_.wait();
 }
 
 void OnCizim::DuzenVer(const SayfaDuzeni& duzen)
@@ -112,7 +135,12 @@ QImage OnCizim::Al(const QByteArray& veri, QSize boyut)
         duzenVerildi_ = true;
         duzen_.set_value(std::nullopt);
     }
-    Cizilen c = cizilen_.get();
+    Cizilen c;
+    try {
+        c = cizilen_.get();
+    } catch (...) {
+        return {}; // the thread failed before handing anything over
+    }
     if (c.resim.isNull() || c.resim.size() != boyut || c.veri != veri)
         return {};
     return std::move(c.resim);

@@ -4,6 +4,10 @@
 // gate (BelgeKapisi::Hazirla), and, when the bytes are a sheet this build
 // wrote, its first page rendered at the size the view will draw it, so that
 // the view's first paint shows the page instead of waiting for its renderer.
+// The picture is kept in the user's cache folder (SayfaOnbellegi.h): the
+// next start with the same sheet, layout and library reads it instead of
+// rendering it again. That file is written after the picture is handed
+// over, before the thread ends.
 //
 // No other bytes reach the PDF library here: whether a sheet is the build's
 // own is decided by the digest of the very bytes read, as the gate decides
@@ -47,10 +51,14 @@ QSize CizimBoyutu(QSizeF nokta, const SayfaDuzeni& duzen);
 class OnCizim {
 public:
     // Reads the file at yol and works out its digest at once, on a thread of
-    // its own; for the build's own sheets it then opens them and waits for
-    // the layout (DuzenVer) to render the first page.
+    // its own; for the build's own sheets it then waits for the layout
+    // (DuzenVer) and takes the first page from the cache file onbellek, or
+    // renders it and keeps it there. An empty onbellek keeps nothing; by
+    // default, the user's cache folder.
     explicit OnCizim(const QString& yol);
-    // Waits for the thread; a layout never given ends it without rendering.
+    OnCizim(const QString& yol, const QString& onbellek);
+    // Waits for the thread, the cache file written; a layout never given
+    // ends it without rendering.
     ~OnCizim();
     OnCizim(const OnCizim&) = delete;
     OnCizim& operator=(const OnCizim&) = delete;
@@ -75,6 +83,7 @@ private:
     bool duzenVerildi_ = false;
     std::shared_future<Okunan> okunan_;
     std::future<Cizilen> cizilen_;
+    std::future<void> is_; // the thread, until it ends
 };
 
 } // namespace katalog

@@ -174,14 +174,14 @@ bool TPdf::Ac(const QString& yol)
 
     // Whatever was shown goes first; whatever was waited for, the gate drops.
     // A page drawn ahead serves the first request after Hazirla or none.
-    const std::unique_ptr<katalog::OnCizim> onCizim = std::move(onCizim_);
+    sonCizim_ = std::move(onCizim_);
     belge_->close();
     const katalog::BelgeKapisi::Cevap cevap = kapi_->Sor(yol);
     if (cevap.hazir()) {
         if (!Yukle(cevap.veri))
             return false;
-        if (onCizim)
-            OnCizimiVer(*onCizim, cevap.veri);
+        if (sonCizim_)
+            OnCizimiVer(*sonCizim_, cevap.veri);
         return true;
     }
     if (!cevap.bekliyor())

@@ -146,7 +146,10 @@ private:
     BelgeKapisi* kapi_ = nullptr;
     QBuffer* tampon_ = nullptr;        // the bytes of the document shown
     std::unique_ptr<OnCizim> onCizim_; // until the next request
-    bool ortalamaBekliyor_ = false;    // a centring of the fitted page after a resize
+    // The one that served the last request, until the next: its thread may
+    // still be keeping the picture for the next start.
+    std::unique_ptr<OnCizim> sonCizim_;
+    bool ortalamaBekliyor_ = false; // a centring of the fitted page after a resize
 };
 
 } // namespace katalog

@@ -2,7 +2,9 @@
 
 #include <QtGlobal>
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
@@ -13,7 +15,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
-#include <QFileInfo>
 #include <QSaveFile>
 #endif
 
@@ -51,7 +52,7 @@ bool YerUygun(const QByteArray& ad)
 
 } // namespace
 
-bool DosyaninYerineYaz(const QString& yol, const QByteArray& veri)
+bool DosyaninYerineYaz(const QString& yol, std::initializer_list<QByteArrayView> parcalar)
 {
     const QByteArray ad = QFile::encodeName(yol);
     if (ad.isEmpty() || !YerUygun(ad))
@@ -61,12 +62,14 @@ bool DosyaninYerineYaz(const QString& yol, const QByteArray& veri)
     if (fd < 0)
         return false;
     bool tamam = true;
-    for (qsizetype yazilan = 0; tamam && yazilan < veri.size();) {
-        const ssize_t n = ::write(fd, veri.constData() + yazilan, size_t(veri.size() - yazilan));
-        if (n < 0 && errno == EINTR)
-            continue;
-        tamam = n > 0;
-        yazilan += tamam ? n : 0;
+    for (const QByteArrayView veri : parcalar) {
+        for (qsizetype yazilan = 0; tamam && yazilan < veri.size();) {
+            const ssize_t n = ::write(fd, veri.data() + yazilan, size_t(veri.size() - yazilan));
+            if (n < 0 && errno == EINTR)
+                continue;
+            tamam = n > 0;
+            yazilan += tamam ? n : 0;
+        }
     }
     tamam = tamam && ::fsync(fd) == 0;
     tamam = ::close(fd) == 0 && tamam;
@@ -111,13 +114,16 @@ void SinirlariKoy(unsigned long long, int) {}
 
 QString KutuphaneDosyasi(const void*) { return {}; }
 
-bool DosyaninYerineYaz(const QString& yol, const QByteArray& veri)
+bool DosyaninYerineYaz(const QString& yol, std::initializer_list<QByteArrayView> parcalar)
 {
     const QFileInfo bilgi(yol);
     if (bilgi.isSymLink() || (bilgi.exists() && !bilgi.isFile()))
         return false;
     QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(veri) != veri.size()) {
+    bool tamam = dosya.open(QIODevice::WriteOnly);
+    for (const QByteArrayView veri : parcalar)
+        tamam = tamam && dosya.write(veri.data(), veri.size()) == veri.size();
+    if (!tamam) {
         dosya.cancelWriting();
         return false;
     }
@@ -125,5 +131,17 @@ bool DosyaninYerineYaz(const QString& yol, const QByteArray& veri)
 }
 
 #endif
+
+bool DosyaninYerineYaz(const QString& yol, const QByteArray& veri) { return DosyaninYerineYaz(yol, {veri}); }
+
+QByteArray KutuphaneKimligi(const void* adres)
+{
+    const QString dosya = KutuphaneDosyasi(adres);
+    if (dosya.isEmpty())
+        return {};
+    const QFileInfo bilgi(dosya);
+    return QFile::encodeName(bilgi.canonicalFilePath()) + ' ' + QByteArray::number(bilgi.size()) + ' '
+           + QByteArray::number(bilgi.lastModified().toMSecsSinceEpoch());
+}
 
 } // namespace katalog::platform

@@ -4,7 +4,10 @@
 // trusts nothing at the path.)
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <initializer_list>
 
 namespace katalog::platform {
 
@@ -23,9 +26,14 @@ bool AdresDenetimli();
 // yol (a link, a pipe, a device, a folder) is left alone and nothing is
 // written; so is the old file when any step fails. False then.
 bool DosyaninYerineYaz(const QString& yol, const QByteArray& veri);
+// The same for a file written in pieces, one after the other.
+bool DosyaninYerineYaz(const QString& yol, std::initializer_list<QByteArrayView> parcalar);
 
 // The file of the shared library that holds adres (a symbol of it), where
 // the system says; empty otherwise.
 QString KutuphaneDosyasi(const void* adres);
+// That file's name, size and time of change, as one text: what tells one
+// build of the library from another. Empty where the system does not say.
+QByteArray KutuphaneKimligi(const void* adres);
 
 } // namespace katalog::platform

@@ -2,7 +2,9 @@
 // sheet the build wrote reach the PDF library that way; the view takes the
 // picture only for exactly those bytes at exactly the size it would ask its
 // renderer for, and shows the same pixels it would have drawn itself; a
-// sheet changed on disk goes to the checker as any other.
+// sheet changed on disk goes to the checker as any other. The picture kept
+// for the next start (ilk_sayfa) comes back only whole, under its key, from
+// a regular file.
 
 #include "tests/catalogue/AcilisBekle.h"
 #include "catalogue/Baslangic.h"
@@ -11,12 +13,15 @@
 #include "tests/catalogue/KatalogParcalari.h"
 #include "catalogue/KatalogMetinleri.h"
 #include "catalogue/OnCizim.h"
+#include "catalogue/SayfaOnbellegi.h"
+#include "tests/DoluDisk.h"
 #include "tests/QtYazdir.h"
 #include "catalogue/TPdf.h"
 #include "components/Tema.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPdfDocument>
@@ -31,6 +36,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
 
 using katalog::TPdf;
 using namespace bilesen;
@@ -296,4 +305,172 @@ TEST(OnCizimPencere, TheCataloguesFirstPageIsTheOneDrawnAhead)
     // The view painted it from its cache: its renderer was never asked.
     QTest::qWait(300);
     EXPECT_EQ(cizimler.count(), 1);
+}
+
+namespace {
+
+QByteArray Bayt(const QImage& resim)
+{
+    return QByteArray(reinterpret_cast<const char*>(resim.constBits()), resim.sizeInBytes());
+}
+
+} // namespace
+
+// Kept and read back pixel for pixel under its key; anything else at the
+// name, or the same file under another key, is no picture: damaged, cut
+// short, grown, not a file at all. Nothing but a regular file is written,
+// and a write that fails (a full disk) leaves the old file as it was.
+TEST(IlkSayfaOnbellegi, APictureComesBackOnlyWholeUnderItsKeyFromARegularFile)
+{
+    namespace ilk = katalog::ilk_sayfa;
+    QTemporaryDir dizin;
+    const QString yol = dizin.filePath(QStringLiteral("orva/katalog-ilk-sayfa"));
+    const QByteArray yapim = Oku(kYapimBelgesi);
+    const QByteArray anahtar =
+        ilk::Anahtar(QCryptographicHash::hash(yapim, QCryptographicHash::Sha256), Duzen());
+    const QImage resim = Cizim(yapim, katalog::CizimBoyutu(IlkSayfaNoktasi(yapim), Duzen()));
+    ASSERT_FALSE(resim.isNull());
+
+    ASSERT_TRUE(ilk::Yaz(yol, anahtar, resim)); // the folder made on the way
+    const QImage okunan = ilk::Oku(yol, anahtar);
+    EXPECT_EQ(okunan, resim);
+    EXPECT_EQ(okunan.format(), resim.format());
+    const QByteArray saglam = Oku(yol);
+
+    // What else the key would name: another layout, another sheet.
+    katalog::SayfaDuzeni oran2 = Duzen();
+    oran2.oran = 2;
+    katalog::SayfaDuzeni genis = Duzen();
+    genis.alan.rwidth() += 1;
+    for (const QByteArray& baska :
+         {ilk::Anahtar(QCryptographicHash::hash(yapim, QCryptographicHash::Sha256), oran2),
+          ilk::Anahtar(QCryptographicHash::hash(yapim, QCryptographicHash::Sha256), genis),
+          ilk::Anahtar(QCryptographicHash::hash(yapim + '\n', QCryptographicHash::Sha256), Duzen())}) {
+        EXPECT_NE(baska, anahtar);
+        EXPECT_TRUE(ilk::Oku(yol, baska).isNull());
+    }
+
+    struct Bozulma {
+        const char* ad;
+        QByteArray icerik;
+    };
+    QByteArray piksel = saglam;
+    piksel[piksel.size() / 2] = char(piksel[piksel.size() / 2] ^ 0x01);
+    QByteArray genislik = saglam;
+    genislik.replace(QByteArray::number(resim.width()) + ' ' + QByteArray::number(resim.height()),
+                     QByteArray::number(resim.width() - 1) + ' ' + QByteArray::number(resim.height()));
+    QByteArray bicim = saglam;
+    bicim.replace(' ' + QByteArray::number(int(resim.format())) + ' ',
+                  ' ' + QByteArray::number(int(QImage::Format_Indexed8)) + ' ');
+    const Bozulma bozulmalar[] = {
+        {"one pixel's bit flipped", piksel},
+        {"cut short by a byte", saglam.chopped(1)},
+        {"a byte more", saglam + '\0'},
+        {"the header alone", saglam.left(256)},
+        {"another first line", QByteArray(saglam).replace("ilk sayfa 1", "ilk sayfa 2")},
+        {"a narrower picture said", genislik},
+        {"another format said", bicim},
+        {"empty", QByteArray()},
+    };
+    for (const Bozulma& b : bozulmalar) {
+        SCOPED_TRACE(b.ad);
+        ASSERT_NE(b.icerik, saglam);
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(b.icerik), b.icerik.size());
+        f.close();
+        EXPECT_TRUE(ilk::Oku(yol, anahtar).isNull());
+    }
+
+    // Only pictures of four bytes a pixel are kept.
+    EXPECT_FALSE(ilk::Yaz(yol, anahtar, resim.convertToFormat(QImage::Format_RGB888)));
+    EXPECT_FALSE(ilk::Yaz(yol, anahtar, QImage()));
+    EXPECT_FALSE(ilk::Yaz(QString(), anahtar, resim));
+
+#if defined(Q_OS_UNIX)
+    // A pipe at the name is neither read (nothing blocks) nor written into;
+    // a link stays a link, its target untouched; a folder stays a folder.
+    const QByteArray ad = QFile::encodeName(yol);
+    struct stat bilgi {};
+    QFile::remove(yol);
+    ASSERT_EQ(mkfifo(ad.constData(), 0600), 0);
+    EXPECT_TRUE(ilk::Oku(yol, anahtar).isNull());
+    EXPECT_FALSE(ilk::Yaz(yol, anahtar, resim));
+    ASSERT_EQ(lstat(ad.constData(), &bilgi), 0);
+    EXPECT_TRUE(S_ISFIFO(bilgi.st_mode));
+    QFile::remove(yol);
+    const QString hedef = Yaz(dizin, "hedef", "dokunulmaz");
+    ASSERT_TRUE(QFile::link(hedef, yol));
+    EXPECT_FALSE(ilk::Yaz(yol, anahtar, resim));
+    EXPECT_EQ(Oku(hedef), "dokunulmaz");
+    QFile::remove(yol);
+    ASSERT_TRUE(QDir().mkpath(yol));
+    EXPECT_TRUE(ilk::Oku(yol, anahtar).isNull());
+    EXPECT_FALSE(ilk::Yaz(yol, anahtar, resim));
+    ASSERT_TRUE(QDir(yol).removeRecursively());
+#endif
+
+    // A full disk: the write fails and the picture kept before stays whole.
+    DoluDisk disk;
+    if (disk.tmpfs()) {
+        const QString dolu = disk.yol(QStringLiteral("katalog-ilk-sayfa"));
+        const QImage kucuk = resim.copy(0, 0, 64, 64);
+        ASSERT_TRUE(ilk::Yaz(dolu, anahtar, kucuk));
+        ASSERT_TRUE(disk.Doldur());
+        EXPECT_FALSE(ilk::Yaz(dolu, anahtar, resim));
+        EXPECT_EQ(ilk::Oku(dolu, anahtar), kucuk);
+        EXPECT_EQ(disk.Dosyalar(), QStringList{QStringLiteral("katalog-ilk-sayfa")});
+    }
+}
+
+// The first start renders the page and keeps it; a later start with the
+// same sheet and layout takes what is kept, as it is, without rendering; a
+// start with another layout, or one that finds the file damaged, renders
+// again and keeps the new picture.
+TEST(OnCizim, TheFirstPageIsKeptForTheNextStartAndTakenFromThereUnderItsKey)
+{
+    namespace ilk = katalog::ilk_sayfa;
+    QTemporaryDir dizin;
+    const QString yol = dizin.filePath(QStringLiteral("katalog-ilk-sayfa"));
+    const QByteArray yapim = Oku(kYapimBelgesi);
+    const QByteArray ozet = QCryptographicHash::hash(yapim, QCryptographicHash::Sha256);
+    const QSize boyut = katalog::CizimBoyutu(IlkSayfaNoktasi(yapim), Duzen());
+    const QImage dogru = Cizim(yapim, boyut);
+
+    const auto baslat = [&](const katalog::SayfaDuzeni& duzen, QSize istenen) {
+        katalog::OnCizim on(kYapimBelgesi, yol);
+        on.DuzenVer(duzen);
+        return on.Al(on.okunan().get().veri, istenen);
+    };
+
+    // The first start: rendered, and kept once the thread is done.
+    EXPECT_EQ(baslat(Duzen(), boyut), dogru);
+    EXPECT_EQ(ilk::Oku(yol, ilk::Anahtar(ozet, Duzen())), dogru);
+
+    // What is kept under the key is what the next start shows: a picture
+    // planted there (white) proves the page was not rendered again.
+    QImage beyaz(boyut, dogru.format());
+    beyaz.fill(Qt::white);
+    ASSERT_TRUE(ilk::Yaz(yol, ilk::Anahtar(ozet, Duzen()), beyaz));
+    EXPECT_EQ(baslat(Duzen(), boyut), beyaz);
+
+    // Another pixel ratio: another key, rendered and kept anew.
+    katalog::SayfaDuzeni oran2 = Duzen();
+    oran2.oran = 2;
+    const QSize boyut2 = katalog::CizimBoyutu(IlkSayfaNoktasi(yapim), oran2);
+    EXPECT_EQ(baslat(oran2, boyut2), Cizim(yapim, boyut2));
+    EXPECT_EQ(ilk::Oku(yol, ilk::Anahtar(ozet, oran2)), Cizim(yapim, boyut2));
+    EXPECT_TRUE(ilk::Oku(yol, ilk::Anahtar(ozet, Duzen())).isNull());
+
+    // Damaged: rendered again, the sound picture kept in its place.
+    QByteArray bozuk = Oku(yol);
+    bozuk[bozuk.size() - 1] = char(bozuk[bozuk.size() - 1] ^ 0x10);
+    Yaz(dizin, "katalog-ilk-sayfa", bozuk);
+    EXPECT_EQ(baslat(oran2, boyut2), Cizim(yapim, boyut2));
+    EXPECT_EQ(Bayt(ilk::Oku(yol, ilk::Anahtar(ozet, oran2))), Bayt(Cizim(yapim, boyut2)));
+
+    // No cache file named: rendered, nothing kept anywhere.
+    katalog::OnCizim hicbiri(kYapimBelgesi, QString());
+    hicbiri.DuzenVer(Duzen());
+    EXPECT_EQ(hicbiri.Al(yapim, boyut), dogru);
 }
