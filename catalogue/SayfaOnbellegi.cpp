@@ -25,6 +25,8 @@ namespace {
 //   <width> <height> <QImage::Format> <bytes a line>
 //   <the checksum of the pixels, hex>
 // then the pixels, exactly bytes a line times the height.
+// The first line is part of the key too: a change in how the page is
+// rendered or kept takes a new number, and every older file is then none.
 constexpr const char* kBasi = "orva katalog ilk sayfa 1";
 constexpr qsizetype kBasBoyu = 256;
 // A page of the largest view on the largest screens fits; a file beyond it
