@@ -70,8 +70,8 @@ quint64 Saglama(const uchar* p, qsizetype n)
 QByteArray Bas(const QByteArray& anahtar, const QImage& resim, quint64 saglama)
 {
     QByteArray bas = QByteArray(kBasi) + '\n' + anahtar + '\n' + QByteArray::number(resim.width()) + ' '
-                     + QByteArray::number(resim.height()) + ' ' + QByteArray::number(int(resim.format())) + ' '
-                     + QByteArray::number(resim.bytesPerLine()) + '\n'
+                     + QByteArray::number(resim.height()) + ' ' + QByteArray::number(int(resim.format()))
+                     + ' ' + QByteArray::number(resim.bytesPerLine()) + '\n'
                      + QByteArray::number(saglama, 16).rightJustified(16, '0') + '\n';
     if (bas.size() > kBasBoyu)
         return {};
