@@ -22,6 +22,10 @@
 #   catalogue's logo has about 150 such pixels). Window-map time and
 #   page time are both reported; they measure the three programs alike.
 #
+# The floor is qt_tabani: a window of the catalogue's size on the same Qt
+# libraries, filled with the watched colour and nothing else, timed from
+# outside as the others: what any program on these libraries spends before
+# it shows anything.
 # The references are Debian's qpdfview (a Qt viewer) and mupdf (its X11
 # viewer, no toolkit at all), used by this benchmark only; the script installs
 # them with apt-get when they are missing. qpdfview runs with a private,
@@ -39,7 +43,7 @@ renk=255,203,5
 esik=1500
 mupdf=/usr/lib/mupdf/mupdf-x11
 
-for p in "$bench/ilk_sayfa_katalog" "$bench/pencere_izle" "$bin/katalog"; do
+for p in "$bench/ilk_sayfa_katalog" "$bench/pencere_izle" "$bench/qt_tabani" "$bin/katalog"; do
   [ -x "$p" ] || { echo "missing $p: cmake --build --preset default" >&2; exit 1; }
 done
 [ -f "$bin/$belge" ] || { echo "missing $bin/$belge: cmake --build --preset default" >&2; exit 1; }
@@ -77,6 +81,7 @@ icerden >/dev/null || true
 distan ./katalog >/dev/null || true
 distan qpdfview "$belge" >/dev/null || true
 distan "$mupdf" "$belge" >/dev/null || true
+distan "$bench/qt_tabani" >/dev/null || true
 
 for _ in $(seq "$runs"); do
   # A watch that gives up (20 s, on a machine loaded far beyond its cores)
@@ -85,6 +90,7 @@ for _ in $(seq "$runs"); do
   distan ./katalog >>"$ayarlar/kd.txt" || echo "a run of katalog failed" >&2
   distan qpdfview "$belge" >>"$ayarlar/qd.txt" || echo "a run of qpdfview failed" >&2
   distan "$mupdf" "$belge" >>"$ayarlar/md.txt" || echo "a run of mupdf failed" >&2
+  distan "$bench/qt_tabani" >>"$ayarlar/td.txt" || echo "a run of qt_tabani failed" >&2
 done
 
 echo "median of $runs runs (the programs in turns), process start to the first page of $belge painted; peak memory then"
@@ -104,10 +110,13 @@ satir() { # name file map_col page_col mem_col cpu_col
 satir "katalog (outside: pixels)" "$ayarlar/kd.txt" 1 2 3 4
 satir "qpdfview $(dpkg-query -W -f='${Version}' qpdfview 2>/dev/null) (outside: pixels)" "$ayarlar/qd.txt" 1 2 3 4
 satir "mupdf $(dpkg-query -W -f='${Version}' mupdf 2>/dev/null) (outside: pixels)" "$ayarlar/md.txt" 1 2 3 4
+satir "floor: empty Qt window (outside: pixels)" "$ayarlar/td.txt" 1 2 3 4
 read -r kp km kc <"$ayarlar/kd.txt.median"
 read -r qp qm qc <"$ayarlar/qd.txt.median"
 read -r mp mm mc <"$ayarlar/md.txt.median"
-awk -v k="$kp" -v q="$qp" -v m="$mp" -v km="$km" -v qm="$qm" -v mm="$mm" -v kc="$kc" -v qc="$qc" -v mc="$mc" 'BEGIN {
+read -r tp _ _ <"$ayarlar/td.txt.median"
+awk -v k="$kp" -v q="$qp" -v m="$mp" -v t="$tp" -v km="$km" -v qm="$qm" -v mm="$mm" -v kc="$kc" -v qc="$qc" -v mc="$mc" 'BEGIN {
   printf "first page (all from outside): katalog / qpdfview %.2f, katalog / mupdf %.2f\n", k / q, k / m
+  printf "above the floor: katalog %.1f ms; the floor / mupdf %.2f\n", k - t, t / m
   printf "peak memory: katalog / qpdfview %.2f, katalog / mupdf %.2f\n", km / qm, km / mm
   printf "processor time to the first page: katalog / qpdfview %.2f, katalog / mupdf %.2f\n", kc / qc, kc / mc }'

@@ -6,7 +6,8 @@
 // window of that process (_NET_WM_PID; or of none, for programs that do not
 // say, on a display the benchmark has to itself) to be mapped: the
 // window-map time.
-// Then it reads the window's pixels every 2 ms until at least <pixels> of
+// Then it reads the window's pixels (through shared memory where the
+// server offers it) every 2 ms until at least <pixels> of
 // them are within 16 of the colour r,g,b in every channel: the time that
 // colour first shows (when the pixels that show it arrived, not when they
 // were counted), used as "the first page painted" with a colour that
@@ -22,8 +23,11 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 
+#include <sys/ipc.h>
 #include <sys/select.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,15 +112,90 @@ bool Yakin(unsigned long p, const XImage* im, int r, int g, int b)
     return std::abs(pr - r) <= 16 && std::abs(pg - g) <= 16 && std::abs(pb - b) <= 16;
 }
 
+// The window's pixels, through shared memory where the server offers it:
+// the server writes them straight into the watcher's memory instead of
+// sending them through the socket, so that watching every 2 ms takes as
+// little as it can from the server the program draws through. Elsewhere an
+// ordinary request.
+class Goruntu {
+public:
+    explicit Goruntu(Display* x) : x_(x), paylasim_(XShmQueryExtension(x) == True) {}
+    ~Goruntu() { Birak(); }
+    Goruntu(const Goruntu&) = delete;
+    Goruntu& operator=(const Goruntu&) = delete;
+
+    // The pixels of w as they are now; null while it is not viewable.
+    const XImage* Al(Window w)
+    {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(x_, w, &a) || a.map_state != IsViewable)
+            return nullptr;
+        if (paylasim_ && (!im_ || im_->width != a.width || im_->height != a.height)) {
+            Birak();
+            Kur(a);
+        }
+        if (paylasim_ && im_)
+            return XShmGetImage(x_, w, im_, 0, 0, AllPlanes) ? im_ : nullptr;
+        Birak();
+        im_ = XGetImage(x_, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+        return im_;
+    }
+
+private:
+    void Kur(const XWindowAttributes& a)
+    {
+        im_ = XShmCreateImage(x_, a.visual, unsigned(a.depth), ZPixmap, nullptr, &bilgi_, unsigned(a.width),
+                              unsigned(a.height));
+        if (!im_)
+            return;
+        bilgi_.shmid = shmget(IPC_PRIVATE, std::size_t(im_->bytes_per_line) * std::size_t(im_->height),
+                              IPC_CREAT | 0600);
+        void* adres = bilgi_.shmid < 0 ? reinterpret_cast<void*>(-1) : shmat(bilgi_.shmid, nullptr, 0);
+        if (adres == reinterpret_cast<void*>(-1)) {
+            if (bilgi_.shmid >= 0)
+                shmctl(bilgi_.shmid, IPC_RMID, nullptr);
+            XDestroyImage(im_);
+            im_ = nullptr;
+            paylasim_ = false; // an ordinary request from here on
+            return;
+        }
+        bilgi_.shmaddr = im_->data = static_cast<char*>(adres);
+        bilgi_.readOnly = False;
+        bagli_ = XShmAttach(x_, &bilgi_) == True;
+        XSync(x_, False);
+        shmctl(bilgi_.shmid, IPC_RMID, nullptr); // gone once both sides let go
+    }
+
+    void Birak()
+    {
+        if (!im_)
+            return;
+        if (bilgi_.shmaddr) {
+            if (bagli_)
+                XShmDetach(x_, &bilgi_);
+            XSync(x_, False);
+            shmdt(bilgi_.shmaddr);
+            bilgi_.shmaddr = nullptr;
+            im_->data = nullptr; // not XDestroyImage's to free
+            bagli_ = false;
+        }
+        XDestroyImage(im_);
+        im_ = nullptr;
+    }
+
+    Display* x_;
+    bool paylasim_;
+    bool bagli_ = false;
+    XShmSegmentInfo bilgi_{};
+    XImage* im_ = nullptr;
+};
+
 // Pixels of the window within tolerance of the colour; okundu is set to the
 // moment the pixels arrived, before they are counted, so that the time the
 // count takes is not the program's.
-long RenkSay(Display* x, Window w, int r, int g, int b, Saat::time_point& okundu)
+long RenkSay(Goruntu& goruntu, Window w, int r, int g, int b, Saat::time_point& okundu)
 {
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(x, w, &a) || a.map_state != IsViewable)
-        return 0;
-    XImage* im = XGetImage(x, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    const XImage* im = goruntu.Al(w);
     okundu = Saat::now();
     if (!im)
         return 0;
@@ -137,9 +216,8 @@ long RenkSay(Display* x, Window w, int r, int g, int b, Saat::time_point& okundu
     } else {
         for (int yy = 0; yy < im->height; ++yy)
             for (int xx = 0; xx < im->width; ++xx)
-                n += Yakin(XGetPixel(im, xx, yy), im, r, g, b);
+                n += Yakin(XGetPixel(const_cast<XImage*>(im), xx, yy), im, r, g, b);
     }
-    XDestroyImage(im);
     return n;
 }
 
@@ -219,14 +297,17 @@ int main(int argc, char** argv)
 
     Saat::time_point sayfa;
     bool bulundu = false;
-    while (Saat::now() < sinir) {
-        Saat::time_point okundu;
-        if (RenkSay(x, pencere, r, g, b, okundu) >= esik) {
-            sayfa = okundu;
-            bulundu = true;
-            break;
+    {
+        Goruntu goruntu(x); // let go before the display closes
+        while (Saat::now() < sinir) {
+            Saat::time_point okundu;
+            if (RenkSay(goruntu, pencere, r, g, b, okundu) >= esik) {
+                sayfa = okundu;
+                bulundu = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     const std::string bellek = TepeBellek(pid);
     const std::string islemci = IslemciMs(pid);
