@@ -23,8 +23,9 @@ packages=(
   # printing through a real queue in the window tests: a private scheduler
   # with a PDF printer
   cups printer-driver-cups-pdf
-  # benchmarks: peak memory of a command, instruction counts
-  time valgrind
+  # benchmarks: peak memory of a command, instruction counts, the X11
+  # watcher that times windows from outside
+  time valgrind libx11-dev libxext-dev
   # the Debian package: building it, checking it as Debian does, its metadata
   dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils man-db
 )
