@@ -52,7 +52,7 @@ quint64 Saglama(const uchar* p, qsizetype n)
     for (; i + 32 <= n; i += 32) {
         for (int s = 0; s < 4; ++s) {
             quint64 w = 0;
-            std::memcpy(&w, p + i + 8 * s, sizeof w);
+            std::memcpy(&w, p + i + qsizetype(8) * s, sizeof w);
             h[s] = std::rotl(h[s] + w * k2, 31) * k1;
         }
     }

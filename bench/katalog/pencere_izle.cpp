@@ -150,8 +150,8 @@ private:
             return;
         bilgi_.shmid = shmget(IPC_PRIVATE, std::size_t(im_->bytes_per_line) * std::size_t(im_->height),
                               IPC_CREAT | 0600);
-        void* adres = bilgi_.shmid < 0 ? reinterpret_cast<void*>(-1) : shmat(bilgi_.shmid, nullptr, 0);
-        if (adres == reinterpret_cast<void*>(-1)) {
+        void* adres = bilgi_.shmid < 0 ? nullptr : shmat(bilgi_.shmid, nullptr, 0);
+        if (adres == nullptr || reinterpret_cast<std::intptr_t>(adres) == -1) { // shmat fails with (void*) -1
             if (bilgi_.shmid >= 0)
                 shmctl(bilgi_.shmid, IPC_RMID, nullptr);
             XDestroyImage(im_);
@@ -209,7 +209,7 @@ long RenkSay(Goruntu& goruntu, Window w, int r, int g, int b, Saat::time_point& 
             const char* satir = im->data + std::ptrdiff_t(yy) * im->bytes_per_line;
             for (int xx = 0; xx < im->width; ++xx) {
                 std::uint32_t p = 0;
-                std::memcpy(&p, satir + 4 * xx, sizeof p);
+                std::memcpy(&p, satir + std::ptrdiff_t(4) * xx, sizeof p);
                 n += Yakin(p, im, r, g, b);
             }
         }
