@@ -32,6 +32,10 @@ constexpr qsizetype kBasBoyu = 256;
 // A page of the largest view on the largest screens fits; a file beyond it
 // is no picture this program wrote.
 constexpr qint64 kEnBuyukDosya = qint64(64) * 1024 * 1024;
+// No side of a page the view draws is longer (the drawing ahead stops at
+// 8192); a header that says more says nothing this program wrote, and the
+// size it would give is not even reckoned.
+constexpr int kEnBuyukKenar = 16384;
 
 // Only the formats a renderer hands over: four bytes a pixel.
 bool Bicim(int b)
@@ -124,8 +128,8 @@ QImage Oku(const QString& yol, const QByteArray& anahtar)
     quint64 saglama = 0;
     if (tamam)
         saglama = satirlar[3].toULongLong(&tamam, 16);
-    if (!tamam || genislik <= 0 || yukseklik <= 0 || !Bicim(bicim) || satir != qsizetype(genislik) * 4
-        || veri->size() != kBasBoyu + satir * yukseklik)
+    if (!tamam || genislik <= 0 || yukseklik <= 0 || genislik > kEnBuyukKenar || yukseklik > kEnBuyukKenar
+        || !Bicim(bicim) || satir != qsizetype(genislik) * 4 || veri->size() != kBasBoyu + satir * yukseklik)
         return {};
     uchar* const piksel = reinterpret_cast<uchar*>(veri->data()) + kBasBoyu;
     if (Saglama(piksel, veri->size() - kBasBoyu) != saglama || reinterpret_cast<quintptr>(piksel) % 4 != 0)

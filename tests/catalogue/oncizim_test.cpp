@@ -359,6 +359,12 @@ TEST(IlkSayfaOnbellegi, APictureComesBackOnlyWholeUnderItsKeyFromARegularFile)
     QByteArray genislik = saglam;
     genislik.replace(QByteArray::number(resim.width()) + ' ' + QByteArray::number(resim.height()),
                      QByteArray::number(resim.width() - 1) + ' ' + QByteArray::number(resim.height()));
+    // A size whose bytes would not fit in any number: refused before it is reckoned.
+    QByteArray dev = saglam;
+    dev.replace(QByteArray::number(resim.width()) + ' ' + QByteArray::number(resim.height()) + ' '
+                    + QByteArray::number(int(resim.format())) + ' '
+                    + QByteArray::number(resim.bytesPerLine()),
+                "2147483647 2147483647 " + QByteArray::number(int(resim.format())) + " 8589934588");
     QByteArray bicim = saglam;
     bicim.replace(' ' + QByteArray::number(int(resim.format())) + ' ',
                   ' ' + QByteArray::number(int(QImage::Format_Indexed8)) + ' ');
@@ -369,6 +375,7 @@ TEST(IlkSayfaOnbellegi, APictureComesBackOnlyWholeUnderItsKeyFromARegularFile)
         {"the header alone", saglam.left(256)},
         {"another first line", QByteArray(saglam).replace("ilk sayfa 1", "ilk sayfa 2")},
         {"a narrower picture said", genislik},
+        {"a picture too large for any number said", dev},
         {"another format said", bicim},
         {"empty", QByteArray()},
     };
