@@ -10,7 +10,7 @@ namespace katalog {
 std::unique_ptr<TForm1> KatalogKur(const QString& temaSabitYolu, const QString& programKlasoru)
 {
     fontlar::IkameleriKaydet();
-    return std::make_unique<TForm1>(bilesen::TemaYukle(temaSabitYolu, programKlasoru));
+    return std::make_unique<TForm1>(TemaYukle(temaSabitYolu, programKlasoru));
 }
 
 } // namespace katalog

@@ -126,7 +126,7 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
     palet.setColor(QPalette::Window, kDugmePaneliZemini);
     suiImagePanel1->setPalette(palet);
 
-    DugmeleriKur(tema);
+    DugmeleriKur();
 
     suiImagePanel2 = new QLabel(suiImagePanel1);
     suiImagePanel2->setObjectName(QStringLiteral("suiImagePanel2"));
@@ -185,7 +185,7 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
 
 TForm1::~TForm1() = default;
 
-void TForm1::DugmeleriKur(const Tema&)
+void TForm1::DugmeleriKur()
 {
     for (int i = 0; i < kSatirSayisi; ++i) {
         const KatalogSatiri& satir = KatalogTablosu[static_cast<std::size_t>(i)];

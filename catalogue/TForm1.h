@@ -51,7 +51,7 @@ protected:
     void resizeEvent(QResizeEvent* olay) override;
 
 private:
-    void DugmeleriKur(const bilesen::Tema& tema);
+    void DugmeleriKur();
     void ResimleriCiz();
     void VurguCiz(std::size_t i, double oran);
     void Yerlestir();

@@ -65,12 +65,12 @@ TPdf::TPdf(const Tema& tema, QWidget* ebeveyn, QPdfDocument* belge) : QWidget(eb
     setObjectName(QStringLiteral("Pdf1"));
     belge_ = belge ? belge : new QPdfDocument;
     belge_->setParent(this);
-    kapi_ = new katalog::BelgeKapisi(this);
-    connect(kapi_, &katalog::BelgeKapisi::cevapVerdi, this, [this](const katalog::BelgeKapisi::Cevap& c) {
+    kapi_ = new BelgeKapisi(this);
+    connect(kapi_, &BelgeKapisi::cevapVerdi, this, [this](const BelgeKapisi::Cevap& c) {
         if (c.hazir())
             Yukle(c.veri);
         else
-            Reddet(katalog::RedMetni(c.neden));
+            Reddet(RedMetni(c.neden));
     });
 
     gorunum_ = new QPdfView(this);
@@ -115,15 +115,15 @@ TPdf::TPdf(const Tema& tema, QWidget* ebeveyn, QPdfDocument* belge) : QWidget(eb
     yigin_->addWidget(gorunum_);
     yigin_->addWidget(iletiZemini);
 
-    arac_ = new katalog::PdfAracCubugu(tema, this);
-    connect(arac_, &katalog::PdfAracCubugu::oncekiSayfa, this, &TPdf::OncekiSayfa);
-    connect(arac_, &katalog::PdfAracCubugu::sonrakiSayfa, this, &TPdf::SonrakiSayfa);
-    connect(arac_, &katalog::PdfAracCubugu::sayfayaGit, this, &TPdf::SayfayaGit);
-    connect(arac_, &katalog::PdfAracCubugu::uzaklastir, this, &TPdf::Uzaklastir);
-    connect(arac_, &katalog::PdfAracCubugu::yakinlastir, this, &TPdf::Yakinlastir);
-    connect(arac_, &katalog::PdfAracCubugu::genisligeSigdir, this, &TPdf::GenisligeSigdir);
-    connect(arac_, &katalog::PdfAracCubugu::sayfayaSigdir, this, &TPdf::SayfayaSigdir);
-    connect(arac_, &katalog::PdfAracCubugu::yazdir, this, &TPdf::Yazdir);
+    arac_ = new PdfAracCubugu(tema, this);
+    connect(arac_, &PdfAracCubugu::oncekiSayfa, this, &TPdf::OncekiSayfa);
+    connect(arac_, &PdfAracCubugu::sonrakiSayfa, this, &TPdf::SonrakiSayfa);
+    connect(arac_, &PdfAracCubugu::sayfayaGit, this, &TPdf::SayfayaGit);
+    connect(arac_, &PdfAracCubugu::uzaklastir, this, &TPdf::Uzaklastir);
+    connect(arac_, &PdfAracCubugu::yakinlastir, this, &TPdf::Yakinlastir);
+    connect(arac_, &PdfAracCubugu::genisligeSigdir, this, &TPdf::GenisligeSigdir);
+    connect(arac_, &PdfAracCubugu::sayfayaSigdir, this, &TPdf::SayfayaSigdir);
+    connect(arac_, &PdfAracCubugu::yazdir, this, &TPdf::Yazdir);
 
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -176,7 +176,7 @@ bool TPdf::Ac(const QString& yol)
     // A page drawn ahead serves the first request after Hazirla or none.
     sonCizim_ = std::move(onCizim_);
     belge_->close();
-    const katalog::BelgeKapisi::Cevap cevap = kapi_->Sor(yol);
+    const BelgeKapisi::Cevap cevap = kapi_->Sor(yol);
     if (cevap.hazir()) {
         if (!Yukle(cevap.veri))
             return false;
@@ -185,7 +185,7 @@ bool TPdf::Ac(const QString& yol)
         return true;
     }
     if (!cevap.bekliyor())
-        return Reddet(katalog::RedMetni(cevap.neden));
+        return Reddet(RedMetni(cevap.neden));
     // An empty view until the checker answers.
     ileti_.clear();
     iletiKutusu_->hide();
@@ -194,9 +194,9 @@ bool TPdf::Ac(const QString& yol)
     return true;
 }
 
-void TPdf::Hazirla(const QString& yol) { Hazirla(std::make_unique<katalog::OnCizim>(yol)); }
+void TPdf::Hazirla(const QString& yol) { Hazirla(std::make_unique<OnCizim>(yol)); }
 
-void TPdf::Hazirla(std::unique_ptr<katalog::OnCizim> onCizim)
+void TPdf::Hazirla(std::unique_ptr<OnCizim> onCizim)
 {
     kapi_->Hazirla(onCizim->okunan());
     // Shown, the viewport is what it is; hidden, it will be the view less
@@ -210,9 +210,9 @@ void TPdf::Hazirla(std::unique_ptr<katalog::OnCizim> onCizim)
     onCizim_ = std::move(onCizim);
 }
 
-katalog::SayfaDuzeni TPdf::IlkDuzen(QSize boyut, double oran)
+SayfaDuzeni TPdf::IlkDuzen(QSize boyut, double oran)
 {
-    katalog::SayfaDuzeni d;
+    SayfaDuzeni d;
     d.kip = QPdfView::ZoomMode::FitToWidth;
     d.kenar = kSayfaKenari;
     d.aralik = kSayfaAraligi;
@@ -224,9 +224,9 @@ katalog::SayfaDuzeni TPdf::IlkDuzen(QSize boyut, double oran)
     return d;
 }
 
-katalog::SayfaDuzeni TPdf::Duzen(QSize alan) const
+SayfaDuzeni TPdf::Duzen(QSize alan) const
 {
-    katalog::SayfaDuzeni d;
+    SayfaDuzeni d;
     d.kip = gorunum_->zoomMode();
     d.olcek = gorunum_->zoomFactor();
     d.alan = alan;
@@ -238,7 +238,7 @@ katalog::SayfaDuzeni TPdf::Duzen(QSize alan) const
     return d;
 }
 
-void TPdf::OnCizimiVer(katalog::OnCizim& onCizim, const QByteArray& veri)
+void TPdf::OnCizimiVer(OnCizim& onCizim, const QByteArray& veri)
 {
     if (!gorunum_->isVisible())
         return;
@@ -247,7 +247,7 @@ void TPdf::OnCizimiVer(katalog::OnCizim& onCizim, const QByteArray& veri)
         return;
     // Exactly the picture the view would ask its renderer for at its first
     // paint: the same bytes, page 1 at the size of its place in the view.
-    const QSize boyut = katalog::CizimBoyutu(belge_->pagePointSize(0), Duzen(gorunum_->viewport()->size()));
+    const QSize boyut = CizimBoyutu(belge_->pagePointSize(0), Duzen(gorunum_->viewport()->size()));
     const QImage resim = onCizim.Al(veri, boyut);
     if (!resim.isNull())
         emit cizici->pageRendered(0, boyut, resim, QPdfDocumentRenderOptions(), 0);
@@ -369,12 +369,12 @@ QList<QRect> TPdf::SayfaYerleri() const
     QList<QRect> yerler;
     if (!belgeVar())
         return yerler;
-    const katalog::SayfaDuzeni duzen = Duzen(gorunum_->viewport()->size());
+    const SayfaDuzeni duzen = Duzen(gorunum_->viewport()->size());
     const QSize& alan = duzen.alan;
     const QMargins& kenar = duzen.kenar;
     int toplamGenislik = 0;
     for (int i = 0; i < belge_->pageCount(); ++i) {
-        const QSize boyut = katalog::SayfaBoyutu(belge_->pagePointSize(i), duzen);
+        const QSize boyut = SayfaBoyutu(belge_->pagePointSize(i), duzen);
         toplamGenislik = std::max(toplamGenislik, boyut.width());
         yerler << QRect(QPoint(), boyut);
     }
@@ -496,13 +496,13 @@ void TPdf::Yazdir()
 
 bool TPdf::Bas(QPrinter& yazici, QString* neden)
 {
-    return belgeVar() && katalog::BelgeyiBas(*belge_, sayfa(), yazici, neden);
+    return belgeVar() && BelgeyiBas(*belge_, sayfa(), yazici, neden);
 }
 
 void TPdf::Guncelle()
 {
     const bool var = belgeVar();
-    katalog::PdfAracCubugu::Durum durum;
+    PdfAracCubugu::Durum durum;
     durum.belgeVar = var;
     durum.sayfa = sayfa();
     durum.sayfaSayisi = sayfaSayisi();

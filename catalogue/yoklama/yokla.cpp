@@ -21,11 +21,13 @@
 #include <cstdlib>
 #include <new>
 
+namespace yoklama = katalog::yoklama;
+
 namespace {
 
 // Out of memory under the address-space limit: say so and end at once,
 // without unwinding through the library.
-[[noreturn]] void BellekBitti() { std::_Exit(katalog::yoklama::kCokBuyuk); }
+[[noreturn]] void BellekBitti() { std::_Exit(yoklama::kCokBuyuk); }
 
 // Ends without the destructors and exit handlers: the library's state may be
 // anything after a hostile document, and none of it needs tidying.
@@ -39,7 +41,7 @@ namespace {
 
 int main(int argc, char** argv)
 {
-    katalog::platform::SinirlariKoy(katalog::yoklama::kBellekSiniri, katalog::yoklama::kIslemciSiniri);
+    katalog::platform::SinirlariKoy(yoklama::kBellekSiniri, yoklama::kIslemciSiniri);
     std::set_new_handler(BellekBitti);
     QCoreApplication uygulama(argc, argv);
 
@@ -49,19 +51,19 @@ int main(int argc, char** argv)
 
     QFile girdi;
     if (!girdi.open(stdin, QIODevice::ReadOnly))
-        Bitir(katalog::yoklama::kOkunamadi);
+        Bitir(yoklama::kOkunamadi);
     // A pipe gives what it has at each read: read to its end.
     QByteArray veri;
     for (;;) {
         const QByteArray parca = girdi.read(1 << 20);
         if (parca.isEmpty()) {
             if (girdi.error() != QFileDevice::NoError)
-                Bitir(katalog::yoklama::kOkunamadi);
+                Bitir(yoklama::kOkunamadi);
             break;
         }
         veri += parca;
-        if (veri.size() > katalog::yoklama::kEnBuyukDosya)
-            Bitir(katalog::yoklama::kCokBuyuk);
+        if (veri.size() > yoklama::kEnBuyukDosya)
+            Bitir(yoklama::kCokBuyuk);
     }
 
     QBuffer tampon;
@@ -78,27 +80,26 @@ int main(int argc, char** argv)
     }
     if (belge.status() != QPdfDocument::Status::Ready) {
         switch (belge.error()) {
-        case QPdfDocument::Error::IncorrectPassword: Bitir(katalog::yoklama::kParola);
-        case QPdfDocument::Error::UnsupportedSecurityScheme: Bitir(katalog::yoklama::kGuvenlik);
+        case QPdfDocument::Error::IncorrectPassword: Bitir(yoklama::kParola);
+        case QPdfDocument::Error::UnsupportedSecurityScheme: Bitir(yoklama::kGuvenlik);
         // Read without complaint but never ready: it has no first page.
-        case QPdfDocument::Error::None:
-            Bitir(belge.pageCount() == 0 ? katalog::yoklama::kSayfaYok : katalog::yoklama::kBozuk);
-        default: Bitir(katalog::yoklama::kBozuk);
+        case QPdfDocument::Error::None: Bitir(belge.pageCount() == 0 ? yoklama::kSayfaYok : yoklama::kBozuk);
+        default: Bitir(yoklama::kBozuk);
         }
     }
 
     const int sayfalar = belge.pageCount();
     if (sayfalar <= 0)
-        Bitir(katalog::yoklama::kSayfaYok);
-    if (sayfalar > katalog::yoklama::kEnFazlaSayfa)
-        Bitir(katalog::yoklama::kCokBuyuk);
+        Bitir(yoklama::kSayfaYok);
+    if (sayfalar > yoklama::kEnFazlaSayfa)
+        Bitir(yoklama::kCokBuyuk);
     for (int s = 0; s < sayfalar; ++s) {
         const QSizeF nokta = belge.pagePointSize(s);
-        if (!(nokta.width() >= 1 && nokta.height() >= 1 && nokta.width() <= katalog::yoklama::kEnBuyukKenar
-              && nokta.height() <= katalog::yoklama::kEnBuyukKenar
-              && nokta.height() <= nokta.width() * katalog::yoklama::kEnFazlaOran
-              && nokta.width() <= nokta.height() * katalog::yoklama::kEnFazlaOran))
-            Bitir(katalog::yoklama::kCokBuyuk);
+        if (!(nokta.width() >= 1 && nokta.height() >= 1 && nokta.width() <= yoklama::kEnBuyukKenar
+              && nokta.height() <= yoklama::kEnBuyukKenar
+              && nokta.height() <= nokta.width() * yoklama::kEnFazlaOran
+              && nokta.width() <= nokta.height() * yoklama::kEnFazlaOran))
+            Bitir(yoklama::kCokBuyuk);
     }
     // Every page as the view first shows it, fitted to its width; what
     // would not end or not fit in memory stops here. The view renders
@@ -109,10 +110,10 @@ int main(int argc, char** argv)
         const QSize boyut(genislik, std::max(1, int(genislik * nokta.height() / nokta.width())));
         const std::clock_t basla = std::clock();
         if (belge.render(s, boyut).isNull())
-            Bitir(katalog::yoklama::kCizilemedi);
-        if (double(std::clock() - basla) / CLOCKS_PER_SEC * 1000 > katalog::yoklama::kEnUzunCizimMs)
-            Bitir(katalog::yoklama::kCokUzun);
+            Bitir(yoklama::kCizilemedi);
+        if (double(std::clock() - basla) / CLOCKS_PER_SEC * 1000 > yoklama::kEnUzunCizimMs)
+            Bitir(yoklama::kCokUzun);
     }
     std::printf("tamam %d\n", sayfalar);
-    Bitir(katalog::yoklama::kTamam);
+    Bitir(yoklama::kTamam);
 }
