@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -262,14 +261,16 @@ void TForm3::OnizlemeAc(QWidget* sahip)
 
 void TForm3::PdfOlarakKaydet()
 {
-    QString yol =
-        QFileDialog::getSaveFileName(onizleme_, U(metinler::kPdfKaydet),
-                                     kayit::OnerilenYol(U(metinler::kPdfDosyaAdi)), U(metinler::kPdfSuzgeci));
-    if (yol.isEmpty())
+    QFileDialog pencere(onizleme_, U(metinler::kPdfKaydet), kayit::OnerilenYol(U(metinler::kPdfDosyaAdi)),
+                        U(metinler::kPdfSuzgeci));
+    pencere.setAcceptMode(QFileDialog::AcceptSave);
+    pencere.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds ".pdf" to a name without a suffix before it looks
+    // whether the file exists: "rapor" over a "rapor.pdf" is asked about.
+    pencere.setDefaultSuffix(QStringLiteral("pdf"));
+    if (pencere.exec() != QDialog::Accepted || pencere.selectedFiles().isEmpty())
         return;
-    if (QFileInfo(yol).suffix().isEmpty())
-        yol += QStringLiteral(".pdf");
-    PdfYazBildir(yol);
+    PdfYazBildir(pencere.selectedFiles().constFirst());
 }
 
 void TForm3::PdfYazBildir(const QString& yol)
@@ -297,7 +298,7 @@ void TForm3::Yazdir()
     // (the dialog fills its name field as it shows).
     if (yazici.outputFileName().isEmpty())
         kayit::DosyaAdiOner(pencere, kayit::OnerilenYol(U(metinler::kPdfDosyaAdi)));
-    if (pencere.exec() != QDialog::Accepted)
+    if (pencere.exec() != QDialog::Accepted || !kayit::DosyaninYerineYazilsin(pencere))
         return;
     if (yazici.outputFormat() == QPrinter::PdfFormat) {
         PdfYazBildir(yazici.outputFileName());

@@ -1,6 +1,7 @@
 #include "catalogue/BelgeKapisi.h"
 
 #include "components/DosyaOku.h"
+#include "components/GuvenliKayit.h"
 #include "catalogue/KatalogMetinleri.h"
 #include "KatalogOzetleri.h"
 #include "catalogue/yoklama/Platform.h"
@@ -103,6 +104,7 @@ const char* RedMetni(Red neden)
 {
     switch (neden) {
     case Red::Bulunamadi: return metin::kDosyaBulunamadi;
+    case Red::Dongu: return metin::kBaglantiDongusu;
     case Red::Okunamadi: return metin::kDosyaOkunamadi;
     case Red::DosyaDegil: return metin::kDosyaDegil;
     case Red::Bozuk: return metin::kDosyaBozuk;
@@ -128,7 +130,11 @@ BelgeKapisi::~BelgeKapisi() = default;
 QString BelgeKapisi::VarsayilanOnbellekDosyasi()
 {
     // XDG_CACHE_HOME, else ~/.cache (elsewhere the system's own cache folder).
-    const QString klasor = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    // A relative XDG_CACHE_HOME is to be ignored, the XDG rules say; Qt takes
+    // it as it stands, which would put the cache in the working folder.
+    QString klasor = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!klasor.isEmpty() && QDir::isRelativePath(klasor))
+        klasor = QDir::homePath() + QStringLiteral("/.cache");
     return klasor.isEmpty() ? QString() : klasor + QStringLiteral("/orva/katalog-kararlari");
 }
 
@@ -153,6 +159,7 @@ BelgeKapisi::Cevap BelgeKapisi::Sor(const QString& yol)
     switch (dosya::Oku(yol, yoklama::kEnBuyukDosya, veri)) {
     case dosya::Okuma::Tamam: return Sor(std::move(veri));
     case dosya::Okuma::Yok: neden = Red::Bulunamadi; break;
+    case dosya::Okuma::Dongu: neden = Red::Dongu; break;
     case dosya::Okuma::Okunamadi: neden = Red::Okunamadi; break;
     case dosya::Okuma::DosyaDegil: neden = Red::DosyaDegil; break;
     case dosya::Okuma::CokBuyuk: neden = Red::CokBuyuk; break;
@@ -322,12 +329,11 @@ void BelgeKapisi::Kaydet(const QByteArray& ozet, Sonuc sonuc)
         if (ad != kKararAdlari.end())
             metin += k.key().toHex() + ' ' + ad->ad + '\n';
     }
-    // Beside the old file, renamed over it once written, flushed to the disk
-    // and closed; whatever fails leaves the old one as it was, and whatever
-    // is not a regular file at the name (a link, a pipe) is left alone. A
-    // cache that cannot be written costs only a check at the next start.
+    // Saved as every file is (whole or not at all, never over what the user
+    // could not write). A cache that cannot be written costs only a check at
+    // the next start.
     QDir().mkpath(QFileInfo(onbellekDosyasi_).absolutePath());
-    platform::DosyaninYerineYaz(onbellekDosyasi_, metin);
+    kayit::VeriKaydet(onbellekDosyasi_, metin);
 }
 
 } // namespace katalog

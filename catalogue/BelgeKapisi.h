@@ -31,6 +31,7 @@ namespace katalog {
 // Why a document is not let through.
 enum class Red {
     Bulunamadi,    // nothing at the path, or a folder
+    Dongu,         // links that lead back to themselves
     Okunamadi,     // there, but it cannot be read
     DosyaDegil,    // a pipe, a device
     Bozuk,         // not a PDF, or damaged

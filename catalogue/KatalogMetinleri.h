@@ -34,6 +34,7 @@ inline constexpr const char* kYazdirilamadi = "Belge yazdırılamadı:";
 // with the path as it was asked for, the reason on the second.
 inline constexpr const char* kBelgeAcilamadi = "Belge açılamadı: %1";
 inline constexpr const char* kDosyaBulunamadi = "dosya bulunamadı";
+inline constexpr const char* kBaglantiDongusu = "sembolik bağlantılar döngü oluşturuyor";
 inline constexpr const char* kDosyaOkunamadi = "dosya okunamadı"; // there, but not readable
 inline constexpr const char* kDosyaBozuk = "dosya bozuk veya PDF değil";
 inline constexpr const char* kParolaKorumali = "belge parola korumalı";

@@ -2,6 +2,7 @@
 
 #include "catalogue/yoklama/Platform.h"
 #include "components/DosyaOku.h"
+#include "components/GuvenliKayit.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -153,7 +154,9 @@ bool Yaz(const QString& yol, const QByteArray& anahtar, const QImage& resim)
     if (bas.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(yol).absolutePath());
-    return platform::DosyaninYerineYaz(yol, {bas, piksel});
+    bilesen::kayit::GuvenliDosya dosya(yol);
+    return dosya.Ac() && dosya.write(bas) == bas.size()
+           && dosya.write(piksel.data(), piksel.size()) == piksel.size() && dosya.Bitir();
 }
 
 } // namespace katalog::ilk_sayfa

@@ -487,7 +487,7 @@ void TPdf::Yazdir()
                        | QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     pencere.setMinMax(1, belge_->pageCount());
     kayit::DosyaAdiOner(pencere, kayit::OnerilenYol(ad + QStringLiteral(".pdf")));
-    if (pencere.exec() != QDialog::Accepted)
+    if (pencere.exec() != QDialog::Accepted || !kayit::DosyaninYerineYazilsin(pencere))
         return;
     QString neden;
     if (!Bas(yazici, &neden) && !neden.isEmpty())

@@ -5,10 +5,17 @@
 #include "components/Fontlar.h"
 #include "components/KoruyanUygulama.h"
 
+#include <csignal>
+
 using namespace bilesen;
 
 int main(int argc, char** argv)
 {
+#if defined(SIGXFSZ)
+    // Past a file-size limit a write then fails as on a full disk, and the
+    // save says so, instead of the signal ending the program mid-file.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     TekBellekAlani();
     fontlar::OnYukleme yazitipleri; // while the application connects to the display
     KoruyanUygulama uygulama(argc, argv);

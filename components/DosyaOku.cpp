@@ -55,7 +55,7 @@ Okuma Oku(const QString& yol, qint64 enFazla, QByteArray& veri, bool kes, bool& 
     const QByteArray ad = QFile::encodeName(yol);
     struct stat bilgi {};
     if (::stat(ad.constData(), &bilgi) != 0)
-        return errno == EACCES ? Okuma::Okunamadi : Okuma::Yok;
+        return errno == EACCES ? Okuma::Okunamadi : errno == ELOOP ? Okuma::Dongu : Okuma::Yok;
     if (S_ISDIR(bilgi.st_mode))
         return Okuma::Yok;
     if (!S_ISREG(bilgi.st_mode))
@@ -66,7 +66,7 @@ Okuma Oku(const QString& yol, qint64 enFazla, QByteArray& veri, bool kes, bool& 
     // given to a pipe since the stat.
     const int fd = ::open(ad.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return errno == ENOENT ? Okuma::Yok : Okuma::Okunamadi;
+        return errno == ENOENT ? Okuma::Yok : errno == ELOOP ? Okuma::Dongu : Okuma::Okunamadi;
     Okuma sonuc = Okuma::Tamam;
     if (::fstat(fd, &bilgi) != 0 || S_ISDIR(bilgi.st_mode))
         sonuc = Okuma::Okunamadi;

@@ -13,6 +13,7 @@ namespace dosya {
 enum class Okuma {
     Tamam,
     Yok,        // nothing at the path, or a folder
+    Dongu,      // links that lead back to themselves
     Okunamadi,  // there, but it cannot be opened or read
     DosyaDegil, // a pipe, a device, a socket: no file to read
     CokBuyuk,   // more than enFazla bytes

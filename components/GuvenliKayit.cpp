@@ -1,30 +1,30 @@
 #include "components/GuvenliKayit.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QDialog>
-#include <QEvent>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPrintDialog>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
-#if defined(Q_OS_UNIX)
 #include <cerrno>
-#include <cstdlib>
+
+#if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#else
-#include <QSaveFile>
 #endif
 
 namespace bilesen {
@@ -33,270 +33,230 @@ namespace kayit {
 
 namespace {
 
-// Writes go out in pieces of this size: the PDF writer sends many small ones.
-constexpr qsizetype kTamponBoyu = qsizetype{64} * 1024;
+// Reasons the system has no words for.
+constexpr const char* kDosyaDegil = "normal bir dosya değil";
+constexpr const char* kBagBos = "bağlantının gösterdiği dosya yok";
+constexpr const char* kAdCokUzun = "dosya adı çok uzun, daha kısa bir ad seçin";
 
-// A link is followed to the end: the file it points to is the one replaced
-// (a dangling link is replaced itself).
-QString GercekHedef(const QString& hedef)
+// QSaveFile replaces a file through a name of its own beside it: the
+// target's name and seven characters more (".XXXXXX"). A name that leaves no
+// room for them can be written new but not replaced.
+constexpr qsizetype kGeciciEki = 7;
+
+bool Reddet(QString* neden, const QString& sebep)
 {
-    const QFileInfo bilgi(hedef);
-    if (bilgi.isSymLink()) {
-        QString ic = bilgi.canonicalFilePath();
-        if (!ic.isEmpty())
-            return ic;
-    }
-    return hedef;
+    if (neden)
+        *neden = sebep;
+    return false;
 }
 
-// Only a regular file is ever replaced: a device, a pipe or a folder at the
-// target (or at the end of its link) is refused before anything is written.
-constexpr const char* kDosyaDegil = "normal bir dosya değil";
+// The longest name the target's folder takes.
+qsizetype EnUzunAd(const QString& klasor)
+{
+#if defined(Q_OS_UNIX)
+    const long n = ::pathconf(QFile::encodeName(klasor).constData(), _PC_NAME_MAX);
+    if (n > 0)
+        return qsizetype(n);
+#else
+    Q_UNUSED(klasor);
+#endif
+    return 255;
+}
+
+// Whether the name at the end of the target's links is too long for the file
+// beside it that would replace it.
+bool AdCokUzun(const QString& hedef)
+{
+    const QFileInfo bilgi(hedef);
+    const QFileInfo son(bilgi.exists() ? bilgi.canonicalFilePath() : bilgi.absoluteFilePath());
+    return QFile::encodeName(son.fileName()).size() + kGeciciEki > EnUzunAd(son.absolutePath());
+}
+
+QString SaveFileNedeni(const QSaveFile& dosya, const QString& hedef)
+{
+    // Qt reports the name that did not fit as an unknown error.
+    if (AdCokUzun(hedef))
+        return QString::fromUtf8(kAdCokUzun);
+    return dosya.errorString();
+}
 
 } // namespace
 
-GuvenliDosya::GuvenliDosya(const QString& hedef) : hedef_(GercekHedef(hedef)) {}
+#if defined(Q_OS_UNIX)
+
+bool HedefUygun(const QString& hedef, QString* neden)
+{
+    const QByteArray ad = QFile::encodeName(hedef);
+    struct stat bilgi {};
+    if (::lstat(ad.constData(), &bilgi) != 0) {
+        if (errno == ENOENT)
+            return true; // a new file; whether its folder takes it is QSaveFile's to find
+        return Reddet(neden, errno == ENAMETOOLONG ? QString::fromUtf8(kAdCokUzun) : qt_error_string(errno));
+    }
+    if (S_ISLNK(bilgi.st_mode) && ::stat(ad.constData(), &bilgi) != 0) {
+        // Written through, a link to nothing would make a file wherever it
+        // points; a loop is said as the system says it.
+        return Reddet(neden, errno == ENOENT ? QString::fromUtf8(kBagBos) : qt_error_string(errno));
+    }
+    if (!S_ISREG(bilgi.st_mode))
+        return Reddet(neden, QString::fromUtf8(kDosyaDegil));
+    // The rights a plain write would be judged by: the effective ones, with
+    // the kernel's own rules (mode, owner, groups, ACLs, a read-only mount).
+    if (::faccessat(AT_FDCWD, ad.constData(), W_OK, AT_EACCESS) != 0)
+        return Reddet(neden, qt_error_string(errno));
+    return true;
+}
+
+namespace {
+
+// The new file gets the old one's rights (QSaveFile's copy of them adds the
+// user's own: root's copy of a read-only file would become writable) and,
+// where root replaces it, its owner, as writing into it would have kept them.
+void SahibiniKoru(const QString& hedef, QSaveFile& dosya)
+{
+    struct stat eski {};
+    struct stat yeni {};
+    if (::stat(QFile::encodeName(hedef).constData(), &eski) != 0 || ::fstat(dosya.handle(), &yeni) != 0)
+        return;
+    if (eski.st_uid != yeni.st_uid || eski.st_gid != yeni.st_gid)
+        (void)::fchown(dosya.handle(), eski.st_uid, eski.st_gid);
+    (void)::fchmod(dosya.handle(), eski.st_mode & 0777);
+}
+
+// The rename reaches the disk with its folder.
+void KlasoruEsitle(const QString& hedef)
+{
+    const QString klasor = QFileInfo(QFileInfo(hedef).canonicalFilePath()).absolutePath();
+    const int fd = ::open(QFile::encodeName(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+#else
+
+bool HedefUygun(const QString& hedef, QString* neden)
+{
+    const QFileInfo bilgi(hedef);
+    if (bilgi.isSymLink() && !bilgi.exists())
+        return Reddet(neden, QString::fromUtf8(kBagBos));
+    if (!bilgi.exists())
+        return true;
+    if (!bilgi.isFile())
+        return Reddet(neden, QString::fromUtf8(kDosyaDegil));
+    if (!bilgi.isWritable())
+        return Reddet(neden, qt_error_string(EACCES));
+    return true;
+}
+
+namespace {
+void SahibiniKoru(const QString&, QSaveFile&) {}
+void KlasoruEsitle(const QString&) {} // the system's own replace flushes it
+} // namespace
+
+#endif
+
+GuvenliDosya::GuvenliDosya(const QString& hedef) : hedef_(hedef) {}
 
 GuvenliDosya::~GuvenliDosya() { Vazgec(); }
 
-void GuvenliDosya::Hata(int kod)
+void GuvenliDosya::Hata(const QString& neden)
 {
     if (!bozuk_)
-        neden_ = qt_error_string(kod);
+        neden_ = neden;
     bozuk_ = true;
 }
 
 qint64 GuvenliDosya::writeData(const char* veri, qint64 uzunluk)
 {
-    if (bozuk_ || tutamak_ < 0)
+    if (bozuk_ || !dosya_)
         return -1;
-    tampon_.append(veri, qsizetype(uzunluk));
-    if (tampon_.size() >= kTamponBoyu && !Bosalt())
-        return -1;
+    // A write cut short (a file-size limit, a full disk) says why only when
+    // the rest is tried.
+    for (qint64 yazilan = 0; yazilan < uzunluk;) {
+        const qint64 n = dosya_->write(veri + yazilan, uzunluk - yazilan);
+        if (n <= 0) {
+            Hata(dosya_->error() != QFileDevice::NoError ? dosya_->errorString() : qt_error_string(EIO));
+            return -1;
+        }
+        yazilan += n;
+    }
     return uzunluk;
 }
 
-#if defined(Q_OS_UNIX)
-
 bool GuvenliDosya::Ac()
 {
-    if (tutamak_ >= 0)
+    if (dosya_)
         return true;
-    if (!HedefDegistirilebilir())
-        return false;
-    const QFileInfo hedef(hedef_);
-    QByteArray sablon = QFile::encodeName(hedef.absolutePath() + QLatin1String("/.") + hedef.fileName()
-                                          + QLatin1String(".XXXXXX"));
-    const int fd = ::mkostemp(sablon.data(), O_CLOEXEC);
-    if (fd < 0) {
-        Hata(errno);
-        return false;
-    }
-    // mkostemp makes the file for its owner only; a saved file gets the
-    // rights of the one it replaces, else the usual ones.
-    struct stat eski {};
-    mode_t hak = 0;
-    if (::stat(QFile::encodeName(hedef_).constData(), &eski) == 0 && S_ISREG(eski.st_mode)) {
-        hak = eski.st_mode & 07777;
-    } else {
-        const mode_t maske = ::umask(0);
-        ::umask(maske);
-        hak = 0666 & ~maske;
-    }
-    ::fchmod(fd, hak);
-    tutamak_ = fd;
-    gecici_ = QFile::decodeName(sablon);
     bozuk_ = false;
     neden_.clear();
-    return QIODevice::open(QIODevice::WriteOnly);
-}
-
-bool GuvenliDosya::HedefDegistirilebilir()
-{
-    struct stat bilgi {};
-    if (::lstat(QFile::encodeName(hedef_).constData(), &bilgi) != 0)
-        return true; // nothing there yet
-    if (S_ISREG(bilgi.st_mode))
-        return true;
-    if (!bozuk_)
-        neden_ = QString::fromUtf8(kDosyaDegil);
-    bozuk_ = true;
-    return false;
-}
-
-bool GuvenliDosya::Bosalt()
-{
-    const char* p = tampon_.constData();
-    qsizetype kalan = tampon_.size();
-    while (kalan > 0) {
-        const ssize_t n = ::write(int(tutamak_), p, size_t(kalan));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            Hata(n < 0 ? errno : ENOSPC);
-            tampon_.clear();
-            return false;
-        }
-        p += n;
-        kalan -= n;
+    QString sebep;
+    if (!HedefUygun(hedef_, &sebep)) {
+        Hata(sebep);
+        return false;
     }
-    tampon_.clear();
-    return true;
-}
-
-void GuvenliDosya::Kapat()
-{
-    if (tutamak_ >= 0) {
-        if (::close(int(tutamak_)) != 0)
-            Hata(errno);
-        tutamak_ = -1;
+    // Found before a byte is written: the file that cannot replace this one.
+    if (QFileInfo::exists(hedef_) && AdCokUzun(hedef_)) {
+        Hata(QString::fromUtf8(kAdCokUzun));
+        return false;
     }
-    if (isOpen())
-        QIODevice::close();
+    dosya_ = std::make_unique<QSaveFile>(hedef_);
+    if (!dosya_->open(QIODevice::WriteOnly)) {
+        Hata(SaveFileNedeni(*dosya_, hedef_));
+        dosya_.reset();
+        return false;
+    }
+    SahibiniKoru(hedef_, *dosya_);
+    // QSaveFile buffers; this device passes every write straight on.
+    return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 bool GuvenliDosya::Bitir()
 {
-    if (tutamak_ < 0) {
-        if (!bozuk_)
-            Hata(EBADF);
+    if (!dosya_) {
+        Hata(qt_error_string(EBADF));
         Vazgec();
         return false;
     }
-    if (!bozuk_)
-        Bosalt();
-    if (!bozuk_ && ::fsync(int(tutamak_)) != 0)
-        Hata(errno);
-    Kapat();
     // Looked at again: something else may have been put in its place.
-    if (!bozuk_)
-        HedefDegistirilebilir();
-    if (!bozuk_
-        && ::rename(QFile::encodeName(gecici_).constData(), QFile::encodeName(hedef_).constData()) != 0)
-        Hata(errno);
+    QString sebep;
+    if (!bozuk_ && !HedefUygun(hedef_, &sebep))
+        Hata(sebep);
     if (bozuk_) {
         Vazgec();
         return false;
     }
-    gecici_.clear();
-    // The rename itself reaches the disk with its folder.
-    const int klasor = ::open(QFile::encodeName(QFileInfo(hedef_).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (klasor >= 0) {
-        ::fsync(klasor);
-        ::close(klasor);
-    }
-    return true;
+    const bool tamam = dosya_->commit();
+    if (!tamam)
+        Hata(SaveFileNedeni(*dosya_, hedef_));
+    dosya_.reset();
+    QIODevice::close();
+    if (tamam)
+        KlasoruEsitle(hedef_);
+    return tamam;
 }
 
 void GuvenliDosya::Vazgec()
 {
-    const bool bozukti = bozuk_;
-    const QString neden = neden_;
-    Kapat();
-    bozuk_ = bozukti;
-    neden_ = neden;
-    tampon_.clear();
-    if (!gecici_.isEmpty()) {
-        ::unlink(QFile::encodeName(gecici_).constData());
-        gecici_.clear();
-    }
-}
-
-#else
-
-// Elsewhere Qt's own safe save does the temporary file and the rename; the
-// writes go to it unbuffered, so that each failure is seen where it happens.
-namespace {
-QSaveFile* Kayit(qintptr t) { return reinterpret_cast<QSaveFile*>(t); }
-} // namespace
-
-bool GuvenliDosya::Ac()
-{
-    if (tutamak_ >= 0)
-        return true;
-    if (!HedefDegistirilebilir())
-        return false;
-    auto* dosya = new QSaveFile(hedef_);
-    if (!dosya->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        neden_ = dosya->errorString();
-        bozuk_ = true;
-        delete dosya;
-        return false;
-    }
-    tutamak_ = reinterpret_cast<qintptr>(dosya);
-    return QIODevice::open(QIODevice::WriteOnly);
-}
-
-bool GuvenliDosya::HedefDegistirilebilir()
-{
-    const QFileInfo bilgi(hedef_);
-    if (!bilgi.exists() || bilgi.isFile())
-        return true;
-    if (!bozuk_)
-        neden_ = QString::fromUtf8(kDosyaDegil);
-    bozuk_ = true;
-    return false;
-}
-
-bool GuvenliDosya::Bosalt()
-{
-    QSaveFile* dosya = Kayit(tutamak_);
-    if (dosya->write(tampon_) != tampon_.size()) {
-        if (!bozuk_)
-            neden_ = dosya->errorString();
-        bozuk_ = true;
-    }
-    tampon_.clear();
-    return !bozuk_;
-}
-
-void GuvenliDosya::Kapat()
-{
-    if (tutamak_ >= 0) {
-        QSaveFile* dosya = Kayit(tutamak_);
-        dosya->cancelWriting();
-        delete dosya;
-        tutamak_ = -1;
+    if (dosya_) {
+        dosya_->cancelWriting();
+        dosya_.reset();
     }
     if (isOpen())
         QIODevice::close();
 }
 
-bool GuvenliDosya::Bitir()
+bool VeriKaydet(const QString& hedef, QByteArrayView veri, QString* neden)
 {
-    if (tutamak_ < 0) {
-        bozuk_ = true;
-        return false;
-    }
-    QSaveFile* dosya = Kayit(tutamak_);
-    if (!bozuk_)
-        Bosalt();
-    if (!bozuk_ && !dosya->commit()) {
-        neden_ = dosya->errorString();
-        bozuk_ = true;
-    }
-    if (bozuk_) {
-        Vazgec();
-        return false;
-    }
-    delete dosya;
-    tutamak_ = -1;
-    QIODevice::close();
-    return true;
+    GuvenliDosya dosya(hedef);
+    const bool tamam = dosya.Ac() && dosya.write(veri.data(), veri.size()) == veri.size() && dosya.Bitir();
+    if (!tamam && neden)
+        *neden = dosya.neden();
+    return tamam;
 }
-
-void GuvenliDosya::Vazgec()
-{
-    const bool bozukti = bozuk_;
-    const QString neden = neden_;
-    Kapat();
-    bozuk_ = bozukti;
-    neden_ = neden;
-    tampon_.clear();
-}
-
-#endif
 
 bool PdfKaydet(const QString& hedef, const QPageLayout& sayfa, int dpi, const QString& baslik,
                const std::function<bool(QPainter&, QPagedPaintDevice&)>& ciz, QString* neden)
@@ -388,12 +348,71 @@ private:
     }
 };
 
+// Notes whether the print dialog asked a yes-or-no question (whether to
+// replace an existing file) while it ran.
+class SoruBekcisi : public QObject {
+public:
+    static constexpr const char* kAd = "orvaSoruBekcisi";
+    explicit SoruBekcisi(QPrintDialog& pencere) : QObject(&pencere)
+    {
+        setObjectName(QLatin1String(kAd));
+        qApp->installEventFilter(this);
+    }
+    static SoruBekcisi* Bul(QPrintDialog& pencere)
+    {
+        return static_cast<SoruBekcisi*>(
+            pencere.findChild<QObject*>(QLatin1String(kAd), Qt::FindDirectChildrenOnly));
+    }
+    static void Kur(QPrintDialog& pencere)
+    {
+        if (Bul(pencere) == nullptr)
+            new SoruBekcisi(pencere);
+    }
+    bool soruldu() const { return soruldu_; }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        if (olay->type() == QEvent::Show)
+            if (auto* kutu = qobject_cast<QMessageBox*>(nesne); kutu && kutu->button(QMessageBox::Yes))
+                soruldu_ = true;
+        return QObject::eventFilter(nesne, olay);
+    }
+
+private:
+    bool soruldu_ = false;
+};
+
 } // namespace
 
-void SayfaAyarlariniGizle(QPrintDialog& pencere) { new SayfaAyariBekcisi(pencere); }
+void SayfaAyarlariniGizle(QPrintDialog& pencere)
+{
+    new SayfaAyariBekcisi(pencere);
+    SoruBekcisi::Kur(pencere);
+}
+
+bool DosyaninYerineYazilsin(QPrintDialog& pencere)
+{
+    const QPrinter* yazici = pencere.printer();
+    if (yazici == nullptr || yazici->outputFormat() != QPrinter::PdfFormat)
+        return true;
+    const QString yol = yazici->outputFileName();
+    if (yol.isEmpty() || !QFileInfo::exists(yol))
+        return true;
+    const SoruBekcisi* bekci = SoruBekcisi::Bul(pencere);
+    if (bekci && bekci->soruldu())
+        return true;
+    // The question the file dialog asks, in Qt's own (translated) words.
+    const QString soru = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                             .arg(QDir::toNativeSeparators(yol));
+    return QMessageBox::warning(pencere.parentWidget(), pencere.windowTitle(), soru,
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
 
 void DosyaAdiOner(QPrintDialog& pencere, const QString& yol)
 {
+    SoruBekcisi::Kur(pencere);
     QTimer::singleShot(0, &pencere, [&pencere, yol] {
         if (auto* alan = pencere.findChild<QLineEdit*>(QStringLiteral("filename")))
             alan->setText(QDir::toNativeSeparators(yol));

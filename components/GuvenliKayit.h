@@ -3,24 +3,40 @@
 // printer's queue only when the queue can take it. Both programs save and
 // print through here.
 //
-// A saved file is written to a temporary file beside the target; only when
-// every write, the flush to the disk and the close succeeded is it renamed
-// over the target. Anything else (a full disk, a size limit, a folder that
-// cannot be written) removes the temporary file and leaves the target as it
-// was, and the reason is kept for the message. Only a regular file is ever
-// replaced: a device, a pipe or a folder at the target, or at the end of a
-// link, is refused and left alone.
+// A saved file goes through Qt's QSaveFile: written beside the target, and
+// only when every write, the flush to the disk and the close succeeded put in
+// its place. Anything else (a full disk, a file-size limit, a folder that
+// cannot be written) leaves the target as it was and nothing beside it, and
+// the reason is kept for the message. What QSaveFile does not do is done
+// here: the target is replaced only where a plain write into it would have
+// worked, and the folder is synced after the rename.
+//
+// The rule for what stands at the target, the same for every file either
+// program writes:
+//   - nothing: a new file;
+//   - a regular file that the user may write into (the effective rights, as
+//     for opening it to write: a read-only file, another user's file or one
+//     on a read-only mount is refused; root may write any of them and so may
+//     replace them, keeping their owner);
+//   - a link: followed to the end and the file there replaced (the link
+//     stays) under the same rule; a link to nothing, to a link loop, a
+//     folder, a pipe or a device is refused;
+//   - anything else (a folder, a pipe, a device) is refused.
+// What is refused is left exactly as it was.
 
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QPageLayout;
 class QPagedPaintDevice;
 class QPainter;
 class QPrintDialog;
 class QPrinter;
+class QSaveFile;
 
 namespace bilesen {
 
@@ -29,18 +45,20 @@ namespace kayit {
 class GuvenliDosya : public QIODevice {
 public:
     explicit GuvenliDosya(const QString& hedef);
-    ~GuvenliDosya() override; // an unfinished file is removed
+    ~GuvenliDosya() override; // an unfinished file is dropped
 
-    // Creates the temporary file beside the target and opens it for writing.
+    // Checks the target against the rule above and opens the file that will
+    // replace it for writing.
     bool Ac();
-    // Writes out what is buffered, flushes to the disk, closes and renames
-    // over the target. False when any step (or any write before) failed; the
-    // temporary file is then gone and the target untouched.
+    // Writes out what is buffered, flushes to the disk, closes and puts the
+    // file in the target's place. False when any step (or any write before)
+    // failed; the target is then untouched and nothing is left beside it.
     bool Bitir();
-    // Removes the temporary file without touching the target.
+    // Drops what was written without touching the target.
     void Vazgec();
 
-    // Why the save failed, in the system's words; empty while all went well.
+    // Why the save failed, in the system's words (or ours where the system
+    // has none); empty while all went well.
     QString neden() const { return neden_; }
     QString hedef() const { return hedef_; }
 
@@ -51,20 +69,18 @@ protected:
     qint64 writeData(const char* veri, qint64 uzunluk) override;
 
 private:
-    // Whether what stands at the target may be replaced: nothing, or a
-    // regular file; else the save fails with the reason.
-    bool HedefDegistirilebilir();
-    bool Bosalt();
-    void Hata(int kod);
-    void Kapat();
-
+    void Hata(const QString& neden);
     QString hedef_;
-    QString gecici_;
     QString neden_;
-    QByteArray tampon_;
-    qintptr tutamak_ = -1;
+    std::unique_ptr<QSaveFile> dosya_;
     bool bozuk_ = false;
 };
+
+// Whether the target may be replaced under the rule above; if not, why.
+bool HedefUygun(const QString& hedef, QString* neden = nullptr);
+
+// Saves veri whole at hedef through GuvenliDosya.
+bool VeriKaydet(const QString& hedef, QByteArrayView veri, QString* neden = nullptr);
 
 // Writes a PDF file of pages that `ciz` paints (on a painter begun on a PDF
 // device with the given page layout and resolution; newPage between pages),
@@ -95,6 +111,13 @@ void SayfaAyarlariniGizle(QPrintDialog& pencere);
 // The file name the print dialog proposes for printing into a file, set once
 // the dialog has shown (it fills the field itself as it shows).
 void DosyaAdiOner(QPrintDialog& pencere, const QString& yol);
+// After the print dialog (made ready with DosyaAdiOner or
+// SayfaAyarlariniGizle) was accepted: whether
+// the file it prints into may be written. Qt's dialog asks about an existing
+// file under the name as typed, taken from the working folder, but writes a
+// relative name into the home folder; a file there that the dialog did not
+// ask about is asked about here. True when nothing is replaced unasked.
+bool DosyaninYerineYazilsin(QPrintDialog& pencere);
 
 } // namespace kayit
 

@@ -4,10 +4,7 @@
 // trusts nothing at the path.)
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
-
-#include <initializer_list>
 
 namespace katalog::platform {
 
@@ -19,15 +16,6 @@ void SinirlariKoy(unsigned long long bellek, int islemciSaniye);
 // Whether this build runs under AddressSanitizer. Its checker then takes its
 // memory limit from the sanitizer's options, which the window sets.
 bool AdresDenetimli();
-
-// Puts veri in place of the regular file at yol, or where nothing is: into a
-// new file beside it (exclusive, never through a link), written, flushed to
-// the disk and closed, then renamed over the name itself. Anything else at
-// yol (a link, a pipe, a device, a folder) is left alone and nothing is
-// written; so is the old file when any step fails. False then.
-bool DosyaninYerineYaz(const QString& yol, const QByteArray& veri);
-// The same for a file written in pieces, one after the other.
-bool DosyaninYerineYaz(const QString& yol, std::initializer_list<QByteArrayView> parcalar);
 
 // The file of the shared library that holds adres (a symbol of it), where
 // the system says; empty otherwise.

@@ -750,6 +750,35 @@ TEST_F(RaporTest, ThePreviewIsAWindowOfItsOwnAndASecondYazdirRefreshesIt)
                    Sayfa({"20 ", "1000 ", "? ", ui.KanalCapi->currentText() + ' '}, PencereSutunlari()));
     EXPECT_TRUE(kayit.hatalar.isEmpty());
 
+    // The same name typed again, without its suffix: the dialog asks before
+    // "teklif.pdf" is replaced, and "No" leaves it as it was.
+    const auto baytlar = [](const QString& yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(QFile::resize(ad + ".pdf", 10)); // no report's bytes: a replacement would show
+    const QByteArray onceki = baytlar(ad + ".pdf");
+    QString soru;
+    ModalGelince<QFileDialog>(&bekci, [&](QFileDialog* d) {
+        if (auto* alan = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            alan->setText(ad);
+        else
+            d->selectFile(ad);
+        ModalGelince<QMessageBox>(&bekci, [&](QMessageBox* m) {
+            soru = m->text();
+            if (QAbstractButton* hayir = m->button(QMessageBox::No))
+                hayir->click();
+            else
+                m->reject();
+        });
+        static_cast<QDialog*>(d)->accept();
+        if (d->isVisible())
+            d->reject();
+    });
+    kaydet->trigger();
+    EXPECT_TRUE(soru.contains(QStringLiteral("teklif.pdf"))) << soru.toStdString();
+    EXPECT_EQ(baytlar(ad + ".pdf"), onceki);
+
     kapat->trigger();
     EXPECT_FALSE(o->isVisible());
     QTest::mouseClick(ui.suiButton4, Qt::LeftButton);
@@ -918,6 +947,48 @@ TEST_F(RaporTest, SavingAndPrintingIntoAFileProposeOneFile)
         o->printer()->setOutputFileName(QString());
     }
     o->close();
+    qputenv("HOME", eskiEv);
+    EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join(", ").toStdString();
+}
+
+// Printing into a file under a name typed without its folder: Qt's dialog
+// looks for it in the working folder but writes it into the home folder. The
+// file there is asked about before it is replaced; "No" leaves it as it was.
+TEST_F(RaporTest, PrintingIntoAFileAsksAboutTheFileItReplaces)
+{
+    QTemporaryDir ev;
+    ASSERT_TRUE(ev.isValid());
+    const QByteArray eskiEv = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(ev.path()));
+    const QString eskiKlasor = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(klasor.path()));
+    const QString hedef = QDir(ev.path()).filePath(QStringLiteral("rapor.pdf"));
+    {
+        QFile f(hedef);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("eski") == 4);
+    }
+    QTest::mouseClick(ui.suiButton4, Qt::LeftButton);
+    QPrintPreviewDialog* o = r->onizleme();
+    ASSERT_NE(o, nullptr);
+    for (const bool evet : {false, true}) {
+        SCOPED_TRACE(evet);
+        QObject bekci;
+        QString soru;
+        ModalGelince<QMessageBox>(&bekci, [&](QMessageBox* m) {
+            soru = m->text();
+            m->button(evet ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        DosyayaYazdir(o, QStringLiteral("rapor.pdf"));
+        EXPECT_TRUE(soru.contains(hedef)) << soru.toStdString();
+        QFile f(hedef);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bas = f.read(5);
+        EXPECT_EQ(bas, evet ? QByteArray("%PDF-") : QByteArray("eski"));
+    }
+    o->printer()->setOutputFormat(QPrinter::NativeFormat);
+    o->printer()->setOutputFileName(QString());
+    o->close();
+    QDir::setCurrent(eskiKlasor);
     qputenv("HOME", eskiEv);
     EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join(", ").toStdString();
 }

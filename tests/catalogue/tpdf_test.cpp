@@ -207,6 +207,8 @@ TEST_F(TPdfTest, SaysWhyADocumentCannotBeOpenedAndOpensTheNext)
         ASSERT_TRUE(kirmizi.save(resim, "JPG")); // a picture under a PDF name
     }
     yaz("bozuk.pdf", QByteArray(2000, 'x'));
+    const QString dongu = dizin.filePath(QStringLiteral("dongu.pdf"));
+    ASSERT_TRUE(QFile::link(dongu, dongu)); // a link to itself
 
     struct Durum {
         QString yol;
@@ -217,6 +219,7 @@ TEST_F(TPdfTest, SaysWhyADocumentCannotBeOpenedAndOpensTheNext)
         {dizin.filePath(QStringLiteral("yok.pdf")), "dosya bulunamadı"},
         {dizin.filePath(QStringLiteral("bozuk.pdf")), "dosya bozuk veya PDF değil"},
         {dizin.path(), "dosya bulunamadı"}, // a folder is no file
+        {dongu, "sembolik bağlantılar döngü oluşturuyor"},
         {yaz("bos.pdf", {}), "dosya bozuk veya PDF değil"},
         {yaz("yarim.pdf", tam.left(tam.size() / 2)), "dosya bozuk veya PDF değil", true},
         {yaz("yuz.pdf", tam.left(100)), "dosya bozuk veya PDF değil", true},
@@ -847,8 +850,8 @@ TEST_F(BelgeKapisiTest, ACacheFileThatLiesAdmitsNothing)
     son.close();
 #if defined(Q_OS_UNIX)
     // What is not a regular file at the cache's name is read as no cache and
-    // never written through: a pipe stays a pipe, and a link stays a link,
-    // its target (a file of the test's own) untouched.
+    // never replaced: a pipe stays a pipe. A link to a file is saved through
+    // as every file is: the link stays, the file it points to holds the cache.
     const QByteArray ad = QFile::encodeName(Onbellek());
     struct stat bilgi {};
     QFile::remove(Onbellek());
@@ -864,8 +867,32 @@ TEST_F(BelgeKapisiTest, ACacheFileThatLiesAdmitsNothing)
     EXPECT_TRUE(S_ISLNK(bilgi.st_mode));
     QFile h(hedef);
     ASSERT_TRUE(h.open(QIODevice::ReadOnly));
-    EXPECT_EQ(h.readAll(), "dokunulmaz\n");
+    EXPECT_TRUE(h.readAll().startsWith(bas + kimlik));
 #endif
+}
+
+// The cache's folder follows the XDG rules: XDG_CACHE_HOME where it is an
+// absolute path, ~/.cache where it is unset or relative (never the working
+// folder).
+TEST(BelgeKapisi, TheCacheFolderFollowsTheXdgRules)
+{
+    const QByteArray eski = qgetenv("XDG_CACHE_HOME");
+    const QString ev = QDir::homePath() + QStringLiteral("/.cache/orva/katalog-kararlari");
+    const struct {
+        const char* deger;
+        QString beklenen;
+    } durumlar[] = {
+        {"/var/tmp/onbellek", QStringLiteral("/var/tmp/onbellek/orva/katalog-kararlari")},
+        {"onbellek", ev},
+        {"./onbellek", ev},
+        {"", ev},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.deger);
+        qputenv("XDG_CACHE_HOME", d.deger);
+        EXPECT_EQ(katalog::BelgeKapisi::VarsayilanOnbellekDosyasi(), d.beklenen);
+    }
+    qputenv("XDG_CACHE_HOME", eski);
 }
 
 // Printing into a file on a full disk: the earlier file stays as it was, no
