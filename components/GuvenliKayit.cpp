@@ -403,8 +403,9 @@ bool DosyaninYerineYazilsin(QPrintDialog& pencere)
     if (bekci && bekci->soruldu())
         return true;
     // The question the file dialog asks, in Qt's own (translated) words.
-    const QString soru = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
-                             .arg(QDir::toNativeSeparators(yol));
+    const QString soru =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(QDir::toNativeSeparators(yol));
     return QMessageBox::warning(pencere.parentWidget(), pencere.windowTitle(), soru,
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;

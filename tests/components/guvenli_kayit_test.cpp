@@ -274,7 +274,7 @@ TEST(GuvenliKayit, AFileSizeLimitFailsLikeAFullDisk)
         ::setrlimit(RLIMIT_FSIZE, &sinir);
         QString n;
         return kayit::VeriKaydet(hedef, QByteArray(qsizetype{200} * 1024, 'y'), &n) ? QByteArray("kaydedildi")
-                                                                                     : n.toUtf8();
+                                                                                    : n.toUtf8();
     });
     EXPECT_EQ(neden, qt_error_string(EFBIG).toUtf8());
     EXPECT_EQ(Oku(hedef), "eski");
