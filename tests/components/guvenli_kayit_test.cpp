@@ -270,7 +270,8 @@ TEST(GuvenliKayit, AFileSizeLimitFailsLikeAFullDisk)
     ASSERT_TRUE(Kaydet(hedef, "eski"));
     const QByteArray neden = Cocukta([&] {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit sinir{64 * 1024, 64 * 1024};
+        constexpr rlim_t kSinir = rlim_t{64} * 1024;
+        const rlimit sinir{kSinir, kSinir};
         ::setrlimit(RLIMIT_FSIZE, &sinir);
         QString n;
         return kayit::VeriKaydet(hedef, QByteArray(qsizetype{200} * 1024, 'y'), &n) ? QByteArray("kaydedildi")
