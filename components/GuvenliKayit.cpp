@@ -74,10 +74,13 @@ bool AdCokUzun(const QString& hedef)
 
 QString SaveFileNedeni(const QSaveFile& dosya, const QString& hedef)
 {
-    // Qt reports the name that did not fit as an unknown error.
-    if (AdCokUzun(hedef))
+    // Where the name beside the target did not fit, Qt says so only on
+    // opening; replacing a file that appeared meanwhile it reports as an
+    // unknown error.
+    const QString sebep = dosya.errorString();
+    if (sebep == qt_error_string(ENAMETOOLONG) || (QFileInfo::exists(hedef) && AdCokUzun(hedef)))
         return QString::fromUtf8(kAdCokUzun);
-    return dosya.errorString();
+    return sebep;
 }
 
 } // namespace
@@ -154,7 +157,7 @@ bool HedefUygun(const QString& hedef, QString* neden)
 
 namespace {
 void SahibiniKoru(const QString&, QSaveFile&) {}
-void KlasoruEsitle(const QString&) {} // the system's own replace flushes it
+void KlasoruEsitle(const QString&) {} // no call there syncs a folder's names
 } // namespace
 
 #endif
