@@ -77,7 +77,7 @@ QString SaveFileNedeni(const QSaveFile& dosya, const QString& hedef)
     // Where the name beside the target did not fit, Qt says so only on
     // opening; replacing a file that appeared meanwhile it reports as an
     // unknown error.
-    const QString sebep = dosya.errorString();
+    QString sebep = dosya.errorString();
     if (sebep == qt_error_string(ENAMETOOLONG) || (QFileInfo::exists(hedef) && AdCokUzun(hedef)))
         return QString::fromUtf8(kAdCokUzun);
     return sebep;
