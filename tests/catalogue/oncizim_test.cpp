@@ -396,7 +396,8 @@ TEST(IlkSayfaOnbellegi, APictureComesBackOnlyWholeUnderItsKeyFromARegularFile)
 
 #if defined(Q_OS_UNIX)
     // A pipe at the name is neither read (nothing blocks) nor written into;
-    // a link stays a link, its target untouched; a folder stays a folder.
+    // a link to a file is saved through as every file is (the link stays);
+    // a folder stays a folder.
     const QByteArray ad = QFile::encodeName(yol);
     struct stat bilgi {};
     QFile::remove(yol);
@@ -408,8 +409,10 @@ TEST(IlkSayfaOnbellegi, APictureComesBackOnlyWholeUnderItsKeyFromARegularFile)
     QFile::remove(yol);
     const QString hedef = Yaz(dizin, "hedef", "dokunulmaz");
     ASSERT_TRUE(QFile::link(hedef, yol));
-    EXPECT_FALSE(ilk::Yaz(yol, anahtar, resim));
-    EXPECT_EQ(Oku(hedef), "dokunulmaz");
+    EXPECT_TRUE(ilk::Yaz(yol, anahtar, resim));
+    ASSERT_EQ(lstat(ad.constData(), &bilgi), 0);
+    EXPECT_TRUE(S_ISLNK(bilgi.st_mode));
+    EXPECT_FALSE(ilk::Oku(hedef, anahtar).isNull());
     QFile::remove(yol);
     ASSERT_TRUE(QDir().mkpath(yol));
     EXPECT_TRUE(ilk::Oku(yol, anahtar).isNull());
