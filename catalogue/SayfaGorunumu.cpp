@@ -37,7 +37,8 @@ QSize SayfaBoyutu(QSizeF nokta, const SayfaDuzeni& duzen)
             boyut *= double(duzen.alan.width() - kenar.left() - kenar.right()) / boyut.width();
         break;
     case Sigdirma::Sayfa:
-        boyut = boyut.scaled(duzen.alan - QSize(kenar.left() + kenar.right(), duzen.aralik), Qt::KeepAspectRatio);
+        boyut =
+            boyut.scaled(duzen.alan - QSize(kenar.left() + kenar.right(), duzen.aralik), Qt::KeepAspectRatio);
         break;
     }
     return boyut;

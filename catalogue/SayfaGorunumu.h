@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QList>
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <QSet>
 #include <QSize>
@@ -37,10 +38,10 @@ enum class Sigdirma {
 // device pixel ratio the pictures are rendered at.
 struct SayfaDuzeni {
     Sigdirma kip = Sigdirma::Genislik;
-    double olcek = 1.0; // the zoom factor, without fitting
-    QSize alan;         // the viewport
-    QMargins kenar;     // around the pages
-    int aralik = 0;     // between the pages
+    double olcek = 1.0;  // the zoom factor, without fitting
+    QSize alan;          // the viewport
+    QMargins kenar;      // around the pages
+    int aralik = 0;      // between the pages
     double piksel = 1.0; // logical pixels per point
     double oran = 1.0;
 };
@@ -113,8 +114,8 @@ private:
     // Where the view's top edge stands on the page being read.
     struct OkunanYer {
         int sayfa = -1;
-        double pay = 0;  // the share of the page above the edge
-        int bosluk = 0;  // or the grey between the edge and the page
+        double pay = 0; // the share of the page above the edge
+        int bosluk = 0; // or the grey between the edge and the page
     };
     OkunanYer Okunan() const;
     // The layout anew, the page being read kept.
@@ -123,15 +124,15 @@ private:
     void SayfayiBul();
     void ResimGeldi(int sayfa, QSize boyut, const QImage& resim, quint64 istek);
 
-    QPdfDocument* belge_ = nullptr;
+    QPointer<QPdfDocument> belge_; // may go before the view
     QPdfPageRenderer* cizici_ = nullptr;
     Sigdirma kip_ = Sigdirma::Genislik;
     double olcek_ = 1.0;
     SayfaYerlesimi yerlesim_;
     int sayfa_ = -1;
-    QHash<int, QImage> resimler_;   // by page, at whatever size they were drawn
-    QHash<int, QSize> istenenler_;  // the size asked for, by page, until it comes
-    QSet<quint64> istekler_;        // the requests for the document shown
+    QHash<int, QImage> resimler_;  // by page, at whatever size they were drawn
+    QHash<int, QSize> istenenler_; // the size asked for, by page, until it comes
+    QSet<quint64> istekler_;       // the requests for the document shown
 };
 
 } // namespace katalog

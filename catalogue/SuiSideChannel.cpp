@@ -33,7 +33,8 @@ public:
 private:
     void IpucunuYaz(bool basili)
     {
-        setToolTip(QString::fromUtf8(basili ? katalog::metin::kRaptiyeCozIpucu : katalog::metin::kRaptiyeIpucu));
+        setToolTip(
+            QString::fromUtf8(basili ? katalog::metin::kRaptiyeCozIpucu : katalog::metin::kRaptiyeIpucu));
     }
 
 protected:

@@ -284,7 +284,7 @@ TEST_F(OnCizimGorunumTest, ASheetChangedOnDiskAfterItWasReadGoesToTheChecker)
 // user's cache folder, where the checker's verdicts are.
 TEST(OnCizimPencere, TheCataloguesFirstPageIsTheOneDrawnAhead)
 {
-    const auto f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR));
+    auto f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR));
     TPdf* const pdf = KatalogKontrolleri(f.get()).Pdf1;
     SureyiUzat(pdf);
     const QDir onbellek(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)

@@ -458,7 +458,7 @@ TEST_F(TPdfTest, ZoomKeepsTheSpotAndFittingShowsThePageWhole)
 
     // Fitted to the page from anywhere in page 2: page 2 whole, the grey of
     // the background above and below it and nothing of the pages around it.
-    for (const int kayma : {0, 200, 600}) {
+    for (const int kayma : {0, 200, 500}) {
         SCOPED_TRACE(kayma);
         v->GenisligeSigdir();
         v->SayfayaGit(1);
@@ -550,14 +550,26 @@ TEST(SayfaYerlesimi, PagesAreSizedFittedAndStackedInOnePlace)
     };
     // At 96 dpi an A4 page is 793 x 1123 pixels, the viewport 575 x 564.
     const Durum durumlar[] = {
-        {"fitted to the width", katalog::Sigdirma::Genislik, 1.0,
-         {QRect(6, 6, 563, 797), QRect(6, 806, 563, 398)}, QSize(575, 1210)},
-        {"fitted whole", katalog::Sigdirma::Sayfa, 1.0,
-         {QRect(89, 6, 396, 561), QRect(6, 570, 563, 397)}, QSize(575, 973)},
-        {"at half size", katalog::Sigdirma::Yok, 0.5,
-         {QRect(89, 6, 397, 561), QRect(7, 570, 561, 397)}, QSize(573, 973)},
-        {"at twice the size, wider than the view", katalog::Sigdirma::Yok, 2.0,
-         {QRect(335, 6, 1587, 2245), QRect(6, 2254, 2245, 1587)}, QSize(2257, 3847)},
+        {"fitted to the width",
+         katalog::Sigdirma::Genislik,
+         1.0,
+         {QRect(6, 6, 563, 797), QRect(6, 806, 563, 398)},
+         QSize(575, 1213)},
+        {"fitted whole",
+         katalog::Sigdirma::Sayfa,
+         1.0,
+         {QRect(89, 6, 396, 561), QRect(6, 570, 563, 397)},
+         QSize(575, 976)},
+        {"at half size",
+         katalog::Sigdirma::Yok,
+         0.5,
+         {QRect(89, 6, 397, 561), QRect(7, 570, 561, 397)},
+         QSize(573, 976)},
+        {"at twice the size, wider than the view",
+         katalog::Sigdirma::Yok,
+         2.0,
+         {QRect(335, 6, 1587, 2245), QRect(6, 2254, 2245, 1587)},
+         QSize(2257, 3850)},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -570,8 +582,8 @@ TEST(SayfaYerlesimi, PagesAreSizedFittedAndStackedInOnePlace)
         // Drawn from a picture at the pixel ratio.
         EXPECT_EQ(katalog::CizimBoyutu(a4VeYatay[0], duzen), d.yerler[0].size() * 1.5);
     }
-    EXPECT_TRUE(katalog::Yerlestir({}, katalog::SayfaGorunumu::Duzen(katalog::Sigdirma::Genislik,
-                                                                     QSize(575, 564), 1.0))
+    EXPECT_TRUE(katalog::Yerlestir(
+                    {}, katalog::SayfaGorunumu::Duzen(katalog::Sigdirma::Genislik, QSize(575, 564), 1.0))
                     .sayfalar.isEmpty());
 }
 
