@@ -6,8 +6,9 @@ namespace katalog::metin {
 inline constexpr const char* kPencereBasligi = "ORVA Ürün Kataloğu";
 inline constexpr const char* kWebAdresi = "www.veldra.com.tr";
 
-// Side panel.
+// Side panel: the pin's tool tip says what a click does, released and pinned.
 inline constexpr const char* kRaptiyeIpucu = "Paneli sabitle";
+inline constexpr const char* kRaptiyeCozIpucu = "Panelin sabitlemesini kaldır";
 // What a screen reader is told of the buttons, the panel and the logo.
 inline constexpr const char* kVeriSayfasiniAcar = "Veri sayfasını açar";
 inline constexpr const char* kUrunPaneli = "Ürünler";

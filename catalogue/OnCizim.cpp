@@ -1,6 +1,5 @@
 #include "catalogue/OnCizim.h"
 
-#include "catalogue/SayfaOnbellegi.h"
 #include "catalogue/yoklama/Yoklama.h"
 
 #include <QBuffer>
@@ -36,35 +35,13 @@ QImage IlkSayfayiCiz(const QByteArray& veri, const SayfaDuzeni& duzen)
 
 } // namespace
 
-QSize SayfaBoyutu(QSizeF nokta, const SayfaDuzeni& duzen)
-{
-    const QMargins& kenar = duzen.kenar;
-    QSize boyut = (nokta * duzen.piksel).toSize();
-    switch (duzen.kip) {
-    case QPdfView::ZoomMode::Custom: boyut = (nokta * duzen.piksel * duzen.olcek).toSize(); break;
-    case QPdfView::ZoomMode::FitToWidth:
-        if (boyut.width() > 0)
-            boyut *= double(duzen.alan.width() - kenar.left() - kenar.right()) / boyut.width();
-        break;
-    case QPdfView::ZoomMode::FitInView:
-        boyut =
-            boyut.scaled(duzen.alan - QSize(kenar.left() + kenar.right(), duzen.aralik), Qt::KeepAspectRatio);
-        break;
-    }
-    return boyut;
-}
-
-QSize CizimBoyutu(QSizeF nokta, const SayfaDuzeni& duzen) { return SayfaBoyutu(nokta, duzen) * duzen.oran; }
-
-OnCizim::OnCizim(const QString& yol) : OnCizim(yol, ilk_sayfa::VarsayilanDosya()) {}
-
-OnCizim::OnCizim(const QString& yol, const QString& onbellek)
+OnCizim::OnCizim(const QString& yol)
 {
     std::promise<Okunan> okunanSozu;
     okunan_ = okunanSozu.get_future().share();
     std::promise<Cizilen> cizilenSozu;
     cizilen_ = cizilenSozu.get_future();
-    is_ = std::async(std::launch::async, [yol, onbellek, okunanSozu = std::move(okunanSozu),
+    is_ = std::async(std::launch::async, [yol, okunanSozu = std::move(okunanSozu),
                                           cizilenSozu = std::move(cizilenSozu),
                                           duzen = duzen_.get_future()]() mutable {
         Okunan o;
@@ -76,38 +53,19 @@ OnCizim::OnCizim(const QString& yol, const QString& onbellek)
             o = Okunan{};
         }
         const bool yapim = o.durum == dosya::Okuma::Tamam && BelgeKapisi::YapimBelgesi(o.ozet);
-        const QByteArray ozet = o.ozet;
         Cizilen c;
         c.veri = o.veri;
         okunanSozu.set_value(std::move(o));
 
-        QByteArray anahtar;
-        bool cizildi = false;
         if (yapim) {
             try {
-                if (const std::optional<SayfaDuzeni> d = duzen.get()) {
-                    anahtar = ilk_sayfa::Anahtar(ozet, *d);
-                    c.resim = ilk_sayfa::Oku(onbellek, anahtar);
-                    if (c.resim.isNull()) {
-                        c.resim = IlkSayfayiCiz(c.veri, *d);
-                        cizildi = !c.resim.isNull();
-                    }
-                }
+                if (const std::optional<SayfaDuzeni> d = duzen.get())
+                    c.resim = IlkSayfayiCiz(c.veri, *d);
             } catch (...) {
                 c.resim = QImage();
-                cizildi = false;
             }
         }
-        // Handed over first; the file for the next start after.
-        const QImage resim = c.resim;
         cizilenSozu.set_value(std::move(c));
-        if (cizildi) {
-            try {
-                ilk_sayfa::Yaz(onbellek, anahtar, resim);
-            } catch (...) {
-                // a cache not written costs the next start a rendering
-            }
-        }
     });
 }
 

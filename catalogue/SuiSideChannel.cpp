@@ -22,11 +22,19 @@ public:
     Raptiye(const Tema& tema, QWidget* ust) : sui::UzerindeBoyananDugme(ust), tema_(tema)
     {
         setCheckable(true);
-        setChecked(true);
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::PointingHandCursor);
-        setToolTip(QString::fromUtf8(katalog::metin::kRaptiyeIpucu));
-        setAccessibleName(toolTip());
+        // A toggle's name stays; its state is told apart.
+        setAccessibleName(QString::fromUtf8(katalog::metin::kRaptiyeIpucu));
+        connect(this, &QAbstractButton::toggled, this, &Raptiye::IpucunuYaz);
+        setChecked(true);
+    }
+
+private:
+    void IpucunuYaz(bool basili)
+    {
+        setToolTip(
+            QString::fromUtf8(basili ? katalog::metin::kRaptiyeCozIpucu : katalog::metin::kRaptiyeIpucu));
     }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "components/Cizimler.h"
 #include "components/Koru.h"
+#include "components/Ortala.h"
 #include "catalogue/KatalogMetinleri.h"
 #include "catalogue/OnCizim.h"
 #include "components/SuiForm.h"
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <vector>
@@ -42,7 +44,7 @@ constexpr QRect kLogoAlani(27, 363, 163, 70);
 // The document view is a document to a screen reader, not a bare area.
 QAccessibleInterface* BelgeErisimi(const QString& sinif, QObject* nesne)
 {
-    if (sinif == QLatin1String("QPdfView") && nesne && nesne->isWidgetType())
+    if (sinif == QLatin1String(SayfaGorunumu::staticMetaObject.className()) && nesne && nesne->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(nesne), QAccessible::Document);
     return nullptr;
 }
@@ -50,6 +52,25 @@ QAccessibleInterface* BelgeErisimi(const QString& sinif, QObject* nesne)
 QString Etiket(const KatalogSatiri& satir)
 {
     return QString::fromUtf8(satir.Etiket.data(), static_cast<qsizetype>(satir.Etiket.size()));
+}
+
+// The last button's foot on the button panel: at the smallest heights the
+// logo below it may be cut, never a button.
+constexpr int kDugmelerinAlti = 304 + kDugmeBoyutu.height();
+
+// The height at which every button stands above the status bar.
+constexpr int kEnAzYukseklik = TForm1::kBaslikYuksekligi + TSuiSideChannel::kSeritYuksekligi + kDugmelerinAlti
+                               + kPanelAlt + TForm1::kDurumCubuguYuksekligi;
+
+// The window's size as it opens: the design's, but no taller than the free
+// area of the screen it opens on (a laptop's 768 lines at 125 % or 150 %
+// leave 614 or 512), and never below the smallest size.
+QSize AcilisBoyutu()
+{
+    int yukseklik = TForm1::kYukseklik;
+    if (const QScreen* ekran = AcilisEkrani())
+        yukseklik = std::min(yukseklik, ekran->availableGeometry().height());
+    return {TForm1::kGenislik, std::max(yukseklik, kEnAzYukseklik)};
 }
 
 // A button's place on the button panel: rows 1 to 12 stacked from y 25, the
@@ -72,8 +93,9 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
     // done. The view's document first: making one waits for a drawing.
     auto* belge = new QPdfDocument(this);
     auto onCizim = std::make_unique<OnCizim>(QString::fromUtf8(kBaslangicBelgesi));
-    onCizim->DuzenVer(TPdf::IlkDuzen(QSize(kGenislik - TSuiSideChannel::kGenislik,
-                                           kYukseklik - kBaslikYuksekligi - kDurumCubuguYuksekligi),
+    const QSize acilis = AcilisBoyutu();
+    onCizim->DuzenVer(TPdf::IlkDuzen(QSize(acilis.width() - TSuiSideChannel::kGenislik,
+                                           acilis.height() - kBaslikYuksekligi - kDurumCubuguYuksekligi),
                                      devicePixelRatioF()));
 
     setObjectName(QStringLiteral("Form1"));
@@ -83,7 +105,7 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
         return true;
     }();
     (void)erisimKuruldu;
-    resize(kGenislik, kYukseklik);
+    resize(acilis);
 
     // The buttons' faces and the logo are drawn on a thread of their own
     // while the rest of the window is made: fitting each label tries several
@@ -173,12 +195,10 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
     cerceveAlt_ = cizgi();
 
     // The smallest size at which nothing overlaps: the open side panel beside
-    // the viewer's whole toolbar; the buttons and the logo above the status bar.
+    // the viewer's whole toolbar; the buttons above the status bar.
     const QSize gorunum = Pdf1->minimumSizeHint();
-    const int yan = kBaslikYuksekligi + TSuiSideChannel::kSeritYuksekligi + kLogoAlani.bottom() + 1
-                    + kPanelAlt + kDurumCubuguYuksekligi;
     setMinimumSize(TSuiSideChannel::kGenislik + gorunum.width() + 1,
-                   std::max(yan, kBaslikYuksekligi + gorunum.height() + kDurumCubuguYuksekligi));
+                   std::max(kEnAzYukseklik, kBaslikYuksekligi + gorunum.height() + kDurumCubuguYuksekligi));
 
     Yerlestir();
 }

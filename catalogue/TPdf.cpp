@@ -15,17 +15,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPdfDocument>
-#include <QPdfPageNavigator>
-#include <QPdfPageRenderer>
-#include <QPdfView>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QScrollBar>
-#include <QScroller>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -50,11 +44,6 @@ constexpr std::array<double, 15> kOlcekler = {0.25, 0.33, 0.5,  0.67, 0.75, 0.9,
 // beyond it, one page's image alone takes hundreds of megabytes.
 constexpr double kEnBuyukSayfaPikseli = 8192;
 
-// Around the pages and between them: the view's own defaults, named so that
-// its layout can be reckoned before it exists (IlkDuzen).
-const QMargins kSayfaKenari(6, 6, 6, 6);
-constexpr int kSayfaAraligi = 3;
-
 // Grey behind the pages and behind the message.
 const QColor kArkaZemin(88, 96, 104);
 
@@ -73,15 +62,11 @@ TPdf::TPdf(const Tema& tema, QWidget* ebeveyn, QPdfDocument* belge) : QWidget(eb
             Reddet(RedMetni(c.neden));
     });
 
-    gorunum_ = new QPdfView(this);
+    gorunum_ = new SayfaGorunumu(this);
     gorunum_->setObjectName(QStringLiteral("pdfGorunumu"));
     gorunum_->setAccessibleName(U(metin::kBelgeGorunumu));
-    gorunum_->setDocument(belge_);
-    gorunum_->setPageMode(QPdfView::PageMode::MultiPage);
-    gorunum_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    gorunum_->setBelge(belge_);
     gorunum_->setFrameShape(QFrame::NoFrame);
-    gorunum_->setDocumentMargins(kSayfaKenari);
-    gorunum_->setPageSpacing(kSayfaAraligi);
     // The fitting modes size the pages by the viewport's width. A scroll bar
     // that came and went with the content would change that width, and at
     // some heights undo itself for ever: shown, the pages shrink and it is
@@ -132,9 +117,8 @@ TPdf::TPdf(const Tema& tema, QWidget* ebeveyn, QPdfDocument* belge) : QWidget(eb
     duzen->addWidget(yigin_, 1);
 
     connect(belge_, &QPdfDocument::pageCountChanged, this, &TPdf::Guncelle);
-    connect(gorunum_->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, &TPdf::Guncelle);
-    connect(gorunum_, &QPdfView::zoomModeChanged, this, &TPdf::Guncelle);
-    connect(gorunum_, &QPdfView::zoomFactorChanged, this, &TPdf::Guncelle);
+    connect(gorunum_, &SayfaGorunumu::sayfaDegisti, this, &TPdf::Guncelle);
+    connect(gorunum_, &SayfaGorunumu::duzenDegisti, this, &TPdf::DuzenDegisti);
 
     auto kisayol = [this](const QKeySequence& tuslar, void (TPdf::*islem)()) {
         auto* k = new QShortcut(tuslar, this);
@@ -158,10 +142,8 @@ TPdf::~TPdf()
     // The document and the view still report their own closing while the
     // children are deleted; by then nothing here may listen.
     gorunum_->viewport()->removeEventFilter(this);
-    QScroller::ungrabGesture(gorunum_->viewport());
     QObject::disconnect(belge_, nullptr, this, nullptr);
     QObject::disconnect(gorunum_, nullptr, this, nullptr);
-    QObject::disconnect(gorunum_->pageNavigator(), nullptr, this, nullptr);
     // Closing the window below may take the focus from the page box, whose
     // toolbar must not reach a view that is half gone.
     QObject::disconnect(arac_, nullptr, this, nullptr);
@@ -174,14 +156,14 @@ bool TPdf::Ac(const QString& yol)
 
     // Whatever was shown goes first; whatever was waited for, the gate drops.
     // A page drawn ahead serves the first request after Hazirla or none.
-    sonCizim_ = std::move(onCizim_);
+    const std::unique_ptr<OnCizim> onCizim = std::move(onCizim_);
     belge_->close();
     const BelgeKapisi::Cevap cevap = kapi_->Sor(yol);
     if (cevap.hazir()) {
         if (!Yukle(cevap.veri))
             return false;
-        if (sonCizim_)
-            OnCizimiVer(*sonCizim_, cevap.veri);
+        if (onCizim)
+            OnCizimiVer(*onCizim, cevap.veri);
         return true;
     }
     if (!cevap.bekliyor())
@@ -206,51 +188,24 @@ void TPdf::Hazirla(std::unique_ptr<OnCizim> onCizim)
                            : size()
                                  - QSize(gorunum_->verticalScrollBar()->sizeHint().width(), kAracYuksekligi)
                                  - QSize(2, 2) * gorunum_->frameWidth();
-    onCizim->DuzenVer(Duzen(alan));
+    onCizim->DuzenVer(gorunum_->Duzen(alan));
     onCizim_ = std::move(onCizim);
 }
 
 SayfaDuzeni TPdf::IlkDuzen(QSize boyut, double oran)
 {
-    SayfaDuzeni d;
-    d.kip = QPdfView::ZoomMode::FitToWidth;
-    d.kenar = kSayfaKenari;
-    d.aralik = kSayfaAraligi;
-    d.piksel = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 72.0;
-    d.oran = oran;
     // The view less the toolbar and the vertical scroll bar, which is always on.
     const QScrollBar dikey(Qt::Vertical);
-    d.alan = boyut - QSize(dikey.sizeHint().width(), kAracYuksekligi);
-    return d;
-}
-
-SayfaDuzeni TPdf::Duzen(QSize alan) const
-{
-    SayfaDuzeni d;
-    d.kip = gorunum_->zoomMode();
-    d.olcek = gorunum_->zoomFactor();
-    d.alan = alan;
-    d.kenar = gorunum_->documentMargins();
-    d.aralik = gorunum_->pageSpacing();
-    // The view reckons points to pixels by the primary screen, as this does.
-    d.piksel = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 72.0;
-    d.oran = gorunum_->devicePixelRatioF();
-    return d;
+    return SayfaGorunumu::Duzen(Sigdirma::Genislik, boyut - QSize(dikey.sizeHint().width(), kAracYuksekligi),
+                                oran);
 }
 
 void TPdf::OnCizimiVer(OnCizim& onCizim, const QByteArray& veri)
 {
-    if (!gorunum_->isVisible())
-        return;
-    auto* cizici = gorunum_->findChild<QPdfPageRenderer*>();
-    if (!cizici)
-        return;
-    // Exactly the picture the view would ask its renderer for at its first
-    // paint: the same bytes, page 1 at the size of its place in the view.
-    const QSize boyut = CizimBoyutu(belge_->pagePointSize(0), Duzen(gorunum_->viewport()->size()));
-    const QImage resim = onCizim.Al(veri, boyut);
-    if (!resim.isNull())
-        emit cizici->pageRendered(0, boyut, resim, QPdfDocumentRenderOptions(), 0);
+    // Exactly the picture the view would draw page 1 from now: the same
+    // bytes, at the size of its place in the view.
+    const QSize boyut = CizimBoyutu(belge_->pagePointSize(0), gorunum_->Duzen(gorunum_->viewport()->size()));
+    gorunum_->ResimVer(0, onCizim.Al(veri, boyut));
 }
 
 bool TPdf::aciliyor() const { return kapi_->bekliyor(); }
@@ -290,9 +245,9 @@ bool TPdf::Yukle(const QByteArray& veri)
     yigin_->setCurrentWidget(gorunum_);
     // Every document starts at the top of its first page, never beyond the
     // largest scale its pages allow.
-    if (gorunum_->zoomMode() == QPdfView::ZoomMode::Custom && gorunum_->zoomFactor() > EnBuyukOlcek())
-        gorunum_->setZoomFactor(EnBuyukOlcek());
-    gorunum_->pageNavigator()->jump(0, QPointF(), 0);
+    if (gorunum_->kip() == Sigdirma::Yok && gorunum_->olcekKatsayisi() > EnBuyukOlcek())
+        gorunum_->setOlcekKatsayisi(EnBuyukOlcek());
+    gorunum_->SayfayaGit(0);
     gorunum_->verticalScrollBar()->setValue(0);
     gorunum_->horizontalScrollBar()->setValue(0);
     Guncelle();
@@ -306,7 +261,7 @@ bool TPdf::belgeVar() const
 
 int TPdf::sayfa() const
 {
-    return belgeVar() ? std::clamp(gorunum_->pageNavigator()->currentPage(), 0, belge_->pageCount() - 1) : -1;
+    return belgeVar() ? std::clamp(gorunum_->sayfa(), 0, belge_->pageCount() - 1) : -1;
 }
 
 int TPdf::sayfaSayisi() const { return belgeVar() ? belge_->pageCount() : 0; }
@@ -318,9 +273,9 @@ void TPdf::SayfayaGit(int hedef)
     hedef = std::clamp(hedef, 0, belge_->pageCount() - 1);
     // Paging overrides a number half typed in the box.
     arac_->SayfaYazisiniBirak();
-    gorunum_->pageNavigator()->jump(hedef, QPointF(), 0);
-    if (gorunum_->zoomMode() == QPdfView::ZoomMode::FitInView)
-        SayfayiOrtala(hedef);
+    gorunum_->SayfayaGit(hedef);
+    if (gorunum_->kip() == Sigdirma::Sayfa)
+        gorunum_->Ortala(hedef);
     Guncelle();
 }
 
@@ -330,8 +285,8 @@ void TPdf::SonrakiSayfa() { SayfayaGit(sayfa() + 1); }
 
 double TPdf::olcek() const
 {
-    if (gorunum_->zoomMode() == QPdfView::ZoomMode::Custom || !belgeVar())
-        return gorunum_->zoomFactor();
+    if (gorunum_->kip() == Sigdirma::Yok || !belgeVar())
+        return gorunum_->olcekKatsayisi();
     // The fitting modes: the view fits the widest page into its viewport
     // less the document margins; a point is 1/72 inch.
     QSizeF enBuyuk;
@@ -340,10 +295,10 @@ double TPdf::olcek() const
     const double piksel = gorunum_->logicalDpiX() / 72.0;
     if (enBuyuk.isEmpty())
         return 1.0;
-    const QMargins kenar = gorunum_->documentMargins();
+    const QMargins kenar = SayfaGorunumu::kKenar;
     const QSize alan = gorunum_->viewport()->size();
     const double genislik = (alan.width() - kenar.left() - kenar.right()) / (enBuyuk.width() * piksel);
-    if (gorunum_->zoomMode() == QPdfView::ZoomMode::FitToWidth)
+    if (gorunum_->kip() == Sigdirma::Genislik)
         return std::max(genislik, 0.01);
     const double yukseklik = (alan.height() - kenar.top() - kenar.bottom()) / (enBuyuk.height() * piksel);
     return std::max(std::min(genislik, yukseklik), 0.01);
@@ -360,33 +315,6 @@ double TPdf::EnBuyukOlcek() const
     return piksel > 0 ? std::max(kOlcekler.front(), kEnBuyukSayfaPikseli / piksel) : kOlcekler.back();
 }
 
-QList<QRect> TPdf::SayfaYerleri() const
-{
-    // The view keeps its layout to itself; this is the same reckoning: each
-    // page's size in whole pixels from its size in points, stacked from the
-    // top margin with the page spacing between, centred across the wider of
-    // the widest page and the viewport.
-    QList<QRect> yerler;
-    if (!belgeVar())
-        return yerler;
-    const SayfaDuzeni duzen = Duzen(gorunum_->viewport()->size());
-    const QSize& alan = duzen.alan;
-    const QMargins& kenar = duzen.kenar;
-    int toplamGenislik = 0;
-    for (int i = 0; i < belge_->pageCount(); ++i) {
-        const QSize boyut = SayfaBoyutu(belge_->pagePointSize(i), duzen);
-        toplamGenislik = std::max(toplamGenislik, boyut.width());
-        yerler << QRect(QPoint(), boyut);
-    }
-    toplamGenislik += kenar.left() + kenar.right();
-    int y = kenar.top();
-    for (QRect& yer : yerler) {
-        yer.moveTopLeft(QPoint((std::max(toplamGenislik, alan.width()) - yer.width()) / 2, y));
-        y += yer.height() + duzen.aralik;
-    }
-    return yerler;
-}
-
 QPointF TPdf::GorunumOrtasi() const { return QRectF(gorunum_->viewport()->rect()).center(); }
 
 void TPdf::OlcekAta(double olcek, QPointF cipa)
@@ -396,7 +324,7 @@ void TPdf::OlcekAta(double olcek, QPointF cipa)
     QScrollBar* yatay = gorunum_->horizontalScrollBar();
     QScrollBar* dikey = gorunum_->verticalScrollBar();
     const QPointF nokta = cipa + QPointF(yatay->value(), dikey->value());
-    const QList<QRect> once = SayfaYerleri();
+    const QList<QRect> once = gorunum_->sayfaYerleri();
     int sayfa = -1;
     double enYakin = 0;
     for (int i = 0; i < once.size(); ++i) {
@@ -413,11 +341,11 @@ void TPdf::OlcekAta(double olcek, QPointF cipa)
         pay = QPointF((nokta.x() - once[sayfa].x()) / once[sayfa].width(),
                       (nokta.y() - once[sayfa].y()) / once[sayfa].height());
 
-    gorunum_->setZoomMode(QPdfView::ZoomMode::Custom);
-    gorunum_->setZoomFactor(std::min(olcek, EnBuyukOlcek()));
+    gorunum_->setOlcekKatsayisi(std::min(olcek, EnBuyukOlcek()));
+    gorunum_->setKip(Sigdirma::Yok);
 
     // The same point of the same page back under the anchor.
-    const QList<QRect> sonra = SayfaYerleri();
+    const QList<QRect>& sonra = gorunum_->sayfaYerleri();
     if (sayfa >= 0 && sayfa < sonra.size()) {
         const QRect& yer = sonra[sayfa];
         yatay->setValue(int(std::lround(yer.x() + pay.x() * yer.width() - cipa.x())));
@@ -447,28 +375,19 @@ void TPdf::Uzaklastir() { OlcekAdimi(false, GorunumOrtasi()); }
 
 void TPdf::GenisligeSigdir()
 {
-    gorunum_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    gorunum_->setKip(Sigdirma::Genislik);
     Guncelle();
 }
 
 void TPdf::SayfayaSigdir()
 {
-    // The page being read, whole: the view would keep the old scroll
-    // position, which at the new scale lands anywhere.
-    const int s = sayfa();
-    gorunum_->setZoomMode(QPdfView::ZoomMode::FitInView);
-    SayfayiOrtala(s);
+    gorunum_->setKip(Sigdirma::Sayfa);
     Guncelle();
 }
 
-void TPdf::SayfayiOrtala(int s)
+void TPdf::DuzenDegisti()
 {
-    const QList<QRect> yerler = SayfaYerleri();
-    if (s < 0 || s >= yerler.size())
-        return;
-    const QRect& yer = yerler[s];
-    const int alan = gorunum_->viewport()->height();
-    gorunum_->verticalScrollBar()->setValue(yer.top() - (alan - yer.height()) / 2);
+    Guncelle(); // the fitting modes change their scale with the size
 }
 
 void TPdf::Yazdir()
@@ -506,8 +425,8 @@ void TPdf::Guncelle()
     durum.belgeVar = var;
     durum.sayfa = sayfa();
     durum.sayfaSayisi = sayfaSayisi();
-    durum.genislikSigdirildi = gorunum_->zoomMode() == QPdfView::ZoomMode::FitToWidth;
-    durum.sayfaSigdirildi = gorunum_->zoomMode() == QPdfView::ZoomMode::FitInView;
+    durum.genislikSigdirildi = gorunum_->kip() == Sigdirma::Genislik;
+    durum.sayfaSigdirildi = gorunum_->kip() == Sigdirma::Sayfa;
     durum.olcek = var ? olcek() : 1.0;
     arac_->Goster(durum);
 }
@@ -522,19 +441,6 @@ bool TPdf::eventFilter(QObject* nesne, QEvent* olay)
             if (adim != 0)
                 OlcekAdimi(adim > 0, tekerlek->position());
             return true;
-        }
-    }
-    if (nesne == gorunum_->viewport() && olay->type() == QEvent::Resize) {
-        Guncelle(); // the fitting modes change their scale with the size
-        // Fitted to the page, the page stays whole in the middle once the view
-        // has laid itself out at the new size (after this event).
-        if (gorunum_->zoomMode() == QPdfView::ZoomMode::FitInView && !ortalamaBekliyor_) {
-            ortalamaBekliyor_ = true;
-            QTimer::singleShot(0, this, [this] {
-                ortalamaBekliyor_ = false;
-                if (gorunum_->zoomMode() == QPdfView::ZoomMode::FitInView)
-                    SayfayiOrtala(sayfa());
-            });
         }
     }
     return QWidget::eventFilter(nesne, olay);

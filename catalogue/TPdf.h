@@ -18,6 +18,7 @@
 // view is empty and the window goes on.
 
 #include "catalogue/PdfAracCubugu.h"
+#include "catalogue/SayfaGorunumu.h"
 #include "components/Tema.h"
 
 #include <QByteArray>
@@ -32,7 +33,6 @@
 class QBuffer;
 class QLabel;
 class QPdfDocument;
-class QPdfView;
 class QPrinter;
 class QStackedWidget;
 
@@ -40,7 +40,6 @@ namespace katalog {
 
 class BelgeKapisi;
 class OnCizim;
-struct SayfaDuzeni;
 
 class TPdf : public QWidget {
     Q_OBJECT
@@ -69,9 +68,9 @@ public:
     void Hazirla(const QString& yol);
     // The same, for a start made before the view was (the window's, at the
     // beginning of its constructor). Gives it the view's layout at the
-    // view's present size, unless it has one; the first document shown after it takes the page
-    // drawn ahead only when its bytes and the size the view would ask its
-    // renderer for are exactly those it was drawn for.
+    // view's present size, unless it has one; the first document shown after
+    // it takes the page drawn ahead only when its bytes and the size the
+    // view draws its first page at are exactly those it was drawn for.
     void Hazirla(std::unique_ptr<OnCizim> onCizim);
     // Whether the document asked for last is still being checked.
     bool aciliyor() const;
@@ -83,6 +82,8 @@ public:
     QString iletiMetni() const { return ileti_; }
 
     QPdfDocument* belge() const { return belge_; }
+    // The pages, scrolled, zoomed and drawn.
+    SayfaGorunumu* gorunum() const { return gorunum_; }
 
     // Pages count from 0; -1 and 0 without a document.
     int sayfa() const;
@@ -125,19 +126,15 @@ private:
     void OlcekAta(double olcek, QPointF cipa);
     void OlcekAdimi(bool yakinlastir, QPointF cipa);
     QPointF GorunumOrtasi() const;
-    // The pages' places in the scrolled area, as the view lays them out.
-    QList<QRect> SayfaYerleri() const;
-    // Fitted to the page: the page whole in the middle of the view.
-    void SayfayiOrtala(int sayfa);
+    // The size changed: the scale shown follows.
+    void DuzenDegisti();
     bool belgeVar() const;
-    // The view's layout with a viewport of alan.
-    SayfaDuzeni Duzen(QSize alan) const;
-    // Page 1 of veri drawn ahead, handed to the view's page cache as its
-    // renderer would hand it, when it is what the renderer would draw now.
+    // Page 1 of veri drawn ahead, handed to the view when it is the picture
+    // the view would draw now.
     void OnCizimiVer(OnCizim& onCizim, const QByteArray& veri);
 
     QPdfDocument* belge_ = nullptr;
-    QPdfView* gorunum_ = nullptr;
+    SayfaGorunumu* gorunum_ = nullptr;
     QLabel* iletiKutusu_ = nullptr;
     QStackedWidget* yigin_ = nullptr;
     PdfAracCubugu* arac_ = nullptr;
@@ -146,10 +143,6 @@ private:
     BelgeKapisi* kapi_ = nullptr;
     QBuffer* tampon_ = nullptr;        // the bytes of the document shown
     std::unique_ptr<OnCizim> onCizim_; // until the next request
-    // The one that served the last request, until the next: its thread may
-    // still be keeping the picture for the next start.
-    std::unique_ptr<OnCizim> sonCizim_;
-    bool ortalamaBekliyor_ = false; // a centring of the fitted page after a resize
 };
 
 } // namespace katalog

@@ -5,43 +5,35 @@
 // then ends the program. The timing script records the time just before it
 // starts the process.
 //
-// "In hand": the view draws pages from images that a renderer makes in the
-// background. Its first paints after the document is ready show an empty
-// page; the moment that counts is the first paint after the renderer has
-// delivered page 1, when the page itself appears.
+// "In hand": the view draws pages from pictures rendered apart from the
+// paint (drawn ahead while the window is made, or in the background). Its
+// paints before page 1's picture arrived show an empty page; the moment that
+// counts is the first paint after it.
 
+#include "catalogue/SayfaGorunumu.h"
 #include "catalogue/TPdf.h"
 
 #include "bench/IlkKareBildir.h"
 
 #include <QEvent>
 #include <QObject>
-#include <QPdfDocument>
-#include <QPdfPageRenderer>
-#include <QPdfView>
 
 class IlkSayfa : public QObject {
 public:
-    explicit IlkSayfa(katalog::TPdf* pdf) : QObject(pdf), pdf_(pdf)
+    explicit IlkSayfa(katalog::TPdf* pdf) : QObject(pdf)
     {
-        // The view's pages, by their name.
-        auto* gorunum = pdf_->findChild<QPdfView*>(QStringLiteral("pdfGorunumu"));
+        katalog::SayfaGorunumu* gorunum = pdf->gorunum();
         gorunum->viewport()->installEventFilter(this);
-        if (auto* cizici = gorunum->findChild<QPdfPageRenderer*>()) {
-            connect(cizici, &QPdfPageRenderer::pageRendered, this, [this](int sayfa) {
-                if (sayfa == 0)
-                    sayfaGeldi_ = true;
-            });
-        } else {
-            sayfaGeldi_ = true; // no renderer to wait for: the first ready paint counts
-        }
+        connect(gorunum, &katalog::SayfaGorunumu::sayfaHazir, this, [this](int sayfa) {
+            if (sayfa == 0)
+                sayfaGeldi_ = true;
+        });
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* olay) override
     {
-        if (olay->type() == QEvent::Paint && !bitti_ && sayfaGeldi_
-            && pdf_->belge()->status() == QPdfDocument::Status::Ready) {
+        if (olay->type() == QEvent::Paint && !bitti_ && sayfaGeldi_) {
             bitti_ = true;
             IlkKareBildir();
         }
@@ -49,7 +41,6 @@ protected:
     }
 
 private:
-    katalog::TPdf* pdf_;
     bool sayfaGeldi_ = false;
     bool bitti_ = false;
 };

@@ -238,7 +238,13 @@ int main(int argc, char** argv)
     }
     const long esik = std::strtol(argv[2], nullptr, 10);
 
+    // A loaded server now and then refuses a connection for a moment; a
+    // run is not lost for that.
     Display* x = XOpenDisplay(nullptr);
+    for (int deneme = 0; !x && deneme < 100; ++deneme) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        x = XOpenDisplay(nullptr);
+    }
     if (!x) {
         std::fprintf(stderr, "pencere_izle: no X display\n");
         return 1;

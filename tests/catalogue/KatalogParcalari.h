@@ -6,6 +6,7 @@
 #include "catalogue/BelgeKapisi.h"
 #include "catalogue/BelgeYoklayici.h"
 #include "catalogue/KatalogTablosu.h"
+#include "catalogue/SayfaGorunumu.h"
 #include "catalogue/SuiSideChannel.h"
 #include "catalogue/TPdf.h"
 #include "components/SuiForm.h"
@@ -14,7 +15,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QPdfView>
 #include <QStatusBar>
 
 #include <array>
@@ -46,7 +46,7 @@ struct KatalogKontrolleri {
 };
 
 // The view's pages, the view's toolbar.
-inline QPdfView* Gorunum(const katalog::TPdf* v) { return testdestegi::Cocuk<QPdfView>(v, "pdfGorunumu"); }
+inline katalog::SayfaGorunumu* Gorunum(const katalog::TPdf* v) { return v->gorunum(); }
 inline QWidget* AracCubugu(const katalog::TPdf* v) { return testdestegi::Cocuk<QWidget>(v, "aracCubugu"); }
 // The side panel's pin.
 inline QAbstractButton* Raptiye(const katalog::TSuiSideChannel* y)

@@ -16,7 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPdfView>
+#include "catalogue/SayfaGorunumu.h"
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -54,14 +54,15 @@ protected:
 } // namespace
 
 // Made as small as it goes: the toolbar's parts side by side, none under
-// another or past the view, the panel's buttons and logo above the status bar.
+// another or past the view, the panel's buttons above the status bar (the
+// logo below them may be cut: a laptop's screen at 150 % is 512 lines high).
 TEST_F(KatalogMasaustuTest, AtItsSmallestSizeNothingOverlaps)
 {
     f->resize(300, 200);
     QApplication::processEvents();
     EXPECT_EQ(f->size(), f->minimumSize());
     EXPECT_LE(f->minimumWidth(), 836);
-    EXPECT_LE(f->minimumHeight(), 644);
+    EXPECT_LE(f->minimumHeight(), 768 / 1.5);
 
     QWidget* arac = AracCubugu(ui.Pdf1);
     QList<QWidget*> parcalar;
@@ -82,7 +83,7 @@ TEST_F(KatalogMasaustuTest, AtItsSmallestSizeNothingOverlaps)
     EXPECT_GE(ui.Pdf1->width(), arac->minimumSizeHint().width());
 
     const QRect durum = Yer(ui.suiStatusBar1);
-    for (QWidget* w : {static_cast<QWidget*>(ui.suiImagePanel2), static_cast<QWidget*>(ui.Dugmeler[13])}) {
+    for (QWidget* w : ui.Dugmeler) {
         EXPECT_LE(Yer(w).bottom(), Yer(ui.suiImagePanel1).bottom()) << w->objectName().toStdString();
         EXPECT_LT(Yer(w).bottom(), durum.top()) << w->objectName().toStdString();
     }
@@ -110,7 +111,7 @@ TEST_F(KatalogMasaustuTest, EveryControlHasAnAccessibleNameAndRole)
     int dugmeler = 0;
     for (QWidget* w : f->findChildren<QWidget*>()) {
         const bool kontrol = w->focusPolicy() != Qt::NoFocus || qobject_cast<TImgBtn*>(w)
-                             || qobject_cast<QAbstractButton*>(w) || qobject_cast<QPdfView*>(w);
+                             || qobject_cast<QAbstractButton*>(w) || qobject_cast<katalog::SayfaGorunumu*>(w);
         if (!kontrol || !w->isVisible())
             continue;
         QAccessibleInterface* a = testdestegi::Erisim(w);

@@ -41,7 +41,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfDocument>
-#include <QPdfView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -530,7 +529,7 @@ QString MaymunTest::Tutarsizlik() const
     if (!kutu->hasFocus() && kutu->text() != QString::number(s + 1))
         return QStringLiteral("page box shows '%1' on page %2 of %3").arg(kutu->text()).arg(s + 1).arg(n);
     const double o = v->olcek();
-    if (!(o > 0) || (Gorunum(v)->zoomMode() == QPdfView::ZoomMode::Custom && (o < 0.25 || o > 4.0)))
+    if (!(o > 0) || (Gorunum(v)->kip() == katalog::Sigdirma::Yok && (o < 0.25 || o > 4.0)))
         return QStringLiteral("scale %1").arg(o);
     const QString olcekYazisi = olcekYazisi_->text();
     if (olcekYazisi != QStringLiteral("%") + QString::number(std::lround(o * 100)))

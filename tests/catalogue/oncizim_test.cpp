@@ -1,10 +1,8 @@
 // The start-up sheet's first page drawn ahead (OnCizim): only the bytes of a
 // sheet the build wrote reach the PDF library that way; the view takes the
-// picture only for exactly those bytes at exactly the size it would ask its
-// renderer for, and shows the same pixels it would have drawn itself; a
-// sheet changed on disk goes to the checker as any other. The picture kept
-// for the next start (ilk_sayfa) comes back only whole, under its key, from
-// a regular file.
+// picture only for exactly those bytes at exactly the size it draws the page
+// at, and shows the same pixels it would have drawn itself; a sheet changed
+// on disk goes to the checker as any other. Nothing drawn is kept on disk.
 
 #include "tests/catalogue/AcilisBekle.h"
 #include "catalogue/Baslangic.h"
@@ -13,9 +11,7 @@
 #include "tests/catalogue/KatalogParcalari.h"
 #include "catalogue/KatalogMetinleri.h"
 #include "catalogue/OnCizim.h"
-#include "catalogue/SayfaOnbellegi.h"
-#include "tests/DoluDisk.h"
-#include "tests/QtYazdir.h"
+#include "catalogue/SayfaGorunumu.h"
 #include "catalogue/TPdf.h"
 #include "components/Tema.h"
 
@@ -24,22 +20,17 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPdfDocument>
-#include <QPdfPageRenderer>
-#include <QPdfView>
-#include <QPdfWriter>
 #include <QPainter>
+#include <QPdfDocument>
+#include <QPdfWriter>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#if defined(Q_OS_UNIX)
-#include <sys/stat.h>
-#endif
 
 using katalog::TPdf;
 using namespace bilesen;
@@ -75,7 +66,7 @@ QByteArray YabanciBelge()
     return veri;
 }
 
-// The first page of veri as the view's renderer draws it at boyut.
+// The first page of veri as the view draws it at boyut.
 QImage Cizim(const QByteArray& veri, QSize boyut)
 {
     QBuffer tampon;
@@ -98,15 +89,14 @@ QSizeF IlkSayfaNoktasi(const QByteArray& veri)
 
 katalog::SayfaDuzeni Duzen()
 {
-    katalog::SayfaDuzeni d;
-    d.alan = QSize(575, 564);
-    d.kenar = QMargins(6, 6, 6, 6);
-    d.aralik = 3;
-    d.piksel = 96 / 72.0;
-    return d;
+    return katalog::SayfaGorunumu::Duzen(katalog::Sigdirma::Genislik, QSize(575, 564), 1.0);
 }
 
-QPdfPageRenderer* Cizici(TPdf* v) { return Gorunum(v)->findChild<QPdfPageRenderer*>(); }
+// Each picture of a page that reaches the view, drawn ahead or by itself.
+std::unique_ptr<QSignalSpy> Cizimler(TPdf* v)
+{
+    return std::make_unique<QSignalSpy>(Gorunum(v), &katalog::SayfaGorunumu::sayfaHazir);
+}
 
 QImage Viewport(TPdf* v) { return Gorunum(v)->viewport()->grab().toImage(); }
 
@@ -126,9 +116,9 @@ QImage KendiCizdigi(QSize boyut, const QString& yol)
     v.resize(boyut);
     v.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&v));
-    QSignalSpy cizimler(Cizici(&v), &QPdfPageRenderer::pageRendered);
+    const auto cizimler = Cizimler(&v);
     v.Ac(yol);
-    return Gorunen(&v, cizimler);
+    return Gorunen(&v, *cizimler);
 }
 
 } // namespace
@@ -216,7 +206,7 @@ protected:
         v->resize(kBoyut);
         v->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
-        cizimler = std::make_unique<QSignalSpy>(Cizici(v.get()), &QPdfPageRenderer::pageRendered);
+        cizimler = Cizimler(v.get());
     }
 
     katalog::BelgeKapisi* Kapi() const { return v->findChild<katalog::BelgeKapisi*>(); }
@@ -229,7 +219,7 @@ protected:
 
 } // namespace
 
-// Page 1 drawn ahead reaches the view's page cache within the request itself,
+// Page 1 drawn ahead reaches the view within the request itself,
 // before any paint, and only when the request is for the bytes drawn at the
 // size the view has then; otherwise the view draws the page itself. Either
 // way the pixels are those the view draws without help.
@@ -259,7 +249,7 @@ TEST_F(OnCizimGorunumTest, TheViewTakesThePageDrawnAheadOnlyForTheSameBytesAtIts
         const QImage beklenen = KendiCizdigi(d.boyut, d.yol);
         if (d.alinir) {
             EXPECT_EQ(Viewport(v.get()), beklenen); // as handed over: nothing draws it again
-            EXPECT_EQ(cizimler->count(), 1);        // nor did the view ask its renderer
+            EXPECT_EQ(cizimler->count(), 1);        // nor was it drawn again
         } else {
             EXPECT_TRUE(QTest::qWaitFor([&] { return Viewport(v.get()) == beklenen; }, 30000));
         }
@@ -290,197 +280,28 @@ TEST_F(OnCizimGorunumTest, ASheetChangedOnDiskAfterItWasReadGoesToTheChecker)
 
 // The catalogue started as its main starts it: the first page on the screen
 // is the one drawn ahead, handed over during the first showing, and its
-// pixels are the ones the view draws itself.
+// pixels are the ones the view draws itself. Nothing drawn is kept in the
+// user's cache folder, where the checker's verdicts are.
 TEST(OnCizimPencere, TheCataloguesFirstPageIsTheOneDrawnAhead)
 {
-    const auto f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR));
+    auto f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR));
     TPdf* const pdf = KatalogKontrolleri(f.get()).Pdf1;
     SureyiUzat(pdf);
-    QSignalSpy cizimler(Cizici(pdf), &QPdfPageRenderer::pageRendered);
+    const QDir onbellek(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                        + QStringLiteral("/orva"));
+    QStringList onceki = onbellek.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    onceki.removeAll(QStringLiteral("katalog-kararlari"));
+    const auto cizimler = Cizimler(pdf);
     f->show();
-    EXPECT_EQ(cizimler.count(), 1);
+    EXPECT_EQ(cizimler->count(), 1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    const QImage gorunen = Gorunen(pdf, cizimler);
+    const QImage gorunen = Gorunen(pdf, *cizimler);
     EXPECT_EQ(gorunen, KendiCizdigi(pdf->size(), QString::fromUtf8(katalog::kBaslangicBelgesi)));
-    // The view painted it from its cache: its renderer was never asked.
+    // Painted as handed over: never drawn again.
     QTest::qWait(300);
-    EXPECT_EQ(cizimler.count(), 1);
-}
-
-namespace {
-
-QByteArray Bayt(const QImage& resim)
-{
-    return QByteArray(reinterpret_cast<const char*>(resim.constBits()), resim.sizeInBytes());
-}
-
-} // namespace
-
-// Kept and read back pixel for pixel under its key; anything else at the
-// name, or the same file under another key, is no picture: damaged, cut
-// short, grown, not a file at all. Nothing but a regular file is written,
-// and a write that fails (a full disk) leaves the old file as it was.
-TEST(IlkSayfaOnbellegi, APictureComesBackOnlyWholeUnderItsKeyFromARegularFile)
-{
-    namespace ilk = katalog::ilk_sayfa;
-    QTemporaryDir dizin;
-    const QString yol = dizin.filePath(QStringLiteral("orva/katalog-ilk-sayfa"));
-    const QByteArray yapim = Oku(kYapimBelgesi);
-    const QByteArray anahtar =
-        ilk::Anahtar(QCryptographicHash::hash(yapim, QCryptographicHash::Sha256), Duzen());
-    const QImage resim = Cizim(yapim, katalog::CizimBoyutu(IlkSayfaNoktasi(yapim), Duzen()));
-    ASSERT_FALSE(resim.isNull());
-
-    ASSERT_TRUE(ilk::Yaz(yol, anahtar, resim)); // the folder made on the way
-    const QImage okunan = ilk::Oku(yol, anahtar);
-    EXPECT_EQ(okunan, resim);
-    EXPECT_EQ(okunan.format(), resim.format());
-    const QByteArray saglam = Oku(yol);
-
-    // What else the key would name: another layout, another sheet.
-    katalog::SayfaDuzeni oran2 = Duzen();
-    oran2.oran = 2;
-    katalog::SayfaDuzeni genis = Duzen();
-    genis.alan.rwidth() += 1;
-    for (const QByteArray& baska :
-         {ilk::Anahtar(QCryptographicHash::hash(yapim, QCryptographicHash::Sha256), oran2),
-          ilk::Anahtar(QCryptographicHash::hash(yapim, QCryptographicHash::Sha256), genis),
-          ilk::Anahtar(QCryptographicHash::hash(yapim + '\n', QCryptographicHash::Sha256), Duzen())}) {
-        EXPECT_NE(baska, anahtar);
-        EXPECT_TRUE(ilk::Oku(yol, baska).isNull());
-    }
-
-    struct Bozulma {
-        const char* ad;
-        QByteArray icerik;
-    };
-    QByteArray piksel = saglam;
-    piksel[piksel.size() / 2] = char(piksel[piksel.size() / 2] ^ 0x01);
-    QByteArray genislik = saglam;
-    genislik.replace(QByteArray::number(resim.width()) + ' ' + QByteArray::number(resim.height()),
-                     QByteArray::number(resim.width() - 1) + ' ' + QByteArray::number(resim.height()));
-    // A size whose bytes would not fit in any number: refused before it is reckoned.
-    QByteArray dev = saglam;
-    dev.replace(QByteArray::number(resim.width()) + ' ' + QByteArray::number(resim.height()) + ' '
-                    + QByteArray::number(int(resim.format())) + ' '
-                    + QByteArray::number(resim.bytesPerLine()),
-                "2147483647 2147483647 " + QByteArray::number(int(resim.format())) + " 8589934588");
-    QByteArray bicim = saglam;
-    bicim.replace(' ' + QByteArray::number(int(resim.format())) + ' ',
-                  ' ' + QByteArray::number(int(QImage::Format_Indexed8)) + ' ');
-    const Bozulma bozulmalar[] = {
-        {"one pixel's bit flipped", piksel},
-        {"cut short by a byte", saglam.chopped(1)},
-        {"a byte more", saglam + '\0'},
-        {"the header alone", saglam.left(256)},
-        {"another first line", QByteArray(saglam).replace("ilk sayfa 1", "ilk sayfa 2")},
-        {"a narrower picture said", genislik},
-        {"a picture too large for any number said", dev},
-        {"another format said", bicim},
-        {"empty", QByteArray()},
-    };
-    for (const Bozulma& b : bozulmalar) {
-        SCOPED_TRACE(b.ad);
-        ASSERT_NE(b.icerik, saglam);
-        QFile f(yol);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(b.icerik), b.icerik.size());
-        f.close();
-        EXPECT_TRUE(ilk::Oku(yol, anahtar).isNull());
-    }
-
-    // Only pictures of four bytes a pixel are kept.
-    EXPECT_FALSE(ilk::Yaz(yol, anahtar, resim.convertToFormat(QImage::Format_RGB888)));
-    EXPECT_FALSE(ilk::Yaz(yol, anahtar, QImage()));
-    EXPECT_FALSE(ilk::Yaz(QString(), anahtar, resim));
-
-#if defined(Q_OS_UNIX)
-    // A pipe at the name is neither read (nothing blocks) nor written into;
-    // a link to a file is saved through as every file is (the link stays);
-    // a folder stays a folder.
-    const QByteArray ad = QFile::encodeName(yol);
-    struct stat bilgi {};
-    QFile::remove(yol);
-    ASSERT_EQ(mkfifo(ad.constData(), 0600), 0);
-    EXPECT_TRUE(ilk::Oku(yol, anahtar).isNull());
-    EXPECT_FALSE(ilk::Yaz(yol, anahtar, resim));
-    ASSERT_EQ(lstat(ad.constData(), &bilgi), 0);
-    EXPECT_TRUE(S_ISFIFO(bilgi.st_mode));
-    QFile::remove(yol);
-    const QString hedef = Yaz(dizin, "hedef", "dokunulmaz");
-    ASSERT_TRUE(QFile::link(hedef, yol));
-    EXPECT_TRUE(ilk::Yaz(yol, anahtar, resim));
-    ASSERT_EQ(lstat(ad.constData(), &bilgi), 0);
-    EXPECT_TRUE(S_ISLNK(bilgi.st_mode));
-    EXPECT_FALSE(ilk::Oku(hedef, anahtar).isNull());
-    QFile::remove(yol);
-    ASSERT_TRUE(QDir().mkpath(yol));
-    EXPECT_TRUE(ilk::Oku(yol, anahtar).isNull());
-    EXPECT_FALSE(ilk::Yaz(yol, anahtar, resim));
-    ASSERT_TRUE(QDir(yol).removeRecursively());
-#endif
-
-    // A full disk: the write fails and the picture kept before stays whole.
-    DoluDisk disk;
-    if (disk.tmpfs()) {
-        const QString dolu = disk.yol(QStringLiteral("katalog-ilk-sayfa"));
-        const QImage kucuk = resim.copy(0, 0, 64, 64);
-        ASSERT_TRUE(ilk::Yaz(dolu, anahtar, kucuk));
-        ASSERT_TRUE(disk.Doldur());
-        EXPECT_FALSE(ilk::Yaz(dolu, anahtar, resim));
-        EXPECT_EQ(ilk::Oku(dolu, anahtar), kucuk);
-        EXPECT_EQ(disk.Dosyalar(), QStringList{QStringLiteral("katalog-ilk-sayfa")});
-    }
-}
-
-// The first start renders the page and keeps it; a later start with the
-// same sheet and layout takes what is kept, as it is, without rendering; a
-// start with another layout, or one that finds the file damaged, renders
-// again and keeps the new picture.
-TEST(OnCizim, TheFirstPageIsKeptForTheNextStartAndTakenFromThereUnderItsKey)
-{
-    namespace ilk = katalog::ilk_sayfa;
-    QTemporaryDir dizin;
-    const QString yol = dizin.filePath(QStringLiteral("katalog-ilk-sayfa"));
-    const QByteArray yapim = Oku(kYapimBelgesi);
-    const QByteArray ozet = QCryptographicHash::hash(yapim, QCryptographicHash::Sha256);
-    const QSize boyut = katalog::CizimBoyutu(IlkSayfaNoktasi(yapim), Duzen());
-    const QImage dogru = Cizim(yapim, boyut);
-
-    const auto baslat = [&](const katalog::SayfaDuzeni& duzen, QSize istenen) {
-        katalog::OnCizim on(kYapimBelgesi, yol);
-        on.DuzenVer(duzen);
-        return on.Al(on.okunan().get().veri, istenen);
-    };
-
-    // The first start: rendered, and kept once the thread is done.
-    EXPECT_EQ(baslat(Duzen(), boyut), dogru);
-    EXPECT_EQ(ilk::Oku(yol, ilk::Anahtar(ozet, Duzen())), dogru);
-
-    // What is kept under the key is what the next start shows: a picture
-    // planted there (white) proves the page was not rendered again.
-    QImage beyaz(boyut, dogru.format());
-    beyaz.fill(Qt::white);
-    ASSERT_TRUE(ilk::Yaz(yol, ilk::Anahtar(ozet, Duzen()), beyaz));
-    EXPECT_EQ(baslat(Duzen(), boyut), beyaz);
-
-    // Another pixel ratio: another key, rendered and kept anew.
-    katalog::SayfaDuzeni oran2 = Duzen();
-    oran2.oran = 2;
-    const QSize boyut2 = katalog::CizimBoyutu(IlkSayfaNoktasi(yapim), oran2);
-    EXPECT_EQ(baslat(oran2, boyut2), Cizim(yapim, boyut2));
-    EXPECT_EQ(ilk::Oku(yol, ilk::Anahtar(ozet, oran2)), Cizim(yapim, boyut2));
-    EXPECT_TRUE(ilk::Oku(yol, ilk::Anahtar(ozet, Duzen())).isNull());
-
-    // Damaged: rendered again, the sound picture kept in its place.
-    QByteArray bozuk = Oku(yol);
-    bozuk[bozuk.size() - 1] = char(bozuk[bozuk.size() - 1] ^ 0x10);
-    Yaz(dizin, "katalog-ilk-sayfa", bozuk);
-    EXPECT_EQ(baslat(oran2, boyut2), Cizim(yapim, boyut2));
-    EXPECT_EQ(Bayt(ilk::Oku(yol, ilk::Anahtar(ozet, oran2))), Bayt(Cizim(yapim, boyut2)));
-
-    // No cache file named: rendered, nothing kept anywhere.
-    katalog::OnCizim hicbiri(kYapimBelgesi, QString());
-    hicbiri.DuzenVer(Duzen());
-    EXPECT_EQ(hicbiri.Al(yapim, boyut), dogru);
+    EXPECT_EQ(cizimler->count(), 1);
+    f.reset();
+    QStringList sonraki = onbellek.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    sonraki.removeAll(QStringLiteral("katalog-kararlari"));
+    EXPECT_EQ(sonraki, onceki) << "a file left behind";
 }

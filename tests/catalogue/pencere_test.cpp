@@ -29,7 +29,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPdfDocument>
-#include <QPdfView>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -391,10 +390,13 @@ TEST_F(PencereTest, SidePanelFoldsWhenReleasedAndOpensOnTheBar)
     EXPECT_TRUE(yan->acik());
     EXPECT_TRUE(yan->sabit());
     EXPECT_FALSE(yan->denetimSuruyor());
+    // The pin's tool tip says what a click would do.
+    EXPECT_EQ(Raptiye(yan)->toolTip(), U(katalog::metin::kRaptiyeCozIpucu));
 
     // Released with the pointer on the buttons: it stays open.
     QTest::mouseClick(Raptiye(yan), Qt::LeftButton);
     EXPECT_FALSE(yan->sabit());
+    EXPECT_EQ(Raptiye(yan)->toolTip(), U(katalog::metin::kRaptiyeIpucu));
     EXPECT_TRUE(yan->denetimSuruyor());
     QTest::mouseMove(ui.Dugmeler[5], QPoint(20, 10));
     QTest::qWait(100);
@@ -419,6 +421,7 @@ TEST_F(PencereTest, SidePanelFoldsWhenReleasedAndOpensOnTheBar)
     // Pinned again: it stays open with the pointer away.
     QTest::mouseClick(Raptiye(yan), Qt::LeftButton);
     EXPECT_TRUE(yan->sabit());
+    EXPECT_EQ(Raptiye(yan)->toolTip(), U(katalog::metin::kRaptiyeCozIpucu));
     QTest::mouseMove(ui.Pdf1, QPoint(300, 300));
     QTest::qWait(100);
     EXPECT_TRUE(yan->acik());

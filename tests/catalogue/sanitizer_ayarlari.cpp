@@ -1,7 +1,6 @@
 // Under AddressSanitizer: Qt PDF 6.4 leaves a few objects of its own behind,
 // whatever the program does with it:
-// - the view: the flick gesture recogniser it registers for its viewport and
-//   its background render thread, allocated in its constructor;
+// - the page renderer: its background render thread;
 // - the document: part of the parser's state when a file turns out not to be
 //   a PDF (some hundred bytes per failed load).
 // Allocations made there, and only there, are not reported; a view or a
@@ -12,7 +11,7 @@
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime looks for this name
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:QPdfView::QPdfView\n"
+    return "leak:QPdfPageRenderer::\n"
            "leak:QPdfDocumentPrivate::initiateAsyncLoadWithTotalSizeKnown\n"
            "leak:QPdfDocumentPrivate::tryLoadDocument\n";
 }

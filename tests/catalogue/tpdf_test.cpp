@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfDocument>
-#include <QPdfView>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
@@ -90,7 +89,7 @@ QString IsaretliBelge(const QTemporaryDir& dizin, int sayfa)
 }
 
 // The middle of the dark pixels in the viewport, once the pages are drawn.
-std::optional<QPointF> IsaretYeri(QPdfView* gorunum)
+std::optional<QPointF> IsaretYeri(katalog::SayfaGorunumu* gorunum)
 {
     std::optional<QPointF> yer;
     (void)QTest::qWaitFor(
@@ -156,7 +155,6 @@ TEST_F(TPdfTest, OpensAndReplacesTheDocument)
     EXPECT_EQ(SayfaKutusu(), "1");
     EXPECT_EQ(SayfaSayisi(), "/ 3");
     EXPECT_TRUE(v->iletiMetni().isEmpty());
-    EXPECT_EQ(Gorunum(v.get())->pageMode(), QPdfView::PageMode::MultiPage);
 
     // A new document starts at its top even when the last was scrolled down.
     v->SayfayaGit(2);
@@ -370,14 +368,14 @@ TEST_F(TPdfTest, ZoomStepsAndFittingModes)
 {
     ASSERT_TRUE(Ac(uc));
     // Opens fitted to the width: an A4 page fills the viewport less the margins.
-    EXPECT_EQ(Gorunum(v.get())->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    EXPECT_EQ(Gorunum(v.get())->kip(), katalog::Sigdirma::Genislik);
     EXPECT_TRUE(Dugme("genisligeSigdir")->isChecked());
     const double genislik = v->olcek();
     const double beklenen = (Gorunum(v.get())->viewport()->width() - 12) / (595.0 * v->logicalDpiX() / 72.0);
     EXPECT_NEAR(genislik, beklenen, 0.02);
 
     v->Yakinlastir();
-    EXPECT_EQ(Gorunum(v.get())->zoomMode(), QPdfView::ZoomMode::Custom);
+    EXPECT_EQ(Gorunum(v.get())->kip(), katalog::Sigdirma::Yok);
     EXPECT_GT(v->olcek(), genislik);
     EXPECT_FALSE(Dugme("genisligeSigdir")->isChecked());
     const double buyuk = v->olcek();
@@ -394,7 +392,7 @@ TEST_F(TPdfTest, ZoomStepsAndFittingModes)
     EXPECT_EQ(v->findChild<QLabel*>(QStringLiteral("olcek"))->text(), "%25");
 
     QTest::mouseClick(Dugme("sayfayaSigdir"), Qt::LeftButton);
-    EXPECT_EQ(Gorunum(v.get())->zoomMode(), QPdfView::ZoomMode::FitInView);
+    EXPECT_EQ(Gorunum(v.get())->kip(), katalog::Sigdirma::Sayfa);
     EXPECT_TRUE(Dugme("sayfayaSigdir")->isChecked());
     EXPECT_LT(v->olcek(), genislik); // a whole A4 page in a near-square view
     QTest::mouseClick(Dugme("genisligeSigdir"), Qt::LeftButton);
@@ -423,7 +421,7 @@ TEST_F(TPdfTest, ZoomKeepsTheSpotAndFittingShowsThePageWhole)
 {
     QTemporaryDir yerel;
     ASSERT_TRUE(Ac(IsaretliBelge(yerel, 3)));
-    QPdfView* g = Gorunum(v.get());
+    katalog::SayfaGorunumu* g = Gorunum(v.get());
     QScrollBar* dikey = g->verticalScrollBar();
     v->SayfayaGit(1);
     dikey->setValue(dikey->value() + 150); // reading somewhere in page 2
@@ -463,7 +461,7 @@ TEST_F(TPdfTest, ZoomKeepsTheSpotAndFittingShowsThePageWhole)
 
     // Fitted to the page from anywhere in page 2: page 2 whole, the grey of
     // the background above and below it and nothing of the pages around it.
-    for (const int kayma : {0, 200, 600}) {
+    for (const int kayma : {0, 200, 500}) {
         SCOPED_TRACE(kayma);
         v->GenisligeSigdir();
         v->SayfayaGit(1);
@@ -496,6 +494,102 @@ TEST_F(TPdfTest, ZoomKeepsTheSpotAndFittingShowsThePageWhole)
     EXPECT_EQ(SayfaKutusu(), "3");
 }
 
+// A new fitting keeps the page being read: from page 2 fitted whole, or
+// zoomed and read part-way down, the width fitted shows page 2 from the same
+// share of it, not the foot of page 1.
+TEST_F(TPdfTest, FittingTheWidthKeepsThePageBeingRead)
+{
+    ASSERT_TRUE(Ac(uc));
+    katalog::SayfaGorunumu* g = Gorunum(v.get());
+    QScrollBar* dikey = g->verticalScrollBar();
+    struct Durum {
+        const char* ad;
+        void (TPdf::*kip)();
+        int kayma; // scrolled down page 2 after paging to it
+    };
+    const Durum durumlar[] = {
+        {"from the whole page", &TPdf::SayfayaSigdir, 0},
+        {"from a zoom, at the page's top", &TPdf::Uzaklastir, 0},
+        {"from a zoom, a third down the page", &TPdf::Yakinlastir, 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v->GenisligeSigdir();
+        (v.get()->*d.kip)();
+        v->SayfayaGit(1);
+        const QRect once = g->sayfaYerleri()[1];
+        if (d.kip == &TPdf::Yakinlastir)
+            dikey->setValue(once.top() + once.height() / 3);
+        const double pay = std::max(0.0, double(dikey->value() - once.top()) / once.height());
+        ASSERT_EQ(v->sayfa(), 1);
+
+        v->GenisligeSigdir();
+        EXPECT_EQ(v->sayfa(), 1);
+        EXPECT_EQ(SayfaKutusu(), "2");
+        const QRect sonra = g->sayfaYerleri()[1];
+        ASSERT_NE(sonra.height(), once.height());
+        if (pay == 0) {
+            // Page 2's top at the view's top, nothing of page 1 above it.
+            EXPECT_LE(dikey->value(), sonra.top());
+            EXPECT_GE(dikey->value(), sonra.top() - katalog::SayfaGorunumu::kAralik);
+        } else {
+            EXPECT_NEAR(double(dikey->value() - sonra.top()) / sonra.height(), pay, 0.01);
+        }
+    }
+}
+
+// The layout the view draws and the page drawn ahead share: pages in whole
+// pixels from their points, fitted or zoomed, stacked with the margins and
+// the spacing, each centred across the wider of the widest page and the view.
+TEST(SayfaYerlesimi, PagesAreSizedFittedAndStackedInOnePlace)
+{
+    const QList<QSizeF> a4VeYatay = {QSizeF(595, 842), QSizeF(842, 595)};
+    struct Durum {
+        const char* ad;
+        katalog::Sigdirma kip;
+        double olcek;
+        QList<QRect> yerler;
+        QSize boyut;
+    };
+    // At 96 dpi an A4 page is 793 x 1123 pixels, the viewport 575 x 564.
+    const Durum durumlar[] = {
+        {"fitted to the width",
+         katalog::Sigdirma::Genislik,
+         1.0,
+         {QRect(6, 6, 563, 797), QRect(6, 806, 563, 398)},
+         QSize(575, 1213)},
+        {"fitted whole",
+         katalog::Sigdirma::Sayfa,
+         1.0,
+         {QRect(89, 6, 396, 561), QRect(6, 570, 563, 397)},
+         QSize(575, 976)},
+        {"at half size",
+         katalog::Sigdirma::Yok,
+         0.5,
+         {QRect(89, 6, 397, 561), QRect(7, 570, 561, 397)},
+         QSize(573, 976)},
+        {"at twice the size, wider than the view",
+         katalog::Sigdirma::Yok,
+         2.0,
+         {QRect(335, 6, 1587, 2245), QRect(6, 2254, 2245, 1587)},
+         QSize(2257, 3850)},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        katalog::SayfaDuzeni duzen = katalog::SayfaGorunumu::Duzen(d.kip, QSize(575, 564), 1.5);
+        duzen.piksel = 96 / 72.0;
+        duzen.olcek = d.olcek;
+        const katalog::SayfaYerlesimi y = katalog::Yerlestir(a4VeYatay, duzen);
+        EXPECT_EQ(y.sayfalar, d.yerler);
+        EXPECT_EQ(y.boyut, d.boyut);
+        // Drawn from a picture at the pixel ratio.
+        EXPECT_EQ(katalog::CizimBoyutu(a4VeYatay[0], duzen), d.yerler[0].size() * 1.5);
+    }
+    EXPECT_TRUE(katalog::Yerlestir(
+                    {}, katalog::SayfaGorunumu::Duzen(katalog::Sigdirma::Genislik, QSize(575, 564), 1.0))
+                    .sayfalar.isEmpty());
+}
+
 // Fitted, the pages take the viewport's width, so a scroll bar coming and
 // going changes how tall they are. At some heights showing the bar would make
 // it unneeded and hiding it needed; the view has to settle there as anywhere.
@@ -506,7 +600,7 @@ TEST_F(TPdfTest, FittedViewsSettleAtEveryHeight)
     ASSERT_TRUE(Ac(bir));
     constexpr int kSinir = 40;
     struct Sayac : QObject {
-        QPdfView* gorunum = nullptr;
+        katalog::SayfaGorunumu* gorunum = nullptr;
         int degisim = 0;
         bool eventFilter(QObject*, QEvent* olay) override
         {
@@ -519,7 +613,7 @@ TEST_F(TPdfTest, FittedViewsSettleAtEveryHeight)
     Gorunum(v.get())->verticalScrollBar()->installEventFilter(&sayac);
     // Around the height at which an A4 page fitted to the width just fits.
     constexpr int kGenislik = 578;
-    const QMargins kenar = Gorunum(v.get())->documentMargins();
+    const QMargins kenar = katalog::SayfaGorunumu::kKenar;
     const int tam = TPdf::kAracYuksekligi + kenar.top() + kenar.bottom()
                     + int((kGenislik - kenar.left() - kenar.right()) * 842 / 595.0);
     v->setUpdatesEnabled(false); // the layout is the point, not the pixels
