@@ -2,9 +2,12 @@
 // reads and writes on the side.
 
 #include "tools/hesap/GirdiCikti.h"
+#include "tools/hesap/Metinler.h"
 #include "tools/hesap/Tani.h"
 #include "tools/hesap/Toplu.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <ostream>
 
@@ -26,28 +29,85 @@ std::string SatirBasi(std::string_view satir)
     return Gorunur(satir.substr(0, kGosterilen)) + "...";
 }
 
-std::string SatirIletisi(long no, const std::string& metin)
+const char* NedenMetni(OlasiNeden neden)
 {
-    return std::string(kProgramAdi) + ": line " + std::to_string(no) + ": " + metin + "\n";
+    switch (neden) {
+    case OlasiNeden::Utf16: return metin::Utf16();
+    case OlasiNeden::YalnizCr: return metin::YalnizCr();
+    case OlasiNeden::Yok: break;
+    }
+    return "";
 }
+
+// The line counting a long run's progress on a terminal: drawn over itself
+// with a CR and blanked before anything else is written to the terminal.
+class Ilerleme {
+public:
+    Ilerleme(std::ostream& akis, const Calistirma& ayar)
+        : akis_(akis), acik_(ayar.ilerleme), aralik_(ayar.ilerlemeAraligi), sonraki_(Saat::now() + aralik_)
+    {
+    }
+    ~Ilerleme() { Sil(); }
+    Ilerleme(const Ilerleme&) = delete;
+    Ilerleme& operator=(const Ilerleme&) = delete;
+
+    void Satir(long no)
+    {
+        // The clock is looked at every so many lines only.
+        if (!acik_ || (no & (kKontrol - 1)) != 0)
+            return;
+        const Saat::time_point simdi = Saat::now();
+        if (simdi < sonraki_)
+            return;
+        sonraki_ = simdi + aralik_;
+        const std::string metin = metin::Ilerleme(no);
+        std::string s = "\r" + metin;
+        if (metin.size() < uzunluk_)
+            s.append(uzunluk_ - metin.size(), ' ');
+        uzunluk_ = std::max(uzunluk_, metin.size());
+        Yaz(s);
+    }
+    void Sil()
+    {
+        if (uzunluk_ == 0)
+            return;
+        Yaz("\r" + std::string(uzunluk_, ' ') + "\r");
+        uzunluk_ = 0;
+    }
+
+private:
+    using Saat = std::chrono::steady_clock;
+    static constexpr long kKontrol = 256;
+    void Yaz(const std::string& s)
+    {
+        akis_.write(s.data(), static_cast<std::streamsize>(s.size()));
+        akis_.flush();
+    }
+    std::ostream& akis_;
+    bool acik_;
+    std::chrono::milliseconds aralik_;
+    Saat::time_point sonraki_;
+    std::size_t uzunluk_ = 0;
+};
 
 } // namespace
 
-int Calistir(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hesap)
+int Calistir(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hesap, const Calistirma& ayar)
 {
     SatirYazici yazici(cikti);
     SatirOkuyucu okuyucu(girdi, kEnUzunSatir);
+    Ilerleme ilerleme(hatalar, ayar);
 
     // A message goes out whole, in one piece.
     auto ilet = [&](const std::string& ileti) {
+        ilerleme.Sil();
         hatalar.write(ileti.data(), static_cast<std::streamsize>(ileti.size()));
         hatalar.flush();
     };
     auto yazilamadi = [&] {
-        std::string ileti =
-            std::string(kProgramAdi) + ": cannot write the results" + SistemNedeni(yazici.hataNo()) + "\n";
+        std::string ileti = metin::Yazilamadi(SistemNedeni(yazici.hataNo()));
         if (yazici.yarimSatirKaldi())
-            ileti += std::string(kProgramAdi) + ": the last result line in the output is incomplete\n";
+            ileti += metin::YarimSatir();
         ilet(ileti);
         return kDurumGirdiCikti;
     };
@@ -55,14 +115,14 @@ int Calistir(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hes
     // that the two streams keep their order on a terminal; the likely cause
     // of the damage is named the first time it shows.
     bool nedenDendi[3] = {};
-    auto hatali = [&](long no, std::string_view satir, const std::string& metin) {
+    auto hatali = [&](long no, std::string_view satir, const std::string& sebep) {
         if (!yazici.Bosalt())
             return false;
-        std::string ileti = SatirIletisi(no, metin);
+        std::string ileti = metin::SatirIletisi(no, sebep);
         const OlasiNeden neden = NedenBul(satir, no == 1);
         if (neden != OlasiNeden::Yok && !nedenDendi[static_cast<int>(neden)]) {
             nedenDendi[static_cast<int>(neden)] = true;
-            ileti += SatirIletisi(no, NedenMetni(neden));
+            ileti += metin::SatirIletisi(no, NedenMetni(neden));
         }
         ilet(ileti);
         return true;
@@ -71,6 +131,8 @@ int Calistir(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hes
     if (!yazici.Ekle(BaslikSatiri()))
         return yazilamadi();
     bool hataliVar = false;
+    bool ilkKayit = true;        // no line but empty ones and comments before
+    bool kodDegisimiDendi = false;
     std::string_view satir;
     for (long no = 0;;) {
         switch (okuyucu.Sonraki(satir)) {
@@ -94,42 +156,64 @@ int Calistir(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hes
             // The results before it stand.
             if (!yazici.Bosalt())
                 return yazilamadi();
-            ilet(std::string(kProgramAdi) + ": cannot read the input" + SistemNedeni(okuyucu.hataNo())
-                 + "\n");
+            ilet(metin::Okunamadi(SistemNedeni(okuyucu.hataNo())));
             return kDurumGirdiCikti;
-        case SatirOkuyucu::Sonuc::UzunSatir:
+        case SatirOkuyucu::Sonuc::UzunSatir: {
             ++no;
             hataliVar = true;
-            if (!hatali(no, satir,
-                        "longer than " + std::to_string(kEnUzunSatir) + " bytes: " + SatirBasi(satir)))
+            ilkKayit = false;
+            Satir s;
+            s.hata = metin::UzunSatir(kEnUzunSatir, SatirBasi(satir));
+            if (!yazici.Ekle(HataliSonucSatiri(s)) || !hatali(no, satir, s.hata))
                 return yazilamadi();
             continue;
+        }
         case SatirOkuyucu::Sonuc::Satir: ++no; break;
         }
+        ilerleme.Satir(no);
         // Editors on Windows may put a byte order mark in front of the first line.
         if (no == 1 && satir.starts_with(kUtf8Bom))
             satir.remove_prefix(kUtf8Bom.size());
-        const Satir s = SatirCoz(satir);
+        const Satir s = SatirCoz(satir, hesap.numaralama());
+        const bool baslik = ilkKayit && s.baslikOlabilir;
+        if (s.tur != Satir::Tur::Atla)
+            ilkKayit = false;
         switch (s.tur) {
         case Satir::Tur::Atla: break;
         case Satir::Tur::Hatali:
+            // A header row names the columns; the output's own header
+            // stands for it.
+            if (baslik)
+                break;
             hataliVar = true;
-            if (!hatali(no, satir, s.hata + ": " + Gorunur(s.metin)))
+            if (!yazici.Ekle(HataliSonucSatiri(s)) || !hatali(no, satir, s.hata + ": " + Gorunur(s.metin)))
                 return yazilamadi();
             break;
         case Satir::Tur::Hesap:
             if (!yazici.Ekle(hesap.Hesapla(*s.urun, s.girdiler)))
                 return yazilamadi();
+            if (s.kodAnlamiDegisti && !kodDegisimiDendi) {
+                // Said once: a file written for the old codes runs other
+                // products now, and must not do so unnoticed.
+                kodDegisimiDendi = true;
+                const int numara = UrunNumarasi(*s.urun, Numaralama::Dugme);
+                const Urun* eski = UrunByKod(numara);
+                if (!yazici.Bosalt())
+                    return yazilamadi();
+                ilet(metin::KodDegisti(no, numara, SagBosluksuz(s.urun->Ad),
+                                       eski ? SagBosluksuz(eski->Ad) : std::string_view("-")));
+            }
             break;
         }
     }
 }
 
-int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, TopluHesap& hesap)
+int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, TopluHesap& hesap,
+             const Calistirma& ayar)
 {
     AkisKaynagi kaynak(girdi);
     AkisHedefi hedef(cikti);
-    return Calistir(kaynak, hedef, hatalar, hesap);
+    return Calistir(kaynak, hedef, hatalar, hesap, ayar);
 }
 
 } // namespace orva::toplu
