@@ -849,11 +849,19 @@ TEST(SecenekTest, OldCodesAndTheLocalesSeparator)
 TEST(TopluTest, NumbersFollowTheButtonsAndTheChangeIsSaid)
 {
     const std::string girdi = "1;20;1000;;200\n7;20;1000;;200\n\"9\";20;1000;;200\n";
+    // The output's line n, 0 the header.
+    auto satir = [](const std::string& cikti, int n) {
+        std::istringstream akis(cikti);
+        std::string s;
+        for (int i = 0; i <= n; ++i)
+            std::getline(akis, s);
+        return s;
+    };
     TopluHesap dugme(',');
     const Toplu d = Calistir(girdi, dugme);
-    const std::string ikinci = d.cikti.substr(d.cikti.find('\n', std::string(kBaslik).size() + 1) + 1);
-    EXPECT_EQ(AlanAt(ikinci, 1), "7");
-    EXPECT_EQ(AlanAt(ikinci, 10), "11,26"); // DAREROR's PVC multiplier
+    EXPECT_EQ(AlanAt(satir(d.cikti, 2), 1), "7");
+    EXPECT_EQ(AlanAt(satir(d.cikti, 2), 10), "11,26"); // DAREROR's PVC multiplier
+    EXPECT_EQ(AlanAt(satir(d.cikti, 3), 1), "9");
     EXPECT_EQ(d.hatalar, "orva-hesap: line 2: product codes follow the window's buttons: 7 is DAREROR "
                          "(RIZODAVAD-EZERI in the old codes); give --eski-kodlar for files written for them\n");
     EXPECT_EQ(d.durum, kDurumTamam);
@@ -861,8 +869,8 @@ TEST(TopluTest, NumbersFollowTheButtonsAndTheChangeIsSaid)
     TopluHesap eski(',', Numaralama::Eski);
     const Toplu e = Calistir("5;20;1000;;200\n", eski);
     EXPECT_EQ(e.hatalar, "");
-    EXPECT_EQ(AlanAt(e.cikti.substr(std::string(kBaslik).size() + 1), 1), "5");
-    EXPECT_EQ(AlanAt(e.cikti.substr(std::string(kBaslik).size() + 1), 10), "11,26");
+    EXPECT_EQ(AlanAt(satir(e.cikti, 1), 1), "5");
+    EXPECT_EQ(AlanAt(satir(e.cikti, 1), 10), "11,26");
 }
 
 TEST(DilTest, TurkishInATurkishLocaleEnglishOtherwise)
@@ -909,6 +917,7 @@ TEST(TopluTest, ALongRunShowsItsProgressOnlyWhereAsked)
         const std::string beklenen = "\rorva-hesap: 256 lines\rorva-hesap: 512 lines\r"
                                      + std::string(std::string_view("orva-hesap: 512 lines").size(), ' ') + "\r";
         EXPECT_EQ(h.str(), ilerleme ? beklenen : "");
-        EXPECT_EQ(std::count(c.str().begin(), c.str().end(), '\n'), 601);
+        const std::string cikti = c.str();
+        EXPECT_EQ(std::count(cikti.begin(), cikti.end(), '\n'), 601);
     }
 }
