@@ -18,6 +18,10 @@
 #include <sstream>
 #include <thread>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
 #if defined(__linux__)
 #include <fcntl.h>
 #include <poll.h>
@@ -669,6 +673,42 @@ TEST(TopluTest, AFileSizeLimitLeavesTheFileAtItsLastWholeLine)
     fs::remove(yol);
 }
 #endif
+
+// The cut-back itself, on a real file through the system's own calls (on
+// Windows those of the system, not of the C runtime): what follows starts
+// where the cut ended, after what the file held before.
+TEST(TopluTest, ARegularFileIsCutBackToItsLastWholeLine)
+{
+    const fs::path yol = fs::temp_directory_path() / "orva-hesap-geri-al.txt";
+    for (const std::string onceki : {"", "onceki;satir\n"}) {
+        {
+            std::ofstream(yol, std::ios::binary) << onceki;
+        }
+#if defined(_WIN32)
+        const int fd = ::_wopen(yol.c_str(), _O_WRONLY | _O_BINARY);
+        ASSERT_GE(fd, 0);
+        ::_lseeki64(fd, 0, SEEK_END);
+#else
+        const int fd = ::open(yol.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ::lseek(fd, 0, SEEK_END);
+#endif
+        {
+            DosyaHedefi hedef(fd);
+            EXPECT_EQ(hedef.Yaz("abc\nde", 6), 6);
+            EXPECT_TRUE(hedef.GeriAl(2));
+            EXPECT_EQ(hedef.Yaz("f\n", 2), 2);
+        }
+#if defined(_WIN32)
+        ::_close(fd);
+#else
+        ::close(fd);
+#endif
+        std::ifstream dosya(yol, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(dosya), {}), onceki + "abc\nf\n");
+    }
+    fs::remove(yol);
+}
 
 TEST(TopluTest, DecimalPoint)
 {
