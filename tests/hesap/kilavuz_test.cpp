@@ -28,10 +28,10 @@ namespace {
 struct DilBilgisi {
     Dil dil;
     const char* sayfa;
-    const char* secenekler;     // the heading in both
-    const char* cikisDurumu;    // the heading in both
-    const char* cikti;          // --help's heading
-    const char* ciktiBicimi;    // the page's heading
+    const char* secenekler;  // the heading in both
+    const char* cikisDurumu; // the heading in both
+    const char* cikti;       // --help's heading
+    const char* ciktiBicimi; // the page's heading
     std::vector<const char*> ifadeler;
 };
 
@@ -44,11 +44,10 @@ const std::vector<DilBilgisi>& Diller()
          "EXIT STATUS",
          "OUTPUT",
          "OUTPUT FORMAT",
-         {"havatur.csv", "havaen.csv", "lc_all", "lc_numeric", "lang", "65536 bytes", "sigpipe", "broken pipe",
-          "141", "exits with 3", "utf-8", "lines beginning with", "--eski-kodlar",
+         {"havatur.csv", "havaen.csv", "lc_all", "lc_numeric", "lang", "65536 bytes", "sigpipe",
+          "broken pipe", "141", "exits with 3", "utf-8", "lines beginning with", "--eski-kodlar",
           "lütfen bir sıcaklık değeri giriniz.", "a field cannot hold a line break",
-          "row n of the results is row n of the sheet",
-          "the engine's working values carry from line to line",
+          "row n of the results is row n of the sheet", "the engine's working values carry from line to line",
           "every line starts from a fresh product selection",
           "an edit counts from the next line that arrives after it",
           // One sentence, split across two lines of source.
@@ -61,11 +60,24 @@ const std::vector<DilBilgisi>& Diller()
          "ÇIKIŞ DURUMU",
          "ÇIKTI",
          "ÇIKTI BİÇİMİ",
-         {"havatur.csv", "havaen.csv", "lc_all", "lc_numeric", "lang", "65536 bayttan uzun", "sigpipe",
-          "broken pipe", "141", "3 ile çıkar", "utf-8", "ile başlayan satırlar", "--eski-kodlar",
-          "lütfen bir sıcaklık değeri giriniz.", "bir alan satır sonu içeremez",
+         {"havatur.csv",
+          "havaen.csv",
+          "lc_all",
+          "lc_numeric",
+          "lang",
+          "65536 bayttan uzun",
+          "sigpipe",
+          "broken pipe",
+          "141",
+          "3 ile çıkar",
+          "utf-8",
+          "ile başlayan satırlar",
+          "--eski-kodlar",
+          "lütfen bir sıcaklık değeri giriniz.",
+          "bir alan satır sonu içeremez",
           "sonuçların n. satırı sayfanın n. satırıdır",
-          "motorun çalışma değerleri satırdan satıra taşınır", "her satır ise yeni bir ürün seçimiyle başlar",
+          "motorun çalışma değerleri satırdan satıra taşınır",
+          "her satır ise yeni bir ürün seçimiyle başlar",
           "bir değişiklik, ondan sonra gelen satırdan itibaren geçerlidir",
           "bir sonrakini göndermeden önce sonucu alır"}},
     };
@@ -266,7 +278,8 @@ TEST_P(Kilavuz, AyniDosyalarDegiskenlerSinirlarVeUrunler)
 
 INSTANTIATE_TEST_SUITE_P(IkiDil, Kilavuz, ::testing::ValuesIn(Diller()),
                          [](const ::testing::TestParamInfo<DilBilgisi>& i) {
-                             return i.param.dil == Dil::Turkce ? std::string("Turkce") : std::string("Ingilizce");
+                             return i.param.dil == Dil::Turkce ? std::string("Turkce")
+                                                               : std::string("Ingilizce");
                          });
 
 } // namespace

@@ -216,8 +216,13 @@ TEST(CsvTest, FieldsReadAndWrittenAsRfc4180WithSemicolons)
         const char* alan;
         const char* yazilan;
     } yazilanlar[] = {
-        {"8,84", "8,84"}, {"", ""}, {"a;b", "\"a;b\""}, {"say \"x\"", "\"say \"\"x\"\"\""},
-        {"a\nb", "\"a\nb\""}, {"a\rb", "\"a\rb\""}, {"'abc' is not", "'abc' is not"},
+        {"8,84", "8,84"},
+        {"", ""},
+        {"a;b", "\"a;b\""},
+        {"say \"x\"", "\"say \"\"x\"\"\""},
+        {"a\nb", "\"a\nb\""},
+        {"a\rb", "\"a\rb\""},
+        {"'abc' is not", "'abc' is not"},
     };
     for (const Yazilan& y : yazilanlar) {
         std::string s;
@@ -247,10 +252,10 @@ TEST(SatirCozTest, SkippedLinesBadLinesAndTheFieldsAsTyped)
         {"\"1;20;1000;;200", "a quote is not closed by the end of the line", false},
         {"\"1\"x;20;1000;;200", "expected ';' after a closing quote", false},
         // Header rows: no product, no digit.
-        {"Ürün;T (°C);Q (m³/h);V (m/s);D (mm)", "unknown product \"Ürün\" (give a code 1 to 12 or a product name)",
-         true},
-        {"\"urun\";\"T\";\"Q\";\"V\";\"D\"", "unknown product \"urun\" (give a code 1 to 12 or a product name)",
-         true},
+        {"Ürün;T (°C);Q (m³/h);V (m/s);D (mm)",
+         "unknown product \"Ürün\" (give a code 1 to 12 or a product name)", true},
+        {"\"urun\";\"T\";\"Q\";\"V\";\"D\"",
+         "unknown product \"urun\" (give a code 1 to 12 or a product name)", true},
         {"product;T;Q;V", "expected 5 fields product;T;Q;V;D, found 4", true},
         {"ZEDAZIR;T;Q;V;D", nullptr, false}, // a product: a calculation, whose T is no number
     };
@@ -276,8 +281,9 @@ TEST(SatirCozTest, SkippedLinesBadLinesAndTheFieldsAsTyped)
     // A line that cannot run keeps its four texts to show.
     s = SatirCoz("x;20;1000;;200");
     EXPECT_EQ(s.girdiler, (Girdiler{"20", "1000", "", "200"}));
-    EXPECT_EQ(HataliSonucSatiri(s), ";20;1000;;200" + std::string(29, ';')
-                                        + "\"unknown product \"\"x\"\" (give a code 1 to 12 or a product name)\";");
+    EXPECT_EQ(HataliSonucSatiri(s),
+              ";20;1000;;200" + std::string(29, ';')
+                  + "\"unknown product \"\"x\"\" (give a code 1 to 12 or a product name)\";");
 }
 
 TEST(TopluTest, TheWorkedExampleWholeLine)
@@ -393,8 +399,8 @@ TEST(TopluTest, BadLinesAreReportedAndTheRestRun)
                              "  ZEDAZIR  ;20;1000;;200",
                              hesap);
     // One output line for every line that is not empty or a comment, in order.
-    EXPECT_EQ(t.cikti, std::string(kBaslik) + "\n" + kOrnekSatir + "\n"
-                           + ";20;1000;;200" + std::string(29, ';')
+    EXPECT_EQ(t.cikti, std::string(kBaslik) + "\n" + kOrnekSatir + "\n" + ";20;1000;;200"
+                           + std::string(29, ';')
                            + "\"unknown product \"\"13\"\" (give a code 1 to 12 or a product name)\";\n"
                            + HataliSatir("expected 5 fields product;T;Q;V;D, found 4") + "\n"
                            + ";20;1000;;200" + std::string(29, ';')
@@ -520,7 +526,9 @@ TEST(TopluTest, AnOverlongLineIsABadLineAndTheNextRuns)
                 if (d.hata.empty())
                     beklenen += std::string(kOrnekSatir) + "\n";
                 else
-                    beklenen += HataliSatir(d.hata.substr(d.hata.find("longer"), d.hata.size() - d.hata.find("longer") - 1)) + "\n";
+                    beklenen += HataliSatir(d.hata.substr(d.hata.find("longer"),
+                                                          d.hata.size() - d.hata.find("longer") - 1))
+                                + "\n";
                 if (!son.empty())
                     beklenen += std::string(kOrnekSatir) + "\n";
                 EXPECT_EQ(t.cikti, beklenen) << d.ad << ", pieces of " << parca;
@@ -902,8 +910,9 @@ TEST(TopluTest, NumbersFollowTheButtonsAndTheChangeIsSaid)
     EXPECT_EQ(AlanAt(satir(d.cikti, 2), 1), "7");
     EXPECT_EQ(AlanAt(satir(d.cikti, 2), 10), "11,26"); // DAREROR's PVC multiplier
     EXPECT_EQ(AlanAt(satir(d.cikti, 3), 1), "9");
-    EXPECT_EQ(d.hatalar, "orva-hesap: line 2: product codes follow the window's buttons: 7 is DAREROR "
-                         "(RIZODAVAD-EZERI in the old codes); give --eski-kodlar for files written for them\n");
+    EXPECT_EQ(d.hatalar,
+              "orva-hesap: line 2: product codes follow the window's buttons: 7 is DAREROR "
+              "(RIZODAVAD-EZERI in the old codes); give --eski-kodlar for files written for them\n");
     EXPECT_EQ(d.durum, kDurumTamam);
 
     TopluHesap eski(',', Numaralama::Eski);
@@ -935,8 +944,9 @@ TEST(DilTest, TurkishInATurkishLocaleEnglishOtherwise)
     TopluHesap hesap(',');
     const Toplu t = Calistir("x;20;1000;;200\n", hesap);
     DilSec(Dil::Ingilizce);
-    EXPECT_EQ(t.hatalar, "orva-hesap: satır 1: bilinmeyen ürün \"x\" (1 ile 12 arası bir kod ya da bir ürün adı "
-                         "verin): x;20;1000;;200\n");
+    EXPECT_EQ(t.hatalar,
+              "orva-hesap: satır 1: bilinmeyen ürün \"x\" (1 ile 12 arası bir kod ya da bir ürün adı "
+              "verin): x;20;1000;;200\n");
     EXPECT_NE(t.cikti.find(";\"bilinmeyen ürün \"\"x\"\""), std::string::npos) << t.cikti;
 }
 
@@ -955,7 +965,8 @@ TEST(TopluTest, ALongRunShowsItsProgressOnlyWhereAsked)
         EXPECT_EQ(Calistir(g, c, h, hesap, ayar), kDurumTamam);
         // Drawn over itself and blanked at the end, never in the results.
         const std::string beklenen = "\rorva-hesap: 256 lines\rorva-hesap: 512 lines\r"
-                                     + std::string(std::string_view("orva-hesap: 512 lines").size(), ' ') + "\r";
+                                     + std::string(std::string_view("orva-hesap: 512 lines").size(), ' ')
+                                     + "\r";
         EXPECT_EQ(h.str(), ilerleme ? beklenen : "");
         const std::string cikti = c.str();
         EXPECT_EQ(std::count(cikti.begin(), cikti.end(), '\n'), 601);

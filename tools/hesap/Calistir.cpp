@@ -131,7 +131,7 @@ int Calistir(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hes
     if (!yazici.Ekle(BaslikSatiri()))
         return yazilamadi();
     bool hataliVar = false;
-    bool ilkKayit = true;        // no line but empty ones and comments before
+    bool ilkKayit = true; // no line but empty ones and comments before
     bool kodDegisimiDendi = false;
     std::string_view satir;
     for (long no = 0;;) {

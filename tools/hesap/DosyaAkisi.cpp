@@ -122,7 +122,8 @@ bool DosyaHedefi::GeriAl(std::size_t n)
     if (::GetFileType(h) == FILE_TYPE_DISK && ::SetFilePointerEx(h, LARGE_INTEGER{}, &yer, FILE_CURRENT)) {
         LARGE_INTEGER kalan{};
         kalan.QuadPart = yer.QuadPart - static_cast<LONGLONG>(n);
-        alindi = kalan.QuadPart >= 0 && ::SetFilePointerEx(h, kalan, nullptr, FILE_BEGIN) && ::SetEndOfFile(h);
+        alindi =
+            kalan.QuadPart >= 0 && ::SetFilePointerEx(h, kalan, nullptr, FILE_BEGIN) && ::SetEndOfFile(h);
     }
 #else
     struct stat s {};

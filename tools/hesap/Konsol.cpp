@@ -67,7 +67,10 @@ char YerelAyirici()
     return '.';
 }
 
-Dil YerelDil() { return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_TURKISH ? Dil::Turkce : Dil::Ingilizce; }
+Dil YerelDil()
+{
+    return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_TURKISH ? Dil::Turkce : Dil::Ingilizce;
+}
 
 bool GirdiUcbirim() { return Konsol(STD_INPUT_HANDLE); }
 bool HataUcbirim() { return Konsol(STD_ERROR_HANDLE); }

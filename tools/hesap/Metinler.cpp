@@ -12,7 +12,8 @@ Dil seciliDil = Dil::Ingilizce;
 
 bool Tr() { return seciliDil == Dil::Turkce; }
 
-const char* const kKullanimEn = R"(Usage: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] < calculations > results
+const char* const kKullanimEn =
+    R"(Usage: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] < calculations > results
 
 Friction pressure loss of air in ORVA flexible ducts, for many ducts at once.
 Each input line is one calculation, done exactly as in the calculator window:
@@ -135,7 +136,8 @@ EXAMPLE
   (1,75 Pa/m) and 315 mm (0,94 Pa/m).
 )";
 
-const char* const kKullanimTr = R"(Kullanım: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] < hesaplar > sonuçlar
+const char* const kKullanimTr =
+    R"(Kullanım: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] < hesaplar > sonuçlar
 
 ORVA esnek hava kanallarında havanın sürtünme basınç kaybı, birçok kanal için
 bir kerede. Her girdi satırı bir hesaptır ve hesap penceresindeki gibi yapılır:
@@ -273,8 +275,8 @@ Dil DilBul(const char* lcAll, const char* lcMessages, const char* lang)
         if (deger == nullptr || *deger == '\0')
             continue;
         const std::string_view d(deger);
-        const bool tr = d.starts_with("tr") && (d.size() == 2 || d[2] == '_' || d[2] == '.' || d[2] == '@'
-                                                || d[2] == '-');
+        const bool tr = d.starts_with("tr")
+                        && (d.size() == 2 || d[2] == '_' || d[2] == '.' || d[2] == '@' || d[2] == '-');
         return tr ? Dil::Turkce : Dil::Ingilizce;
     }
     return Dil::Ingilizce;
@@ -306,10 +308,7 @@ const char* KisaKullanim()
                   "Try 'orva-hesap --help' for more information.\n";
 }
 
-const char* YardimYazilamadi()
-{
-    return Tr() ? "yardım metni yazılamadı" : "cannot write the help text";
-}
+const char* YardimYazilamadi() { return Tr() ? "yardım metni yazılamadı" : "cannot write the help text"; }
 const char* SurumYazilamadi() { return Tr() ? "sürüm yazılamadı" : "cannot write the version"; }
 
 std::string AyiriciDegerIster()
@@ -334,7 +333,8 @@ std::string AlanSayisi(std::size_t bulunan)
 }
 std::string BilinmeyenUrun(std::string_view urun)
 {
-    return Tr() ? "bilinmeyen ürün \"" + std::string(urun) + "\" (1 ile 12 arası bir kod ya da bir ürün adı verin)"
+    return Tr() ? "bilinmeyen ürün \"" + std::string(urun)
+                      + "\" (1 ile 12 arası bir kod ya da bir ürün adı verin)"
                 : "unknown product \"" + std::string(urun) + "\" (give a code 1 to 12 or a product name)";
 }
 std::string TirnakKapanmadi()
@@ -384,11 +384,11 @@ std::string Okunamadi(const std::string& neden)
 std::string KodDegisti(long no, int kod, std::string_view yeni, std::string_view eski)
 {
     const std::string k = std::to_string(kod);
-    return Tr() ? SatirIletisi(no, "ürün kodları pencerenin düğme sırasını izler: " + k + " " + std::string(yeni)
-                                       + " (eski kodlarda " + std::string(eski)
+    return Tr() ? SatirIletisi(no, "ürün kodları pencerenin düğme sırasını izler: " + k + " "
+                                       + std::string(yeni) + " (eski kodlarda " + std::string(eski)
                                        + "); eski kodlarla yazılmış dosyalar için --eski-kodlar verin")
-                : SatirIletisi(no, "product codes follow the window's buttons: " + k + " is " + std::string(yeni)
-                                       + " (" + std::string(eski)
+                : SatirIletisi(no, "product codes follow the window's buttons: " + k + " is "
+                                       + std::string(yeni) + " (" + std::string(eski)
                                        + " in the old codes); give --eski-kodlar for files written for them");
 }
 const char* Ipucu()

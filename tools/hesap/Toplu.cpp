@@ -91,7 +91,8 @@ const Urun* UrunBul(std::string_view metin, Numaralama numaralama)
             return nullptr;
         if (numaralama == Numaralama::Eski)
             return UrunByKod(deger);
-        return deger >= 1 && deger <= kUrunSayisi ? &UrunTablosu[static_cast<std::size_t>(deger - 1)] : nullptr;
+        return deger >= 1 && deger <= kUrunSayisi ? &UrunTablosu[static_cast<std::size_t>(deger - 1)]
+                                                  : nullptr;
     }
     const std::string aranan = Katla(ad);
     for (const Urun& u : UrunTablosu)

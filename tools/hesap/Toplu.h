@@ -145,7 +145,7 @@ struct Secenekler {
     Is is = Is::Hesapla;
     std::optional<char> ayirici; // not given: the locale's
     Numaralama numaralama = Numaralama::Dugme;
-    std::string hata;            // Hatali: what was wrong
+    std::string hata; // Hatali: what was wrong
 };
 Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar);
 
