@@ -90,122 +90,154 @@ private:
     std::size_t uzunluk_ = 0;
 };
 
-} // namespace
+// One batch: its output, its messages and what it remembers between lines.
+class Toplu {
+public:
+    Toplu(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hesap, const Calistirma& ayar)
+        : yazici_(cikti), okuyucu_(girdi, kEnUzunSatir), hatalar_(hatalar), hesap_(hesap),
+          ilerleme_(hatalar, ayar)
+    {
+    }
 
-int Calistir(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hesap, const Calistirma& ayar)
-{
-    SatirYazici yazici(cikti);
-    SatirOkuyucu okuyucu(girdi, kEnUzunSatir);
-    Ilerleme ilerleme(hatalar, ayar);
+    int Calistir();
 
+private:
     // A message goes out whole, in one piece.
-    auto ilet = [&](const std::string& ileti) {
-        ilerleme.Sil();
-        hatalar.write(ileti.data(), static_cast<std::streamsize>(ileti.size()));
-        hatalar.flush();
-    };
-    auto yazilamadi = [&] {
-        std::string ileti = metin::Yazilamadi(SistemNedeni(yazici.hataNo()));
-        if (yazici.yarimSatirKaldi())
+    void Ilet(const std::string& ileti)
+    {
+        ilerleme_.Sil();
+        hatalar_.write(ileti.data(), static_cast<std::streamsize>(ileti.size()));
+        hatalar_.flush();
+    }
+    int Yazilamadi()
+    {
+        std::string ileti = metin::Yazilamadi(SistemNedeni(yazici_.hataNo()));
+        if (yazici_.yarimSatirKaldi())
             ileti += metin::YarimSatir();
-        ilet(ileti);
+        Ilet(ileti);
         return kDurumGirdiCikti;
-    };
-    // A bad line's message, after the results of the lines before it, so
-    // that the two streams keep their order on a terminal; the likely cause
-    // of the damage is named the first time it shows.
-    bool nedenDendi[3] = {};
-    auto hatali = [&](long no, std::string_view satir, const std::string& sebep) {
-        if (!yazici.Bosalt())
-            return false;
-        std::string ileti = metin::SatirIletisi(no, sebep);
-        const OlasiNeden neden = NedenBul(satir, no == 1);
-        if (neden != OlasiNeden::Yok && !nedenDendi[static_cast<int>(neden)]) {
-            nedenDendi[static_cast<int>(neden)] = true;
-            ileti += metin::SatirIletisi(no, NedenMetni(neden));
-        }
-        ilet(ileti);
-        return true;
-    };
+    }
+    bool Hatali(long no, std::string_view satir, const Satir& s, const std::string& ileti);
+    bool SatirIsle(long no, std::string_view satir);
 
-    if (!yazici.Ekle(BaslikSatiri()))
-        return yazilamadi();
-    bool hataliVar = false;
-    bool ilkKayit = true; // no line but empty ones and comments before
-    bool kodDegisimiDendi = false;
+    SatirYazici yazici_;
+    SatirOkuyucu okuyucu_;
+    std::ostream& hatalar_;
+    TopluHesap& hesap_;
+    Ilerleme ilerleme_;
+    bool hataliVar_ = false;
+    bool ilkKayit_ = true; // no line but empty ones and comments before
+    bool kodDegisimiDendi_ = false;
+    bool nedenDendi_[3] = {};
+};
+
+// A bad line: its result line with the reason, and its message after the
+// results of the lines before it, so that the two streams keep their order
+// on a terminal; the likely cause of the damage is named the first time it
+// shows.
+bool Toplu::Hatali(long no, std::string_view satir, const Satir& s, const std::string& ileti)
+{
+    hataliVar_ = true;
+    if (!yazici_.Ekle(HataliSonucSatiri(s)) || !yazici_.Bosalt())
+        return false;
+    std::string metni = metin::SatirIletisi(no, ileti);
+    const OlasiNeden neden = NedenBul(satir, no == 1);
+    if (neden != OlasiNeden::Yok && !nedenDendi_[static_cast<int>(neden)]) {
+        nedenDendi_[static_cast<int>(neden)] = true;
+        metni += metin::SatirIletisi(no, NedenMetni(neden));
+    }
+    Ilet(metni);
+    return true;
+}
+
+// A line read whole: false when the output could not be written.
+bool Toplu::SatirIsle(long no, std::string_view satir)
+{
+    ilerleme_.Satir(no);
+    // Editors on Windows may put a byte order mark in front of the first line.
+    if (no == 1 && satir.starts_with(kUtf8Bom))
+        satir.remove_prefix(kUtf8Bom.size());
+    const Satir s = SatirCoz(satir, hesap_.numaralama());
+    const bool ilk = ilkKayit_;
+    if (s.tur != Satir::Tur::Atla)
+        ilkKayit_ = false;
+    switch (s.tur) {
+    case Satir::Tur::Atla: return true;
+    case Satir::Tur::Hatali:
+        // A header row names the columns; the output's own header stands for it.
+        if (ilk && s.baslikOlabilir)
+            return true;
+        return Hatali(no, satir, s, s.hata + ": " + Gorunur(s.metin));
+    case Satir::Tur::Hesap: break;
+    }
+    if (!yazici_.Ekle(hesap_.Hesapla(*s.urun, s.girdiler)))
+        return false;
+    if (s.kodAnlamiDegisti && !kodDegisimiDendi_) {
+        // Said once: a file written for the old codes runs other products
+        // now, and must not do so unnoticed.
+        kodDegisimiDendi_ = true;
+        const int numara = UrunNumarasi(*s.urun, Numaralama::Dugme);
+        const Urun* eski = UrunByKod(numara);
+        if (!yazici_.Bosalt())
+            return false;
+        Ilet(metin::KodDegisti(no, numara, SagBosluksuz(s.urun->Ad),
+                               eski ? SagBosluksuz(eski->Ad) : std::string_view("-")));
+    }
+    return true;
+}
+
+int Toplu::Calistir()
+{
+    if (!yazici_.Ekle(BaslikSatiri()))
+        return Yazilamadi();
     std::string_view satir;
     for (long no = 0;;) {
-        switch (okuyucu.Sonraki(satir)) {
+        switch (okuyucu_.Sonraki(satir)) {
         case SatirOkuyucu::Sonuc::Bekle:
             // Nothing to run before more input comes. What is done goes out
             // first: a program that feeds the lines one by one and waits for
             // each result gets it before this one waits in turn.
-            if (!yazici.Bosalt())
-                return yazilamadi();
-            okuyucu.Doldur();
+            if (!yazici_.Bosalt())
+                return Yazilamadi();
+            okuyucu_.Doldur();
             // The air table is looked at again for the lines this read brought,
             // once for all of them: an edit made while the input waited counts
             // from the next line.
-            hesap.GirdiOkundu();
-            continue;
+            hesap_.GirdiOkundu();
+            break;
         case SatirOkuyucu::Sonuc::Son:
-            if (!yazici.Bosalt())
-                return yazilamadi();
-            return hataliVar ? kDurumHataliSatir : kDurumTamam;
+            if (!yazici_.Bosalt())
+                return Yazilamadi();
+            return hataliVar_ ? kDurumHataliSatir : kDurumTamam;
         case SatirOkuyucu::Sonuc::Hata:
             // The results before it stand.
-            if (!yazici.Bosalt())
-                return yazilamadi();
-            ilet(metin::Okunamadi(SistemNedeni(okuyucu.hataNo())));
+            if (!yazici_.Bosalt())
+                return Yazilamadi();
+            Ilet(metin::Okunamadi(SistemNedeni(okuyucu_.hataNo())));
             return kDurumGirdiCikti;
         case SatirOkuyucu::Sonuc::UzunSatir: {
             ++no;
-            hataliVar = true;
-            ilkKayit = false;
+            ilkKayit_ = false;
             Satir s;
             s.hata = metin::UzunSatir(kEnUzunSatir, SatirBasi(satir));
-            if (!yazici.Ekle(HataliSonucSatiri(s)) || !hatali(no, satir, s.hata))
-                return yazilamadi();
-            continue;
-        }
-        case SatirOkuyucu::Sonuc::Satir: ++no; break;
-        }
-        ilerleme.Satir(no);
-        // Editors on Windows may put a byte order mark in front of the first line.
-        if (no == 1 && satir.starts_with(kUtf8Bom))
-            satir.remove_prefix(kUtf8Bom.size());
-        const Satir s = SatirCoz(satir, hesap.numaralama());
-        const bool baslik = ilkKayit && s.baslikOlabilir;
-        if (s.tur != Satir::Tur::Atla)
-            ilkKayit = false;
-        switch (s.tur) {
-        case Satir::Tur::Atla: break;
-        case Satir::Tur::Hatali:
-            // A header row names the columns; the output's own header
-            // stands for it.
-            if (baslik)
-                break;
-            hataliVar = true;
-            if (!yazici.Ekle(HataliSonucSatiri(s)) || !hatali(no, satir, s.hata + ": " + Gorunur(s.metin)))
-                return yazilamadi();
+            if (!Hatali(no, satir, s, s.hata))
+                return Yazilamadi();
             break;
-        case Satir::Tur::Hesap:
-            if (!yazici.Ekle(hesap.Hesapla(*s.urun, s.girdiler)))
-                return yazilamadi();
-            if (s.kodAnlamiDegisti && !kodDegisimiDendi) {
-                // Said once: a file written for the old codes runs other
-                // products now, and must not do so unnoticed.
-                kodDegisimiDendi = true;
-                const int numara = UrunNumarasi(*s.urun, Numaralama::Dugme);
-                const Urun* eski = UrunByKod(numara);
-                if (!yazici.Bosalt())
-                    return yazilamadi();
-                ilet(metin::KodDegisti(no, numara, SagBosluksuz(s.urun->Ad),
-                                       eski ? SagBosluksuz(eski->Ad) : std::string_view("-")));
-            }
+        }
+        case SatirOkuyucu::Sonuc::Satir:
+            if (!SatirIsle(++no, satir))
+                return Yazilamadi();
             break;
         }
     }
+}
+
+} // namespace
+
+int Calistir(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hesap, const Calistirma& ayar)
+{
+    Toplu toplu(girdi, cikti, hatalar, hesap, ayar);
+    return toplu.Calistir();
 }
 
 int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, TopluHesap& hesap,
