@@ -84,6 +84,9 @@ const std::vector<DilBilgisi>& Diller()
     return diller;
 }
 
+// The parameter's name in gtest's listings: the page.
+void PrintTo(const DilBilgisi& d, std::ostream* os) { *os << d.sayfa; }
+
 // Every test runs in both languages, the help in the language of the page.
 class Kilavuz : public ::testing::TestWithParam<DilBilgisi> {
 protected:

@@ -171,6 +171,23 @@ if(PRLIMIT AND GECICI AND NOT CALISTIRICI) # wine would take the limit itself
   endif()
 endif()
 
+# Started by hand on a terminal, it says what it waits for; its input from a
+# file or a pipe (every run above) gets no such word. `script` gives it a
+# terminal for its standard streams.
+find_program(SCRIPT script)
+if(SCRIPT AND NOT CALISTIRICI)
+  string(ASCII 4 ctrl_d) # the end of input typed on a terminal
+  file(WRITE ${GECICI}/uctan_uca_ucbirim.txt "1;20;1000;;200\n${ctrl_d}")
+  execute_process(COMMAND ${SCRIPT} -qec "${PROGRAM} --ayirici ," /dev/null
+                  INPUT_FILE ${GECICI}/uctan_uca_ucbirim.txt OUTPUT_VARIABLE ucbirim RESULT_VARIABLE durum
+                  TIMEOUT 60)
+  file(REMOVE ${GECICI}/uctan_uca_ucbirim.txt)
+  if(NOT ucbirim MATCHES "orva-hesap: type lines product;T;Q;V;D \\(e.g. 1;20;1000;;200\\); Ctrl\\+D to end"
+     OR NOT ucbirim MATCHES "\n1;20;1000;8,84194128288307;200,00;")
+    message(FATAL_ERROR "on a terminal (${durum}):\n${ucbirim}")
+  endif()
+endif()
+
 # The version is the project's, as the build knows it.
 calistir(ARGUMANLAR --version DURUM durum CIKTI cikti HATA hata)
 ayni("--version" "0;orva-hesap ${SURUM}\n;" "${durum};${cikti};${hata}")
