@@ -251,7 +251,12 @@ TEST(SatirCozTest, SkippedLinesBadLinesAndTheFieldsAsTyped)
         {";20;1000;;200\r", "unknown product \"\" (give a code 1 to 12 or a product name)", false},
         {"\"1;20;1000;;200", "a quote is not closed by the end of the line", false},
         {"\"1\"x;20;1000;;200", "expected ';' after a closing quote", false},
-        // Header rows: no product, no digit.
+        // Header rows: no product, no field that looks like a number.
+        {"Ürün;T (°C);Q (m3/h);V (m/s);D (mm)",
+         "unknown product \"Ürün\" (give a code 1 to 12 or a product name)", true},
+        {"x;-5;Q;V;D", "unknown product \"x\" (give a code 1 to 12 or a product name)", false},
+        {"x;T;Q; ,5;D", "unknown product \"x\" (give a code 1 to 12 or a product name)", false},
+        {"x\x1B;T;Q;V;D", "unknown product \"x\\x1B\" (give a code 1 to 12 or a product name)", false},
         {"Ürün;T (°C);Q (m³/h);V (m/s);D (mm)",
          "unknown product \"Ürün\" (give a code 1 to 12 or a product name)", true},
         {"\"urun\";\"T\";\"Q\";\"V\";\"D\"",

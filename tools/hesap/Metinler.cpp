@@ -38,7 +38,8 @@ INPUT (standard input), one calculation per line, fields separated by ';':
   with the decimal separator in use; an empty field is an empty input. Give
   T and two of Q, V and D (with Q and V given, D is computed from them).
   Empty lines and lines beginning with '#' are skipped. A first line that
-  names the columns (no product, no digit in it) is a header and is skipped.
+  names the columns (no product, no field that looks like a number) is a
+  header and is skipped.
   A field may be quoted as in CSV ("ZEDAZIR", "" for a quote inside); a
   field cannot hold a line break. A CR at the end of a line (Windows files)
   is removed. Texts are UTF-8.
@@ -163,10 +164,10 @@ GİRDİ (standart girdi), her satırda bir hesap, alanlar ';' ile ayrılır:
   ondalık ayırıcıyla yazılır, boş alan boş girdidir. T'yi ve Q, V, D'den
   ikisini verin (Q ve V verilince D onlardan hesaplanır).
   Boş satırlar ve '#' ile başlayan satırlar atlanır. Sütunları adlandıran
-  bir ilk satır (ürünü yok, içinde rakam yok) başlıktır ve atlanır. Bir alan
-  CSV'deki gibi tırnak içinde olabilir ("ZEDAZIR", içinde tırnak için "");
-  bir alan satır sonu içeremez. Satır sonundaki CR (Windows dosyaları)
-  atılır. Metinler UTF-8'dir.
+  bir ilk satır (ürünü yok, sayıya benzeyen alanı yok) başlıktır ve atlanır.
+  Bir alan CSV'deki gibi tırnak içinde olabilir ("ZEDAZIR", içinde tırnak
+  için ""); bir alan satır sonu içeremez. Satır sonundaki CR (Windows
+  dosyaları) atılır. Metinler UTF-8'dir.
 
 ÇIKTI (standart çıktı): bir başlık satırı, sonra boş, yorum ya da başlık
 olmayan her girdi satırı için sırayla bir satır; alanlar ';' ile ayrılır,

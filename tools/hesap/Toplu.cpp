@@ -67,9 +67,33 @@ std::string Katla(std::string_view s)
     return k;
 }
 
-bool RakamVar(std::string_view s)
+bool Rakam(char c) { return c >= '0' && c <= '9'; }
+
+// A field that could be a number or a code: a digit first, or a sign or
+// separator and then a digit, blanks before it aside.
+bool SayiGibi(std::string_view alan)
 {
-    return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    alan = Kirp(alan);
+    if (!alan.empty()
+        && (alan.front() == '-' || alan.front() == '+' || alan.front() == ',' || alan.front() == '.'))
+        alan.remove_prefix(1);
+    return !alan.empty() && Rakam(alan.front());
+}
+
+bool DenetimVar(std::string_view alan)
+{
+    return std::any_of(alan.begin(), alan.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+// A row that names the columns: no product in front, and nothing that looks
+// like a number in any field ("Q (m3/h)" is a name, "20" is not). A control
+// character is no part of a name: a line of UTF-16 text is not taken for
+// one and skipped unseen.
+bool BaslikGibi(const std::vector<std::string>& alanlar, Numaralama numaralama)
+{
+    return !alanlar.empty() && !UrunBul(alanlar[0], numaralama)
+           && std::none_of(alanlar.begin(), alanlar.end(),
+                           [](const std::string& a) { return SayiGibi(a) || DenetimVar(a); });
 }
 
 } // namespace
@@ -174,7 +198,7 @@ Satir SatirCoz(std::string_view satir, Numaralama numaralama)
     if (alanlar.size() != kGirdiAlanSayisi) {
         s.tur = Satir::Tur::Hatali;
         s.hata = metin::AlanSayisi(alanlar.size());
-        s.baslikOlabilir = !RakamVar(satir) && !UrunBul(alanlar[0], numaralama);
+        s.baslikOlabilir = BaslikGibi(alanlar, numaralama);
         return s;
     }
     for (std::size_t i = 0; i < s.girdiler.size(); ++i)
@@ -183,7 +207,7 @@ Satir SatirCoz(std::string_view satir, Numaralama numaralama)
     if (!s.urun) {
         s.tur = Satir::Tur::Hatali;
         s.hata = metin::BilinmeyenUrun(Gorunur(alanlar[0]));
-        s.baslikOlabilir = !RakamVar(satir);
+        s.baslikOlabilir = BaslikGibi(alanlar, numaralama);
         return s;
     }
     s.tur = Satir::Tur::Hesap;

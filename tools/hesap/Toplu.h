@@ -59,7 +59,8 @@ struct Satir {
     Girdiler girdiler{};        // Hesap, and Hatali with five fields: as typed
     std::string hata;           // Hatali: why, without the line number
     std::string metin;          // the line without its CR, for messages
-    // Hatali: it may be a header row naming the columns (no product, no digit).
+    // Hatali: it may be a header row naming the columns (no product, no field
+    // that looks like a number).
     bool baslikOlabilir = false;
     // Hesap: the product came by a number that meant another product in the
     // old codes.
