@@ -71,11 +71,14 @@ if(ORVA_GUI)
   orva_metainfo(tr.com.veldra.orva.katalog
     katalog.png "A data sheet in the catalogue")
 endif()
-install(FILES ${PROJECT_SOURCE_DIR}/docs/man/orva-hesap.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-if(ORVA_GUI)
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/man/orva.1 ${PROJECT_SOURCE_DIR}/docs/man/katalog.1
-          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+# English pages, and the Turkish ones where man looks for a Turkish locale.
+foreach(dil "" "tr/")
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/man/${dil}orva-hesap.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/${dil}man1)
+  if(ORVA_GUI)
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/man/${dil}orva.1 ${PROJECT_SOURCE_DIR}/docs/man/${dil}katalog.1
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/${dil}man1)
+  endif()
+endforeach()
 install(CODE "
   file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
   execute_process(COMMAND ${CMAKE_COMMAND} -E create_symlink ../${ORVA_KURULUM_KLASORU}/orva-hesap

@@ -8,8 +8,9 @@ packages=(
   build-essential cmake ninja-build pkg-config clang clang-format clang-tidy libclang-rt-14-dev
   # Qt 6 widgets, print support, PDF view
   qt6-base-dev qt6-pdf-dev libqt6pdfwidgets6 libgl-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  # tests and benchmarks; LibreOffice Calc (headless) and Python to read what
+  # it makes of orva-hesap's CSV
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libreoffice-calc-nogui python3
   # the batch sizer for Windows: cross compiler, GoogleTest's sources to build
   # with it, wine to run the tests, zip for the download (scripts/windows.sh)
   g++-mingw-w64-x86-64 googletest wine zip

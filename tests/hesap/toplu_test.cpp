@@ -18,6 +18,10 @@
 #include <sstream>
 #include <thread>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
 #if defined(__linux__)
 #include <fcntl.h>
 #include <poll.h>
@@ -42,26 +46,26 @@ const char* const kOrnekSatir =
     "20;1000,00;8,84;200,00;10,48;20,97;10,48;31,45;52,41;"
     "20;1000,00;4,51;280;1,75;4,90;2,45;7,35;12,25;"
     "20;1000,00;3,56;315;0,94;2,96;1,48;4,44;7,40;;;"
-    "Girilen değerlere göre hesaplanan basınç kaybı değerinin ; ASHRAE Handbook, Fundementals "
+    "\"Girilen değerlere göre hesaplanan basınç kaybı değerinin ; ASHRAE Handbook, Fundementals "
     "Volume, 1985 'e göre  0,6 - 2,0 Pa/m arasında olması gerekmektedir.||"
     "Lütfen girdiğiniz değerleri kontrol ediniz veya Uygun Alt Değer ve Uygun Üst Değer arasında "
-    "bir çap seçiniz.";
+    "bir çap seçiniz.\"";
 
-// A result line split into its 35 fields: the first 34 ';' separate, the
-// rest belongs to the memo.
+// A result line split into its fields as a CSV reader splits it.
 std::vector<std::string> Alanlar(const std::string& satir)
 {
     std::vector<std::string> a;
-    std::size_t bas = 0;
-    while (a.size() < kCiktiAlanSayisi - 1) {
-        const std::size_t son = satir.find(';', bas);
-        if (son == std::string::npos)
-            break;
-        a.push_back(satir.substr(bas, son - bas));
-        bas = son + 1;
-    }
-    a.push_back(satir.substr(bas));
+    std::string hata;
+    EXPECT_TRUE(AlanlaraBol(satir, a, hata)) << hata << ": " << satir;
     return a;
+}
+
+// The result line of a line that could not run, with nothing typed to show.
+std::string HataliSatir(const std::string& hata)
+{
+    std::string s(33, ';');
+    AlanYaz(s, hata);
+    return s + ";";
 }
 
 // Field n (1-based, as in --help).
@@ -126,37 +130,105 @@ std::string Hesapla(TopluHesap& hesap, const char* urun, const Girdiler& girdile
 
 } // namespace
 
-TEST(UrunBulTest, ByCodeOrByNameElseNothing)
+TEST(UrunBulTest, ByButtonNumberOrOldCodeOrByNameElseNothing)
 {
+    using N = Numaralama;
     struct Durum {
         const char* metin;
-        int kod; // 0: no product
+        N numaralama;
+        const char* urun; // nullptr: no product
     } durumlar[] = {
-        {"1", 1},
-        {"12", 12},
-        {"5", 5},
-        {"01", 1},
-        {"7  ", 7},
-        {"zedazir", 1},
-        {"DAREROR", 5},
-        {"dareror   ", 5},
-        {"VoVoReZi", 12},
-        {"zirovIZ-ezov", 10},
-        {"13", 0},
-        {"0", 0},
-        {"x", 0},
-        {"", 0},
-        {" 1", 0},
-        {"-1", 0},
-        {"+1", 0},
-        {"1.0", 0},
-        {" zedazir", 0},
-        {"ZEDAZIR.70", 0},
-        {"99999999999999999999", 0},
+        // Numbers follow the buttons, top to bottom; the old codes on request.
+        {"1", N::Dugme, "ZEDAZIR"},
+        {"5", N::Dugme, "ZIROVIZ-EZOV"},
+        {"7", N::Dugme, "DAREROR "},
+        {"12", N::Dugme, "VOVOREZI"},
+        {"5", N::Eski, "DAREROR "},
+        {"7", N::Eski, "RIZODAVAD-EZERI"},
+        {"10", N::Eski, "ZIROVIZ-EZOV"},
+        {"01", N::Dugme, "ZEDAZIR"},
+        {" 7\t", N::Dugme, "DAREROR "},
+        {"13", N::Dugme, nullptr},
+        {"13", N::Eski, nullptr},
+        {"0", N::Dugme, nullptr},
+        {"-1", N::Dugme, nullptr},
+        {"+1", N::Dugme, nullptr},
+        {"1.0", N::Dugme, nullptr},
+        {"1 2", N::Dugme, nullptr},
+        {"99999999999999999999", N::Dugme, nullptr},
+        // Names: blanks around them and case by either language's rules.
+        {"zedazir", N::Dugme, "ZEDAZIR"},
+        {"ZEDAZİR", N::Dugme, "ZEDAZIR"},
+        {"zedazır", N::Dugme, "ZEDAZIR"},
+        {"  Zedazİr  ", N::Eski, "ZEDAZIR"},
+        {"DAREROR", N::Dugme, "DAREROR "},
+        {"dareror   ", N::Dugme, "DAREROR "},
+        {"VoVoReZi", N::Dugme, "VOVOREZI"},
+        {"zirovİZ-ezov", N::Dugme, "ZIROVIZ-EZOV"},
+        {"x", N::Dugme, nullptr},
+        {"", N::Dugme, nullptr},
+        {"ZEDAZIR.70", N::Dugme, nullptr},
+        {"ZEDAZ IR", N::Dugme, nullptr},
+        {"ZEDAZÏR", N::Dugme, nullptr},
+        {"ZEDAZ\xC4", N::Dugme, nullptr},
     };
     for (const Durum& d : durumlar) {
-        const Urun* u = UrunBul(d.metin);
-        EXPECT_EQ(u ? u->UrunKodu : 0, d.kod) << '"' << d.metin << '"';
+        const Urun* u = UrunBul(d.metin, d.numaralama);
+        EXPECT_STREQ(u ? u->Ad : nullptr, d.urun) << '"' << d.metin << '"';
+    }
+    // Each product's number in each numbering finds it again.
+    for (const Urun& u : UrunTablosu)
+        for (N n : {N::Dugme, N::Eski})
+            EXPECT_EQ(UrunBul(std::to_string(UrunNumarasi(u, n)), n), &u) << u.Ad;
+}
+
+TEST(CsvTest, FieldsReadAndWrittenAsRfc4180WithSemicolons)
+{
+    struct Durum {
+        const char* kayit;
+        std::vector<std::string> alanlar; // empty: bad
+    } durumlar[] = {
+        {"a;b;;c", {"a", "b", "", "c"}},
+        {"", {""}},
+        {";", {"", ""}},
+        {"\"VAZORAD-ARU\";\"20\";1000;;200", {"VAZORAD-ARU", "20", "1000", "", "200"}},
+        {"\"a;b\";\"say \"\"x\"\"\";\"\"", {"a;b", "say \"x\"", ""}},
+        {"\"line\nbreak\";x", {"line\nbreak", "x"}},
+        {"a\"b;c", {"a\"b", "c"}}, // a quote inside an unquoted field is text
+        {" \"a\";b", {" \"a\"", "b"}},
+        {"\"open;b", {}},
+        {"\"a\"b;c", {}},
+        {"\"a\" ;c", {}},
+    };
+    for (const Durum& d : durumlar) {
+        std::vector<std::string> alanlar;
+        std::string hata;
+        const bool iyi = AlanlaraBol(d.kayit, alanlar, hata);
+        EXPECT_EQ(iyi, !d.alanlar.empty()) << d.kayit;
+        if (iyi)
+            EXPECT_EQ(alanlar, d.alanlar) << d.kayit;
+        else
+            EXPECT_NE(hata, "") << d.kayit;
+    }
+
+    // Written: quoted only when it must be, and read back the same.
+    struct Yazilan {
+        const char* alan;
+        const char* yazilan;
+    } yazilanlar[] = {
+        {"8,84", "8,84"},
+        {"", ""},
+        {"a;b", "\"a;b\""},
+        {"say \"x\"", "\"say \"\"x\"\"\""},
+        {"a\nb", "\"a\nb\""},
+        {"a\rb", "\"a\rb\""},
+        {"'abc' is not", "'abc' is not"},
+    };
+    for (const Yazilan& y : yazilanlar) {
+        std::string s;
+        AlanYaz(s, y.alan);
+        EXPECT_EQ(s, y.yazilan);
+        EXPECT_EQ(Alanlar(s + ";x"), (std::vector<std::string>{y.alan, "x"}));
     }
 }
 
@@ -168,27 +240,55 @@ TEST(SatirCozTest, SkippedLinesBadLinesAndTheFieldsAsTyped)
     struct Hatali {
         const char* satir;
         const char* hata;
+        bool baslikOlabilir;
     } hatalilar[] = {
-        {"1;20;1000;200", "expected 5 fields product;T;Q;V;D, found 4"},
-        {"1;20;1000;;200;", "expected 5 fields product;T;Q;V;D, found 6"},
-        {"1", "expected 5 fields product;T;Q;V;D, found 1"},
-        {" ", "expected 5 fields product;T;Q;V;D, found 1"},
-        {" #1;20;1000;;200", "unknown product \" #1\" (give a code 1 to 12 or a product name)"},
-        {"13;20;1000;;200", "unknown product \"13\" (give a code 1 to 12 or a product name)"},
-        {";20;1000;;200\r", "unknown product \"\" (give a code 1 to 12 or a product name)"},
+        {"1;20;1000;200", "expected 5 fields product;T;Q;V;D, found 4", false},
+        {"1;20;1000;;200;", "expected 5 fields product;T;Q;V;D, found 6", false},
+        {"1", "expected 5 fields product;T;Q;V;D, found 1", false},
+        {" ", "expected 5 fields product;T;Q;V;D, found 1", true},
+        {" #1;20;1000;;200", "unknown product \" #1\" (give a code 1 to 12 or a product name)", false},
+        {"13;20;1000;;200", "unknown product \"13\" (give a code 1 to 12 or a product name)", false},
+        {";20;1000;;200\r", "unknown product \"\" (give a code 1 to 12 or a product name)", false},
+        {"\"1;20;1000;;200", "a quote is not closed by the end of the line", false},
+        {"\"1\"x;20;1000;;200", "expected ';' after a closing quote", false},
+        // Header rows: no product, no field that looks like a number.
+        {"Ürün;T (°C);Q (m3/h);V (m/s);D (mm)",
+         "unknown product \"Ürün\" (give a code 1 to 12 or a product name)", true},
+        {"x;-5;Q;V;D", "unknown product \"x\" (give a code 1 to 12 or a product name)", false},
+        {"x;T;Q; ,5;D", "unknown product \"x\" (give a code 1 to 12 or a product name)", false},
+        {"x\x1B;T;Q;V;D", "unknown product \"x\\x1B\" (give a code 1 to 12 or a product name)", false},
+        {"Ürün;T (°C);Q (m³/h);V (m/s);D (mm)",
+         "unknown product \"Ürün\" (give a code 1 to 12 or a product name)", true},
+        {"\"urun\";\"T\";\"Q\";\"V\";\"D\"",
+         "unknown product \"urun\" (give a code 1 to 12 or a product name)", true},
+        {"product;T;Q;V", "expected 5 fields product;T;Q;V;D, found 4", true},
+        {"ZEDAZIR;T;Q;V;D", nullptr, false}, // a product: a calculation, whose T is no number
     };
     for (const Hatali& h : hatalilar) {
         const Satir s = SatirCoz(h.satir);
-        EXPECT_EQ(s.tur, Satir::Tur::Hatali) << h.satir;
-        EXPECT_EQ(s.hata, h.hata);
+        EXPECT_EQ(s.tur, h.hata ? Satir::Tur::Hatali : Satir::Tur::Hesap) << h.satir;
+        EXPECT_EQ(s.hata, h.hata ? h.hata : "") << h.satir;
+        EXPECT_EQ(s.baslikOlabilir, h.baslikOlabilir) << h.satir;
     }
 
-    // Texts go to the fields untouched, blanks included; only the CR goes.
-    const Satir s = SatirCoz("dareror ; 20;1000,0;;200 \r");
+    // Number texts go to the fields untouched, blanks included; only the CR
+    // goes, and the quotes of a quoted field.
+    Satir s = SatirCoz(" dareror ; 20;1000,0;\"\";200 \r");
     ASSERT_EQ(s.tur, Satir::Tur::Hesap);
-    EXPECT_EQ(s.urun->UrunKodu, 5);
+    EXPECT_STREQ(s.urun->Ad, "DAREROR ");
     EXPECT_EQ(s.girdiler, (Girdiler{" 20", "1000,0", "", "200 "}));
-    EXPECT_EQ(s.metin, "dareror ; 20;1000,0;;200 ");
+    EXPECT_EQ(s.metin, " dareror ; 20;1000,0;\"\";200 ");
+    EXPECT_FALSE(s.kodAnlamiDegisti);
+    // A number whose product the old codes named otherwise is marked.
+    EXPECT_TRUE(SatirCoz("7;20;1000;;200").kodAnlamiDegisti);
+    EXPECT_FALSE(SatirCoz("6;20;1000;;200").kodAnlamiDegisti);
+    EXPECT_FALSE(SatirCoz("7;20;1000;;200", Numaralama::Eski).kodAnlamiDegisti);
+    // A line that cannot run keeps its four texts to show.
+    s = SatirCoz("x;20;1000;;200");
+    EXPECT_EQ(s.girdiler, (Girdiler{"20", "1000", "", "200"}));
+    EXPECT_EQ(HataliSonucSatiri(s),
+              ";20;1000;;200" + std::string(29, ';')
+                  + "\"unknown product \"\"x\"\" (give a code 1 to 12 or a product name)\";");
 }
 
 TEST(TopluTest, TheWorkedExampleWholeLine)
@@ -234,10 +334,10 @@ TEST(TopluTest, EachLineIsAFreshSelectionInTheSameEngine)
     // The product of each line is selected: PVC multiplier 1.074, and the short
     // series (82..203 mm) of RIZODAVAD-EZERI, where nothing is in band.
     s = Hesapla(hesap, "DAREROR", {"20", "1000", "", "200"});
-    EXPECT_EQ(AlanAt(s, 1), "5");
-    EXPECT_EQ(AlanAt(s, 10), "11,26");
-    s = Hesapla(hesap, "7", {"20", "1000", "", "200"});
     EXPECT_EQ(AlanAt(s, 1), "7");
+    EXPECT_EQ(AlanAt(s, 10), "11,26");
+    s = Hesapla(hesap, "9", {"20", "1000", "", "200"});
+    EXPECT_EQ(AlanAt(s, 1), "9");
     EXPECT_EQ(AlanAt(s, 19), "");
     EXPECT_EQ(AlanAt(s, 28), "");
     EXPECT_EQ(AlanAt(s, 35), std::string(mesaj::kBantDisiIlk) + "||" + mesaj::kBantDisiUygunYok);
@@ -262,7 +362,9 @@ TEST(TopluTest, NoticesAndErrorsAreResults)
         {"1", {"20", "1000", "", "0"}, "20;1000;;0", "", "Floating point division by zero."},
         {"1", {"151", "1000", "", "200"}, "151;1000;8,84194128288307;200,00", SicaklikMesaji(1), ""},
         {"dareror", {"81", "1000", "5", ""}, "81;1000;5;265,96", SicaklikMesaji(5), ""},
-        {"1", {"", "1000", "5", ""}, ";1000;5;265,96", SicaklikMesaji(1), ""},
+        // An empty temperature: the window's notice, and no run.
+        {"1", {"", "1000", "5", ""}, ";1000;5;", kSicaklikGiriniz, ""},
+        {"dareror", {"", "", "", ""}, ";;;", kSicaklikGiriniz, ""},
         {"1", {"20", "1000", "", ""}, "20;1000;;", mesaj::kHizVeyaCap, ""},
         // A NUL is shown, not the end of the message.
         {"1",
@@ -299,9 +401,16 @@ TEST(TopluTest, BadLinesAreReportedAndTheRestRun)
                              "13;20;1000;;200\n"
                              "1;20;1000;200\r\n"
                              "x;20;1000;;200\r\n"
-                             "ZEDAZIR  ;20;1000;;200",
+                             "  ZEDAZIR  ;20;1000;;200",
                              hesap);
-    EXPECT_EQ(t.cikti, std::string(kBaslik) + "\n" + kOrnekSatir + "\n" + kOrnekSatir + "\n");
+    // One output line for every line that is not empty or a comment, in order.
+    EXPECT_EQ(t.cikti, std::string(kBaslik) + "\n" + kOrnekSatir + "\n" + ";20;1000;;200"
+                           + std::string(29, ';')
+                           + "\"unknown product \"\"13\"\" (give a code 1 to 12 or a product name)\";\n"
+                           + HataliSatir("expected 5 fields product;T;Q;V;D, found 4") + "\n"
+                           + ";20;1000;;200" + std::string(29, ';')
+                           + "\"unknown product \"\"x\"\" (give a code 1 to 12 or a product name)\";\n"
+                           + kOrnekSatir + "\n");
     EXPECT_EQ(t.hatalar,
               "orva-hesap: line 4: unknown product \"13\" (give a code 1 to 12 or a product name): "
               "13;20;1000;;200\n"
@@ -309,6 +418,26 @@ TEST(TopluTest, BadLinesAreReportedAndTheRestRun)
               "orva-hesap: line 6: unknown product \"x\" (give a code 1 to 12 or a product name): "
               "x;20;1000;;200\n");
     EXPECT_EQ(t.durum, 1);
+
+    // A header row, the first line after comments, has no line of its own:
+    // the output's header stands for it. Later, such a line is a bad line.
+    struct Baslikli {
+        const char* girdi;
+        int satirlar; // results, the header not counted
+        int durum;
+    } baslikli[] = {
+        {"# a sheet\n\nÜrün;T;Q;V;D\n1;20;1000;;200\n", 1, kDurumTamam},
+        {"\"Ürün\";\"T (°C)\";\"Q\";\"V\";\"D\"\r\n1;20;1000;;200\r\n", 1, kDurumTamam},
+        {"1;20;1000;;200\nÜrün;T;Q;V;D\n", 2, kDurumHataliSatir},
+        {"Ürün;T;Q;V;D\nÜrün;T;Q;V;D\n", 1, kDurumHataliSatir},
+        {"ZEDAZIR;T;Q;V;D\n", 1, kDurumTamam}, // a product: run, its T no number
+    };
+    for (const Baslikli& b : baslikli) {
+        TopluHesap h(',');
+        const Toplu bt = Calistir(b.girdi, h);
+        EXPECT_EQ(std::count(bt.cikti.begin(), bt.cikti.end(), '\n'), b.satirlar + 1) << b.girdi << bt.cikti;
+        EXPECT_EQ(bt.durum, b.durum) << b.girdi;
+    }
 
     // Control characters in a bad line are shown, not sent raw to the
     // terminal; a line that looks like a file in another form names the cause
@@ -397,9 +526,15 @@ TEST(TopluTest, AnOverlongLineIsABadLineAndTheNextRuns)
                 std::string girdi = iyi + "\n";
                 girdi.append(d.satir).append(son);
                 const Toplu t = parca ? Calistir(girdi, hesap, parca) : Calistir(girdi, hesap);
-                const int hesaplar = 1 + (son.empty() ? 0 : 1) + (d.hata.empty() ? 1 : 0);
-                std::string beklenen = std::string(kBaslik) + "\n";
-                for (int i = 0; i < hesaplar; ++i)
+                std::string beklenen = std::string(kBaslik) + "\n" + kOrnekSatir + "\n";
+                // The long line's own result line says why it did not run.
+                if (d.hata.empty())
+                    beklenen += std::string(kOrnekSatir) + "\n";
+                else
+                    beklenen += HataliSatir(d.hata.substr(d.hata.find("longer"),
+                                                          d.hata.size() - d.hata.find("longer") - 1))
+                                + "\n";
+                if (!son.empty())
                     beklenen += std::string(kOrnekSatir) + "\n";
                 EXPECT_EQ(t.cikti, beklenen) << d.ad << ", pieces of " << parca;
                 EXPECT_EQ(t.hatalar, d.hata) << d.ad << ", pieces of " << parca;
@@ -552,6 +687,42 @@ TEST(TopluTest, AFileSizeLimitLeavesTheFileAtItsLastWholeLine)
 }
 #endif
 
+// The cut-back itself, on a real file through the system's own calls (on
+// Windows those of the system, not of the C runtime): what follows starts
+// where the cut ended, after what the file held before.
+TEST(TopluTest, ARegularFileIsCutBackToItsLastWholeLine)
+{
+    const fs::path yol = fs::temp_directory_path() / "orva-hesap-geri-al.txt";
+    for (const std::string onceki : {"", "onceki;satir\n"}) {
+        {
+            std::ofstream(yol, std::ios::binary) << onceki;
+        }
+#if defined(_WIN32)
+        const int fd = ::_wopen(yol.c_str(), _O_WRONLY | _O_BINARY);
+        ASSERT_GE(fd, 0);
+        ::_lseeki64(fd, 0, SEEK_END);
+#else
+        const int fd = ::open(yol.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ::lseek(fd, 0, SEEK_END);
+#endif
+        {
+            DosyaHedefi hedef(fd);
+            EXPECT_EQ(hedef.Yaz("abc\nde", 6), 6);
+            EXPECT_TRUE(hedef.GeriAl(2));
+            EXPECT_EQ(hedef.Yaz("f\n", 2), 2);
+        }
+#if defined(_WIN32)
+        ::_close(fd);
+#else
+        ::close(fd);
+#endif
+        std::ifstream dosya(yol, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(dosya), {}), onceki + "abc\nf\n");
+    }
+    fs::remove(yol);
+}
+
 TEST(TopluTest, DecimalPoint)
 {
     TopluHesap hesap('.');
@@ -681,6 +852,7 @@ TEST(SecenekTest, CommandLine)
         {{"--ayirici", "."}, Is::Hesapla, '.'},
         {{"--ayirici=,"}, Is::Hesapla, ','},
         {{"--ayirici", ",", "--ayirici", "."}, Is::Hesapla, '.'},
+        {{"--eski-kodlar", "--ayirici", "."}, Is::Hesapla, '.'},
         {{"--help"}, Is::Yardim, std::nullopt},
         {{"--ayirici", ",", "-h"}, Is::Yardim, std::nullopt},
         {{"--version"}, Is::Surum, std::nullopt},
@@ -706,5 +878,102 @@ TEST(SecenekTest, CommandLine)
         } else if (d.is == Is::Hesapla) {
             EXPECT_EQ(s.ayirici, d.ayirici) << ad;
         }
+    }
+}
+
+TEST(SecenekTest, OldCodesAndTheLocalesSeparator)
+{
+    EXPECT_EQ(SecenekleriCoz({}).numaralama, Numaralama::Dugme);
+    EXPECT_EQ(SecenekleriCoz({"--ayirici", ",", "--eski-kodlar"}).numaralama, Numaralama::Eski);
+    // The locale's separator taken whole; anything but ',' and '.' is '.'.
+    struct Durum {
+        const char* yerel;
+        char ayirici;
+    } durumlar[] = {
+        {",", ','}, {".", '.'}, {"\xD9\xAB", '.'}, {",\xD9\xAB", '.'}, {"", '.'}, {"'", '.'}, {",,", '.'},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(AyiriciSec(d.yerel), d.ayirici) << d.yerel;
+}
+
+// A file written for the old codes must not run other products unnoticed:
+// the first number whose product changed says so, once; --eski-kodlar reads
+// and writes the old codes.
+TEST(TopluTest, NumbersFollowTheButtonsAndTheChangeIsSaid)
+{
+    const std::string girdi = "1;20;1000;;200\n7;20;1000;;200\n\"9\";20;1000;;200\n";
+    // The output's line n, 0 the header.
+    auto satir = [](const std::string& cikti, int n) {
+        std::istringstream akis(cikti);
+        std::string s;
+        for (int i = 0; i <= n; ++i)
+            std::getline(akis, s);
+        return s;
+    };
+    TopluHesap dugme(',');
+    const Toplu d = Calistir(girdi, dugme);
+    EXPECT_EQ(AlanAt(satir(d.cikti, 2), 1), "7");
+    EXPECT_EQ(AlanAt(satir(d.cikti, 2), 10), "11,26"); // DAREROR's PVC multiplier
+    EXPECT_EQ(AlanAt(satir(d.cikti, 3), 1), "9");
+    EXPECT_EQ(d.hatalar,
+              "orva-hesap: line 2: product codes follow the window's buttons: 7 is DAREROR "
+              "(RIZODAVAD-EZERI in the old codes); give --eski-kodlar for files written for them\n");
+    EXPECT_EQ(d.durum, kDurumTamam);
+
+    TopluHesap eski(',', Numaralama::Eski);
+    const Toplu e = Calistir("5;20;1000;;200\n", eski);
+    EXPECT_EQ(e.hatalar, "");
+    EXPECT_EQ(AlanAt(satir(e.cikti, 1), 1), "5");
+    EXPECT_EQ(AlanAt(satir(e.cikti, 1), 10), "11,26");
+}
+
+TEST(DilTest, TurkishInATurkishLocaleEnglishOtherwise)
+{
+    struct Durum {
+        const char *lcAll, *lcMessages, *lang;
+        Dil dil;
+    } durumlar[] = {
+        {nullptr, nullptr, "tr_TR.UTF-8", Dil::Turkce},
+        {nullptr, nullptr, "tr", Dil::Turkce},
+        {"", "tr_TR.utf8", "en_US.UTF-8", Dil::Turkce},
+        {"C", nullptr, "tr_TR.UTF-8", Dil::Ingilizce},
+        {"en_GB.UTF-8", "tr_TR.UTF-8", nullptr, Dil::Ingilizce},
+        {nullptr, nullptr, "tru", Dil::Ingilizce},
+        {nullptr, nullptr, nullptr, Dil::Ingilizce},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(DilBul(d.lcAll, d.lcMessages, d.lang), d.dil) << (d.lang ? d.lang : "-");
+
+    // The same batch in Turkish: its messages and the reason in hata.
+    DilSec(Dil::Turkce);
+    TopluHesap hesap(',');
+    const Toplu t = Calistir("x;20;1000;;200\n", hesap);
+    DilSec(Dil::Ingilizce);
+    EXPECT_EQ(t.hatalar,
+              "orva-hesap: satır 1: bilinmeyen ürün \"x\" (1 ile 12 arası bir kod ya da bir ürün adı "
+              "verin): x;20;1000;;200\n");
+    EXPECT_NE(t.cikti.find(";\"bilinmeyen ürün \"\"x\"\""), std::string::npos) << t.cikti;
+}
+
+TEST(TopluTest, ALongRunShowsItsProgressOnlyWhereAsked)
+{
+    std::string girdi;
+    for (int i = 0; i < 600; ++i)
+        girdi += "1;20;1000;;\n"; // stops at once: the notice
+    for (bool ilerleme : {false, true}) {
+        Calistirma ayar;
+        ayar.ilerleme = ilerleme;
+        ayar.ilerlemeAraligi = std::chrono::milliseconds(0);
+        std::istringstream g(girdi);
+        std::ostringstream c, h;
+        TopluHesap hesap(',');
+        EXPECT_EQ(Calistir(g, c, h, hesap, ayar), kDurumTamam);
+        // Drawn over itself and blanked at the end, never in the results.
+        const std::string beklenen = "\rorva-hesap: 256 lines\rorva-hesap: 512 lines\r"
+                                     + std::string(std::string_view("orva-hesap: 512 lines").size(), ' ')
+                                     + "\r";
+        EXPECT_EQ(h.str(), ilerleme ? beklenen : "");
+        const std::string cikti = c.str();
+        EXPECT_EQ(std::count(cikti.begin(), cikti.end(), '\n'), 601);
     }
 }

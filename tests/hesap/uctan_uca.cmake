@@ -50,8 +50,13 @@ function(ayni ne beklenen gelen)
   endif()
 endfunction()
 
-# A batch with a decimal comma: two bad lines among good ones.
-calistir(ARGUMANLAR --ayirici , GIRDI ${DIZIN}/girdi.txt DURUM durum CIKTI cikti HATA hata)
+# The messages in English, whatever the machine's language (a Turkish run
+# comes below).
+set(ENV{LC_ALL} C)
+
+# A batch with a decimal comma, written for the old product codes: two bad
+# lines among good ones, each with its result line.
+calistir(ARGUMANLAR --ayirici , --eski-kodlar GIRDI ${DIZIN}/girdi.txt DURUM durum CIKTI cikti HATA hata)
 tablo_ayni("standard output" ${DIZIN}/beklenen.txt "${cikti}")
 ayni("exit status" "1" "${durum}")
 ayni("standard error"
@@ -62,7 +67,11 @@ ayni("standard error"
 calistir(ARGUMANLAR --ayirici . GIRDI ${DIZIN}/girdi_nokta.txt DURUM durum CIKTI cikti HATA hata)
 tablo_ayni("standard output with a decimal point" ${DIZIN}/beklenen_nokta.txt "${cikti}")
 ayni("exit status with a decimal point" "0" "${durum}")
-ayni("standard error with a decimal point" "" "${hata}")
+# Its numbers follow the buttons; the first that named another product in
+# the old codes says so.
+ayni("standard error with a decimal point"
+  "orva-hesap: line 5: product codes follow the window's buttons: 9 is RIZODAVAD-EZERI (DOVAVUVAV-ERIDADIVORA in the old codes); give --eski-kodlar for files written for them\n"
+  "${hata}")
 
 # Damaged, short, long, repeating and missing air tables, each in a folder of its own:
 # every table runs the same few lines, and the outputs are compared together.
@@ -103,6 +112,22 @@ ayni("exit status of --help" "0" "${durum}")
 if(NOT cikti MATCHES "^Usage: orva-hesap" OR NOT hata STREQUAL "")
   message(FATAL_ERROR "--help:\n${cikti}\n${hata}")
 endif()
+# In a Turkish locale (under wine, Turkish regional settings) the help and
+# the messages are Turkish; the results are the same.
+set(ENV{LC_ALL} tr_TR.UTF-8)
+calistir(ARGUMANLAR --help DURUM tr_durum CIKTI tr_cikti HATA tr_hata)
+if(NOT tr_cikti MATCHES "^Kullanım: orva-hesap" OR NOT tr_cikti MATCHES "\n +7  DAREROR +5\n")
+  message(FATAL_ERROR "--help in a Turkish locale:\n${tr_cikti}\n${tr_hata}")
+endif()
+calistir(ARGUMANLAR --ayirici . GIRDI ${DIZIN}/girdi_nokta.txt DURUM tr_durum CIKTI tr_cikti HATA tr_hata)
+if(NOT YAZ)
+  file(READ ${DIZIN}/beklenen_nokta.txt beklenen)
+  ayni("standard output in a Turkish locale" "${beklenen}" "${tr_cikti}")
+endif()
+if(NOT tr_hata MATCHES "^orva-hesap: satır 5: ürün kodları pencerenin düğme sırasını izler")
+  message(FATAL_ERROR "messages in a Turkish locale:\n${tr_hata}")
+endif()
+set(ENV{LC_ALL} C)
 # Every exit status the program gives is in it.
 foreach(d 0 1 2 3)
   if(NOT cikti MATCHES "\nEXIT STATUS\n.*\n  ${d}  [a-z]")
@@ -143,6 +168,23 @@ if(PRLIMIT AND GECICI AND NOT CALISTIRICI) # wine would take the limit itself
   math(EXPR sonraki_ile "${n} + ${sonraki} + 1")
   if(NOT bas STREQUAL kesik OR NOT kesik MATCHES "\n$" OR sonraki_ile LESS_EQUAL 2000)
     message(FATAL_ERROR "at the file size limit, not the whole lines that fit:\n${kesik}")
+  endif()
+endif()
+
+# Started by hand on a terminal, it says what it waits for; its input from a
+# file or a pipe (every run above) gets no such word. `script` gives it a
+# terminal for its standard streams.
+find_program(SCRIPT script)
+if(SCRIPT AND NOT CALISTIRICI)
+  string(ASCII 4 ctrl_d) # the end of input typed on a terminal
+  file(WRITE ${GECICI}/uctan_uca_ucbirim.txt "1;20;1000;;200\n${ctrl_d}")
+  execute_process(COMMAND ${SCRIPT} -qec "${PROGRAM} --ayirici ," /dev/null
+                  INPUT_FILE ${GECICI}/uctan_uca_ucbirim.txt OUTPUT_VARIABLE ucbirim RESULT_VARIABLE durum
+                  TIMEOUT 60)
+  file(REMOVE ${GECICI}/uctan_uca_ucbirim.txt)
+  if(NOT ucbirim MATCHES "orva-hesap: type lines product;T;Q;V;D \\(e.g. 1;20;1000;;200\\); Ctrl\\+D to end"
+     OR NOT ucbirim MATCHES "\n1;20;1000;8,84194128288307;200,00;")
+    message(FATAL_ERROR "on a terminal (${durum}):\n${ucbirim}")
   endif()
 endif()
 

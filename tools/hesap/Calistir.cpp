@@ -2,9 +2,12 @@
 // reads and writes on the side.
 
 #include "tools/hesap/GirdiCikti.h"
+#include "tools/hesap/Metinler.h"
 #include "tools/hesap/Tani.h"
 #include "tools/hesap/Toplu.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <ostream>
 
@@ -26,110 +29,223 @@ std::string SatirBasi(std::string_view satir)
     return Gorunur(satir.substr(0, kGosterilen)) + "...";
 }
 
-std::string SatirIletisi(long no, const std::string& metin)
+const char* NedenMetni(OlasiNeden neden)
 {
-    return std::string(kProgramAdi) + ": line " + std::to_string(no) + ": " + metin + "\n";
+    switch (neden) {
+    case OlasiNeden::Utf16: return metin::Utf16();
+    case OlasiNeden::YalnizCr: return metin::YalnizCr();
+    case OlasiNeden::Yok: break;
+    }
+    return "";
 }
 
-} // namespace
+// The line counting a long run's progress on a terminal: drawn over itself
+// with a CR and blanked before anything else is written to the terminal.
+class Ilerleme {
+public:
+    Ilerleme(std::ostream& akis, const Calistirma& ayar)
+        : akis_(akis), acik_(ayar.ilerleme), aralik_(ayar.ilerlemeAraligi), sonraki_(Saat::now() + aralik_)
+    {
+    }
+    ~Ilerleme() { Sil(); }
+    Ilerleme(const Ilerleme&) = delete;
+    Ilerleme& operator=(const Ilerleme&) = delete;
 
-int Calistir(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hesap)
-{
-    SatirYazici yazici(cikti);
-    SatirOkuyucu okuyucu(girdi, kEnUzunSatir);
+    void Satir(long no)
+    {
+        // The clock is looked at every so many lines only.
+        if (!acik_ || (no & (kKontrol - 1)) != 0)
+            return;
+        const Saat::time_point simdi = Saat::now();
+        if (simdi < sonraki_)
+            return;
+        sonraki_ = simdi + aralik_;
+        const std::string metin = metin::Ilerleme(no);
+        std::string s = "\r" + metin;
+        if (metin.size() < uzunluk_)
+            s.append(uzunluk_ - metin.size(), ' ');
+        uzunluk_ = std::max(uzunluk_, metin.size());
+        Yaz(s);
+    }
+    void Sil()
+    {
+        if (uzunluk_ == 0)
+            return;
+        Yaz("\r" + std::string(uzunluk_, ' ') + "\r");
+        uzunluk_ = 0;
+    }
 
+private:
+    using Saat = std::chrono::steady_clock;
+    static constexpr long kKontrol = 256;
+    void Yaz(const std::string& s)
+    {
+        akis_.write(s.data(), static_cast<std::streamsize>(s.size()));
+        akis_.flush();
+    }
+    std::ostream& akis_;
+    bool acik_;
+    std::chrono::milliseconds aralik_;
+    Saat::time_point sonraki_;
+    std::size_t uzunluk_ = 0;
+};
+
+// One batch: its output, its messages and what it remembers between lines.
+class Toplu {
+public:
+    Toplu(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hesap, const Calistirma& ayar)
+        : yazici_(cikti), okuyucu_(girdi, kEnUzunSatir), hatalar_(hatalar), hesap_(hesap),
+          ilerleme_(hatalar, ayar)
+    {
+    }
+
+    int Calistir();
+
+private:
     // A message goes out whole, in one piece.
-    auto ilet = [&](const std::string& ileti) {
-        hatalar.write(ileti.data(), static_cast<std::streamsize>(ileti.size()));
-        hatalar.flush();
-    };
-    auto yazilamadi = [&] {
-        std::string ileti =
-            std::string(kProgramAdi) + ": cannot write the results" + SistemNedeni(yazici.hataNo()) + "\n";
-        if (yazici.yarimSatirKaldi())
-            ileti += std::string(kProgramAdi) + ": the last result line in the output is incomplete\n";
-        ilet(ileti);
+    void Ilet(const std::string& ileti)
+    {
+        ilerleme_.Sil();
+        hatalar_.write(ileti.data(), static_cast<std::streamsize>(ileti.size()));
+        hatalar_.flush();
+    }
+    int Yazilamadi()
+    {
+        std::string ileti = metin::Yazilamadi(SistemNedeni(yazici_.hataNo()));
+        if (yazici_.yarimSatirKaldi())
+            ileti += metin::YarimSatir();
+        Ilet(ileti);
         return kDurumGirdiCikti;
-    };
-    // A bad line's message, after the results of the lines before it, so
-    // that the two streams keep their order on a terminal; the likely cause
-    // of the damage is named the first time it shows.
-    bool nedenDendi[3] = {};
-    auto hatali = [&](long no, std::string_view satir, const std::string& metin) {
-        if (!yazici.Bosalt())
-            return false;
-        std::string ileti = SatirIletisi(no, metin);
-        const OlasiNeden neden = NedenBul(satir, no == 1);
-        if (neden != OlasiNeden::Yok && !nedenDendi[static_cast<int>(neden)]) {
-            nedenDendi[static_cast<int>(neden)] = true;
-            ileti += SatirIletisi(no, NedenMetni(neden));
-        }
-        ilet(ileti);
-        return true;
-    };
+    }
+    bool Hatali(long no, std::string_view satir, const Satir& s, const std::string& ileti);
+    bool SatirIsle(long no, std::string_view satir);
 
-    if (!yazici.Ekle(BaslikSatiri()))
-        return yazilamadi();
-    bool hataliVar = false;
+    SatirYazici yazici_;
+    SatirOkuyucu okuyucu_;
+    std::ostream& hatalar_;
+    TopluHesap& hesap_;
+    Ilerleme ilerleme_;
+    bool hataliVar_ = false;
+    bool ilkKayit_ = true; // no line but empty ones and comments before
+    bool kodDegisimiDendi_ = false;
+    bool nedenDendi_[3] = {};
+};
+
+// A bad line: its result line with the reason, and its message after the
+// results of the lines before it, so that the two streams keep their order
+// on a terminal; the likely cause of the damage is named the first time it
+// shows.
+bool Toplu::Hatali(long no, std::string_view satir, const Satir& s, const std::string& ileti)
+{
+    hataliVar_ = true;
+    if (!yazici_.Ekle(HataliSonucSatiri(s)) || !yazici_.Bosalt())
+        return false;
+    std::string metni = metin::SatirIletisi(no, ileti);
+    const OlasiNeden neden = NedenBul(satir, no == 1);
+    if (neden != OlasiNeden::Yok && !nedenDendi_[static_cast<int>(neden)]) {
+        nedenDendi_[static_cast<int>(neden)] = true;
+        metni += metin::SatirIletisi(no, NedenMetni(neden));
+    }
+    Ilet(metni);
+    return true;
+}
+
+// A line read whole: false when the output could not be written.
+bool Toplu::SatirIsle(long no, std::string_view satir)
+{
+    ilerleme_.Satir(no);
+    // Editors on Windows may put a byte order mark in front of the first line.
+    if (no == 1 && satir.starts_with(kUtf8Bom))
+        satir.remove_prefix(kUtf8Bom.size());
+    const Satir s = SatirCoz(satir, hesap_.numaralama());
+    const bool ilk = ilkKayit_;
+    if (s.tur != Satir::Tur::Atla)
+        ilkKayit_ = false;
+    switch (s.tur) {
+    case Satir::Tur::Atla: return true;
+    case Satir::Tur::Hatali:
+        // A header row names the columns; the output's own header stands for it.
+        if (ilk && s.baslikOlabilir)
+            return true;
+        return Hatali(no, satir, s, s.hata + ": " + Gorunur(s.metin));
+    case Satir::Tur::Hesap: break;
+    }
+    if (!yazici_.Ekle(hesap_.Hesapla(*s.urun, s.girdiler)))
+        return false;
+    if (s.kodAnlamiDegisti && !kodDegisimiDendi_) {
+        // Said once: a file written for the old codes runs other products
+        // now, and must not do so unnoticed.
+        kodDegisimiDendi_ = true;
+        const int numara = UrunNumarasi(*s.urun, Numaralama::Dugme);
+        const Urun* eski = UrunByKod(numara);
+        if (!yazici_.Bosalt())
+            return false;
+        Ilet(metin::KodDegisti(no, numara, SagBosluksuz(s.urun->Ad),
+                               eski ? SagBosluksuz(eski->Ad) : std::string_view("-")));
+    }
+    return true;
+}
+
+int Toplu::Calistir()
+{
+    if (!yazici_.Ekle(BaslikSatiri()))
+        return Yazilamadi();
     std::string_view satir;
     for (long no = 0;;) {
-        switch (okuyucu.Sonraki(satir)) {
+        switch (okuyucu_.Sonraki(satir)) {
         case SatirOkuyucu::Sonuc::Bekle:
             // Nothing to run before more input comes. What is done goes out
             // first: a program that feeds the lines one by one and waits for
             // each result gets it before this one waits in turn.
-            if (!yazici.Bosalt())
-                return yazilamadi();
-            okuyucu.Doldur();
+            if (!yazici_.Bosalt())
+                return Yazilamadi();
+            okuyucu_.Doldur();
             // The air table is looked at again for the lines this read brought,
             // once for all of them: an edit made while the input waited counts
             // from the next line.
-            hesap.GirdiOkundu();
-            continue;
+            hesap_.GirdiOkundu();
+            break;
         case SatirOkuyucu::Sonuc::Son:
-            if (!yazici.Bosalt())
-                return yazilamadi();
-            return hataliVar ? kDurumHataliSatir : kDurumTamam;
+            if (!yazici_.Bosalt())
+                return Yazilamadi();
+            return hataliVar_ ? kDurumHataliSatir : kDurumTamam;
         case SatirOkuyucu::Sonuc::Hata:
             // The results before it stand.
-            if (!yazici.Bosalt())
-                return yazilamadi();
-            ilet(std::string(kProgramAdi) + ": cannot read the input" + SistemNedeni(okuyucu.hataNo())
-                 + "\n");
+            if (!yazici_.Bosalt())
+                return Yazilamadi();
+            Ilet(metin::Okunamadi(SistemNedeni(okuyucu_.hataNo())));
             return kDurumGirdiCikti;
-        case SatirOkuyucu::Sonuc::UzunSatir:
+        case SatirOkuyucu::Sonuc::UzunSatir: {
             ++no;
-            hataliVar = true;
-            if (!hatali(no, satir,
-                        "longer than " + std::to_string(kEnUzunSatir) + " bytes: " + SatirBasi(satir)))
-                return yazilamadi();
-            continue;
-        case SatirOkuyucu::Sonuc::Satir: ++no; break;
-        }
-        // Editors on Windows may put a byte order mark in front of the first line.
-        if (no == 1 && satir.starts_with(kUtf8Bom))
-            satir.remove_prefix(kUtf8Bom.size());
-        const Satir s = SatirCoz(satir);
-        switch (s.tur) {
-        case Satir::Tur::Atla: break;
-        case Satir::Tur::Hatali:
-            hataliVar = true;
-            if (!hatali(no, satir, s.hata + ": " + Gorunur(s.metin)))
-                return yazilamadi();
+            ilkKayit_ = false;
+            Satir s;
+            s.hata = metin::UzunSatir(kEnUzunSatir, SatirBasi(satir));
+            if (!Hatali(no, satir, s, s.hata))
+                return Yazilamadi();
             break;
-        case Satir::Tur::Hesap:
-            if (!yazici.Ekle(hesap.Hesapla(*s.urun, s.girdiler)))
-                return yazilamadi();
+        }
+        case SatirOkuyucu::Sonuc::Satir:
+            if (!SatirIsle(++no, satir))
+                return Yazilamadi();
             break;
         }
     }
 }
 
-int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, TopluHesap& hesap)
+} // namespace
+
+int Calistir(Kaynak& girdi, Hedef& cikti, std::ostream& hatalar, TopluHesap& hesap, const Calistirma& ayar)
+{
+    Toplu toplu(girdi, cikti, hatalar, hesap, ayar);
+    return toplu.Calistir();
+}
+
+int Calistir(std::istream& girdi, std::ostream& cikti, std::ostream& hatalar, TopluHesap& hesap,
+             const Calistirma& ayar)
 {
     AkisKaynagi kaynak(girdi);
     AkisHedefi hedef(cikti);
-    return Calistir(kaynak, hedef, hatalar, hesap);
+    return Calistir(kaynak, hedef, hatalar, hesap, ayar);
 }
 
 } // namespace orva::toplu

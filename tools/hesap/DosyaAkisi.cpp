@@ -9,9 +9,14 @@
 #include <cstdint>
 
 #if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <io.h>
-#include <sys/stat.h>
-#include <sys/types.h>
+#include <windows.h>
 #else
 #include <csignal>
 #include <poll.h>
@@ -24,7 +29,26 @@ namespace orva::toplu {
 namespace {
 
 #if defined(_WIN32)
-constexpr std::size_t kEnCok = INT_MAX; // _read and _write take an unsigned int
+constexpr std::size_t kEnCok = INT_MAX; // _read takes an unsigned int, WriteFile a DWORD
+
+HANDLE Tutamac(int fd) { return reinterpret_cast<HANDLE>(::_get_osfhandle(fd)); }
+
+// The C runtime's _write turns a full disk into EINVAL (its table lacks
+// ERROR_DISK_FULL), so the output is written through the system and the
+// reason named here, as on Linux.
+int HataNo(DWORD hata)
+{
+    switch (hata) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_FILE_TOO_LARGE: return EFBIG;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA: return EPIPE;
+    case ERROR_ACCESS_DENIED: return EACCES;
+    case ERROR_INVALID_HANDLE: return EBADF;
+    default: return EIO;
+    }
+}
 #else
 constexpr std::size_t kEnCok = SSIZE_MAX;
 
@@ -67,7 +91,12 @@ long DosyaHedefi::Yaz(const char* veri, std::size_t n)
     n = n < kEnCok ? n : kEnCok;
     for (;;) {
 #if defined(_WIN32)
-        const long k = ::_write(fd_, veri, static_cast<unsigned>(n));
+        DWORD yazilan = 0;
+        if (!::WriteFile(Tutamac(fd_), veri, static_cast<DWORD>(n), &yazilan, nullptr)) {
+            errno = HataNo(::GetLastError());
+            return -1;
+        }
+        const long k = static_cast<long>(yazilan);
 #else
         const long k = static_cast<long>(::write(fd_, veri, n));
         if (k < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && Bekle(fd_, POLLOUT))
@@ -88,12 +117,13 @@ bool DosyaHedefi::GeriAl(std::size_t n)
     const int hata = errno; // the write's reason stays the one reported
     bool alindi = false;
 #if defined(_WIN32)
-    struct _stat64 s {};
-    if (::_fstat64(fd_, &s) == 0 && (s.st_mode & _S_IFMT) == _S_IFREG) {
-        const std::int64_t yer = ::_lseeki64(fd_, 0, SEEK_CUR);
-        const std::int64_t kalan = yer - static_cast<std::int64_t>(n);
-        alindi = yer >= 0 && kalan >= 0 && ::_chsize_s(fd_, kalan) == 0
-                 && ::_lseeki64(fd_, kalan, SEEK_SET) == kalan;
+    const HANDLE h = Tutamac(fd_);
+    LARGE_INTEGER yer{};
+    if (::GetFileType(h) == FILE_TYPE_DISK && ::SetFilePointerEx(h, LARGE_INTEGER{}, &yer, FILE_CURRENT)) {
+        LARGE_INTEGER kalan{};
+        kalan.QuadPart = yer.QuadPart - static_cast<LONGLONG>(n);
+        alindi =
+            kalan.QuadPart >= 0 && ::SetFilePointerEx(h, kalan, nullptr, FILE_BEGIN) && ::SetEndOfFile(h);
     }
 #else
     struct stat s {};

@@ -16,7 +16,11 @@
 #include <windows.h>
 #else
 #include <clocale>
+#include <cstdlib>
+#include <unistd.h>
 #endif
+
+#include <string>
 
 namespace orva::toplu {
 
@@ -52,16 +56,24 @@ void AkislariHazirla()
     }
 }
 
-// The user's regional settings. A separator that is not one ASCII character
-// cannot be typed into a number here; the point stands in for it.
+// The user's regional settings, the separator taken whole: one the number
+// texts cannot hold gets the point.
 char YerelAyirici()
 {
     wchar_t ayirici[8] = {};
-    if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, ayirici, 8) == 2 && ayirici[0] > 0
-        && ayirici[0] < 0x80)
-        return static_cast<char>(ayirici[0]);
+    const int n = ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, ayirici, 8);
+    if (n == 2 && ayirici[0] > 0 && ayirici[0] < 0x80) // one character and its NUL
+        return AyiriciSec(std::string(1, static_cast<char>(ayirici[0])));
     return '.';
 }
+
+Dil YerelDil()
+{
+    return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_TURKISH ? Dil::Turkce : Dil::Ingilizce;
+}
+
+bool GirdiUcbirim() { return Konsol(STD_INPUT_HANDLE); }
+bool HataUcbirim() { return Konsol(STD_ERROR_HANDLE); }
 
 #else
 
@@ -70,13 +82,19 @@ void AkislariHazirla() {}
 char YerelAyirici()
 {
     std::setlocale(LC_ALL, "");
-    const char ayirici = std::localeconv()->decimal_point[0];
+    // Taken whole: a separator of more than one byte (ps_AF's U+066B) is not
+    // one of its bytes.
+    const char ayirici = AyiriciSec(std::localeconv()->decimal_point);
     // Only the separator is taken from the locale. Anything else left under
-    // it would change the results: a Turkish locale upper-cases 'i' to a
-    // dotted capital, so product names would no longer match.
+    // it would change the results or the messages' system reasons.
     std::setlocale(LC_ALL, "C");
     return ayirici;
 }
+
+Dil YerelDil() { return DilBul(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")); }
+
+bool GirdiUcbirim() { return ::isatty(0) == 1; }
+bool HataUcbirim() { return ::isatty(2) == 1; }
 
 #endif
 

@@ -95,16 +95,4 @@ OlasiNeden NedenBul(std::string_view satir, bool ilkSatir)
     return OlasiNeden::Yok;
 }
 
-const char* NedenMetni(OlasiNeden neden)
-{
-    switch (neden) {
-    case OlasiNeden::Utf16: return "the input looks like UTF-16 text; give it as UTF-8";
-    case OlasiNeden::YalnizCr:
-        return "the line holds carriage returns: lines that end in a CR alone (as in old Mac files) "
-               "read as one line; end them with LF or CR LF";
-    case OlasiNeden::Yok: break;
-    }
-    return "";
-}
-
 } // namespace orva::toplu

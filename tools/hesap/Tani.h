@@ -20,7 +20,5 @@ std::string Gorunur(std::string_view metin);
 // the first line), or its lines end in a CR alone and so read as one.
 enum class OlasiNeden { Yok, Utf16, YalnizCr };
 OlasiNeden NedenBul(std::string_view satir, bool ilkSatir);
-// The cause as a message of its own says it; empty for Yok.
-const char* NedenMetni(OlasiNeden neden);
 
 } // namespace orva::toplu

@@ -34,22 +34,152 @@ std::string Birlestir(const std::vector<std::string>& satirlar, char ara)
     return s;
 }
 
-} // namespace
+bool Bosluk(char c) { return c == ' ' || c == '\t'; }
 
-const Urun* UrunBul(std::string_view metin)
+std::string_view Kirp(std::string_view s)
 {
-    const std::string_view kod = SagBosluksuz(metin);
-    if (Rakamlar(kod)) {
-        int deger = 0;
-        const auto [son, hata] = std::from_chars(kod.data(), kod.data() + kod.size(), deger);
-        if (hata != std::errc() || son != kod.data() + kod.size())
-            return nullptr;
-        return UrunByKod(deger);
-    }
-    return UrunByAd(metin);
+    while (!s.empty() && Bosluk(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && Bosluk(s.back()))
+        s.remove_suffix(1);
+    return s;
 }
 
-Satir SatirCoz(std::string_view satir)
+// A name as it is compared: ASCII letters in capitals, and the four Turkish
+// and English i's (i, I, dotted İ, dotless ı) as one, so that a name typed by
+// either language's rules matches. Product names are ASCII capitals, hyphens
+// and digits; anything else is kept as it is and so matches nothing.
+std::string Katla(std::string_view s)
+{
+    std::string k;
+    k.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= 'a' && c <= 'z') {
+            k.push_back(static_cast<char>(c - 'a' + 'A'));
+        } else if (s.substr(i).starts_with("\xC4\xB0") || s.substr(i).starts_with("\xC4\xB1")) {
+            k.push_back('I'); // U+0130, U+0131
+            ++i;
+        } else {
+            k.push_back(c);
+        }
+    }
+    return k;
+}
+
+bool Rakam(char c) { return c >= '0' && c <= '9'; }
+
+// A field that could be a number or a code: a digit first, or a sign or
+// separator and then a digit, blanks before it aside.
+bool SayiGibi(std::string_view alan)
+{
+    alan = Kirp(alan);
+    if (!alan.empty()
+        && (alan.front() == '-' || alan.front() == '+' || alan.front() == ',' || alan.front() == '.'))
+        alan.remove_prefix(1);
+    return !alan.empty() && Rakam(alan.front());
+}
+
+bool DenetimVar(std::string_view alan)
+{
+    return std::any_of(alan.begin(), alan.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+// A row that names the columns: no product in front, and nothing that looks
+// like a number in any field ("Q (m3/h)" is a name, "20" is not). A control
+// character is no part of a name: a line of UTF-16 text is not taken for
+// one and skipped unseen.
+bool BaslikGibi(const std::vector<std::string>& alanlar, Numaralama numaralama)
+{
+    return !alanlar.empty() && !UrunBul(alanlar[0], numaralama)
+           && std::none_of(alanlar.begin(), alanlar.end(),
+                           [](const std::string& a) { return SayiGibi(a) || DenetimVar(a); });
+}
+
+} // namespace
+
+int UrunNumarasi(const Urun& urun, Numaralama numaralama)
+{
+    if (numaralama == Numaralama::Eski)
+        return urun.UrunKodu;
+    return static_cast<int>(&urun - UrunTablosu.data()) + 1;
+}
+
+const Urun* UrunBul(std::string_view metin, Numaralama numaralama)
+{
+    const std::string_view ad = Kirp(metin);
+    if (Rakamlar(ad)) {
+        int deger = 0;
+        const auto [son, hata] = std::from_chars(ad.data(), ad.data() + ad.size(), deger);
+        if (hata != std::errc() || son != ad.data() + ad.size())
+            return nullptr;
+        if (numaralama == Numaralama::Eski)
+            return UrunByKod(deger);
+        return deger >= 1 && deger <= kUrunSayisi ? &UrunTablosu[static_cast<std::size_t>(deger - 1)]
+                                                  : nullptr;
+    }
+    const std::string aranan = Katla(ad);
+    for (const Urun& u : UrunTablosu)
+        if (SagBosluksuz(u.Ad) == aranan)
+            return &u;
+    return nullptr;
+}
+
+bool AlanlaraBol(std::string_view kayit, std::vector<std::string>& alanlar, std::string& hata)
+{
+    alanlar.clear();
+    std::size_t i = 0;
+    for (;;) {
+        std::string alan;
+        if (i < kayit.size() && kayit[i] == '"') {
+            for (++i;; ++i) {
+                if (i == kayit.size()) {
+                    hata = metin::TirnakKapanmadi();
+                    return false;
+                }
+                if (kayit[i] != '"') {
+                    alan.push_back(kayit[i]);
+                } else if (i + 1 < kayit.size() && kayit[i + 1] == '"') {
+                    alan.push_back('"');
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+            if (i < kayit.size() && kayit[i] != ';') {
+                hata = metin::TirnakSonrasi();
+                return false;
+            }
+        } else {
+            // Unquoted: up to the next ';'; a quote inside is kept as it is.
+            const std::size_t son = std::min(kayit.find(';', i), kayit.size());
+            alan.assign(kayit.substr(i, son - i));
+            i = son;
+        }
+        alanlar.push_back(std::move(alan));
+        if (i == kayit.size())
+            return true;
+        ++i; // the ';'
+    }
+}
+
+void AlanYaz(std::string& satir, std::string_view alan)
+{
+    if (alan.find_first_of(";\"\r\n") == std::string_view::npos) {
+        satir.append(alan);
+        return;
+    }
+    satir.push_back('"');
+    for (char c : alan) {
+        if (c == '"')
+            satir.push_back('"');
+        satir.push_back(c);
+    }
+    satir.push_back('"');
+}
+
+Satir SatirCoz(std::string_view satir, Numaralama numaralama)
 {
     if (!satir.empty() && satir.back() == '\r')
         satir.remove_suffix(1);
@@ -58,29 +188,33 @@ Satir SatirCoz(std::string_view satir)
     if (satir.empty() || satir.front() == '#')
         return s;
 
-    const auto ayiricilar = static_cast<std::size_t>(std::count(satir.begin(), satir.end(), ';'));
-    if (ayiricilar + 1 != kGirdiAlanSayisi) {
+    std::vector<std::string> alanlar;
+    std::string neden;
+    if (!AlanlaraBol(satir, alanlar, neden)) {
         s.tur = Satir::Tur::Hatali;
-        s.hata = "expected 5 fields product;T;Q;V;D, found " + std::to_string(ayiricilar + 1);
+        s.hata = neden;
         return s;
     }
-    std::vector<std::string_view> alanlar;
-    for (std::size_t bas = 0;;) {
-        const std::size_t son = satir.find(';', bas);
-        alanlar.push_back(satir.substr(bas, son == std::string_view::npos ? son : son - bas));
-        if (son == std::string_view::npos)
-            break;
-        bas = son + 1;
+    if (alanlar.size() != kGirdiAlanSayisi) {
+        s.tur = Satir::Tur::Hatali;
+        s.hata = metin::AlanSayisi(alanlar.size());
+        s.baslikOlabilir = BaslikGibi(alanlar, numaralama);
+        return s;
     }
-    s.urun = UrunBul(alanlar[0]);
+    for (std::size_t i = 0; i < s.girdiler.size(); ++i)
+        s.girdiler[i] = alanlar[i + 1];
+    s.urun = UrunBul(alanlar[0], numaralama);
     if (!s.urun) {
         s.tur = Satir::Tur::Hatali;
-        s.hata = "unknown product \"" + Gorunur(alanlar[0]) + "\" (give a code 1 to 12 or a product name)";
+        s.hata = metin::BilinmeyenUrun(Gorunur(alanlar[0]));
+        s.baslikOlabilir = BaslikGibi(alanlar, numaralama);
         return s;
     }
     s.tur = Satir::Tur::Hesap;
-    for (std::size_t i = 0; i < s.girdiler.size(); ++i)
-        s.girdiler[i] = std::string(alanlar[i + 1]);
+    if (numaralama == Numaralama::Dugme && Rakamlar(Kirp(alanlar[0]))) {
+        const Urun* eski = UrunBul(alanlar[0], Numaralama::Eski);
+        s.kodAnlamiDegisti = eski != s.urun;
+    }
     return s;
 }
 
@@ -92,22 +226,38 @@ std::string BaslikSatiri()
     return s + ";bildirim;hata;Sonuc";
 }
 
-std::string SonucSatiri(int urunKodu, const Gorunum& gorunum, const std::string& bildirim,
+std::string SonucSatiri(std::string_view kod, const Gorunum& gorunum, const std::string& bildirim,
                         const std::string& hata)
 {
-    std::string s = std::to_string(urunKodu);
-    for (const std::string& alan : gorunum.alanlar)
-        s.append(";").append(alan);
-    for (const std::string& hucre : gorunum.hucreler)
-        s.append(";").append(hucre);
-    s.append(";").append(bildirim);
-    s.append(";").append(hata);
-    // Last, since the assessment lines themselves hold a ';'.
-    s.append(";").append(Birlestir(gorunum.sonuc, '|'));
+    std::string s(kod);
+    for (const std::string& alan : gorunum.alanlar) {
+        s.push_back(';');
+        AlanYaz(s, alan);
+    }
+    for (const std::string& hucre : gorunum.hucreler) {
+        s.push_back(';');
+        AlanYaz(s, hucre);
+    }
+    s.push_back(';');
+    AlanYaz(s, bildirim);
+    s.push_back(';');
+    AlanYaz(s, hata);
+    s.push_back(';');
+    AlanYaz(s, Birlestir(gorunum.sonuc, '|'));
     return s;
 }
 
-TopluHesap::TopluHesap(char ayirici) : ayirici_(ayirici) { motor_.Baslat(ayirici); }
+std::string HataliSonucSatiri(const Satir& satir)
+{
+    Gorunum gorunum;
+    gorunum.alanlar = satir.girdiler;
+    return SonucSatiri("", gorunum, "", satir.hata);
+}
+
+TopluHesap::TopluHesap(char ayirici, Numaralama numaralama) : ayirici_(ayirici), numaralama_(numaralama)
+{
+    motor_.Baslat(ayirici);
+}
 
 std::string TopluHesap::Hesapla(const Urun& urun, const Girdiler& girdiler)
 {
@@ -117,11 +267,16 @@ std::string TopluHesap::Hesapla(const Urun& urun, const Girdiler& girdiler)
     Gorunum gorunum;
     gorunum.Uygula(HesapMotoru::sil());
     gorunum.alanlar = girdiler;
+    const std::string kod = std::to_string(UrunNumarasi(urun, numaralama_));
+    // The window does not let the temperature field be left empty: it says
+    // so, and no run starts.
+    if (girdiler[static_cast<std::size_t>(Alan::Sicaklik)].empty())
+        return SonucSatiri(kod, gorunum, kSicaklikGiriniz, "");
     const HesapSonucu sonuc = motor_.Hesapla(girdiler, ayirici_);
     gorunum.Uygula(sonuc);
     // An error is what the general error display would show.
     const std::string hata = sonuc.hata ? GenelHataMetni(sonuc.hataMetni()) : std::string();
-    return SonucSatiri(urun.UrunKodu, gorunum, sonuc.bildirim.value_or(""), hata);
+    return SonucSatiri(kod, gorunum, sonuc.bildirim.value_or(""), hata);
 }
 
 Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar)
@@ -142,136 +297,29 @@ Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar)
             s.is = Secenekler::Is::Surum;
             return s;
         }
+        if (a == "--eski-kodlar") {
+            s.numaralama = Numaralama::Eski;
+            continue;
+        }
         std::string deger;
         if (a == "--ayirici") {
             if (i + 1 == argumanlar.size())
-                return hatali("--ayirici needs a value: , or .");
+                return hatali(metin::AyiriciDegerIster());
             deger = argumanlar[++i];
         } else if (a.starts_with("--ayirici=")) {
             deger = a.substr(10);
         } else {
-            return hatali("unknown option or argument '" + a + "'");
+            return hatali(metin::BilinmeyenSecenek(a));
         }
         if (deger != "," && deger != ".")
-            return hatali("--ayirici takes , or . (not '" + deger + "')");
+            return hatali(metin::AyiriciDegeri(deger));
         s.ayirici = deger[0];
     }
     return s;
 }
 
+char AyiriciSec(std::string_view yerel) { return yerel == "," ? ',' : '.'; }
+
 const char* const kSurum = ORVA_SURUM;
-
-const char* const kKisaKullanim = "Usage: orva-hesap [--ayirici , | --ayirici .] < calculations > results\n"
-                                  "Try 'orva-hesap --help' for more information.\n";
-
-const char* const kKullanim =
-    R"(Usage: orva-hesap [--ayirici , | --ayirici .] < calculations > results
-
-Friction pressure loss of air in ORVA flexible ducts, for many ducts at once.
-Each input line is one calculation, done exactly as in the calculator window:
-the product's button is clicked, the four fields are typed, HESAPLA is pressed.
-
-INPUT (standard input), one calculation per line, fields separated by ';':
-
-    product;T;Q;V;D
-
-  product  a product code 1 to 12 or a product name (ZEDAZIR, DAREROR, ...);
-           case and trailing blanks are ignored
-  T        air temperature, deg C, a whole number
-  Q        airflow, m3/h
-  V        air velocity, m/s
-  D        duct diameter, mm
-
-  T, Q, V and D are texts as typed into the window's fields, numbers written
-  with the decimal separator in use; an empty field is an empty input. Give T
-  and two of Q, V and D (with Q and V given, D is computed from them).
-  Empty lines and lines beginning with '#' are skipped. A CR at the end of a
-  line (Windows files) is removed. Texts are UTF-8.
-
-OUTPUT (standard output): a header line, then one line per calculation,
-fields separated by ';':
-
-  1      kod          the product code
-  2-5    Sicaklik;HavaDebisi;HavaHizi;KanalCapi
-                      the four fields after the run (a missing Q or V
-                      completed, D recomputed)
-  6-14   Te1..Te8;te9 theoretical column
-  15-23  Ua1..Ua8;ua9 suitable lower diameter
-  24-32  Uu1..Uu9     suitable upper diameter
-                      rows of each column: T, Q, V, D, loss per metre (Pa/m),
-                      90 deg elbow, 45 deg elbow, S piece, U piece (Pa);
-                      an empty cell has no value
-  33     bildirim     the notice the window would show (why the run
-                      stopped), or empty
-  34     hata         the error the window would show (a text that is not a
-                      number, a missing air table, an arithmetic fault), or
-                      empty
-  35     Sonuc        the assessment lines joined by '|'. Always the last
-                      field: it contains ';' itself.
-
-  The batch behaves as one window kept open: the engine's working values
-  carry from line to line, while every line starts from a fresh product
-  selection (Q, V, D and the results cleared, T set to 20, then the line's
-  texts typed in).
-
-OPTIONS
-
-  --ayirici ,   decimal comma: numbers are read and written as 8,84 and the
-                air table havatur.csv is used
-  --ayirici .   decimal point: 8.84, and the air table havaen.csv
-                Without this option the decimal separator of the locale is
-                used (LC_ALL, LC_NUMERIC, LANG).
-  -h, --help    show this text
-  --version     show the program's version
-
-The air table (havatur.csv for a decimal comma, havaen.csv otherwise) is read
-from the current directory, as the calculator does: run the program in the
-folder that holds it. It is looked at again each time new input has been
-read, so an edit counts from the next line that arrives after it.
-
-The results are written in blocks of whole lines, and always before the
-program waits for more input: a program that sends one line at a time and
-waits gets each result before it sends the next.
-
-EXIT STATUS
-
-  0  every line was run
-  1  some line was bad: an unknown product, not 5 fields, or longer than
-     65536 bytes. Each bad line is reported on standard error with its line
-     number and text (control characters written out, as \0 or \x1B), and
-     gets no output line; the other lines still run.
-  2  wrong command line
-  3  the input could not be read or the results could not be written (a
-     directory as input, a full disk, a file grown to its size limit). Said
-     on standard error; the batch stops there, the results written before it
-     stand. The output holds whole lines only: when a result line could not
-     be written whole to a file, the part written is cut off again, so the
-     file ends with the last whole line.
-
-  An error or a notice of the calculation itself is a result (fields 33 and
-  34), not a bad line.
-
-  When the program reading the results goes away (| head -1, a closed
-  pipe), orva-hesap ends at its next write, silently, by the signal SIGPIPE,
-  as other filters do (status 141 in the shell). Where SIGPIPE is ignored it
-  says "Broken pipe" and exits with 3.
-
-GLOSSARY
-
-  kod         product code            Sicaklik    temperature
-  HavaDebisi  airflow                 HavaHizi    air velocity
-  KanalCapi   duct diameter           bildirim    notice
-  hata        error                   Sonuc       assessment
-  ayirici     decimal separator
-  Te          teorik: theoretical
-  Ua, Uu      uygun alt, uygun üst: suitable lower, suitable upper
-
-EXAMPLE
-
-  $ echo '1;20;1000;;200' | orva-hesap --ayirici ,
-  ZEDAZIR at 20 deg C, 1000 m3/h through 200 mm: HavaHizi 8,84194128288307,
-  KanalCapi 200,00, a loss of 10,48 Pa/m (Te5), suitable diameters 280 mm
-  (1,75 Pa/m) and 315 mm (0,94 Pa/m).
-)";
 
 } // namespace orva::toplu

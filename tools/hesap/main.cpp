@@ -14,29 +14,36 @@ int main(int argc, char** argv)
     using namespace orva::toplu;
 
     AkislariHazirla();
+    DilSec(YerelDil());
     const Secenekler secenekler = SecenekleriCoz(std::vector<std::string>(argv + 1, argv + argc));
     switch (secenekler.is) {
     case Secenekler::Is::Yardim:
-        if (std::cout << kKullanim << std::flush)
+        if (std::cout << metin::Kullanim() << std::flush)
             return kDurumTamam;
-        std::cerr << kProgramAdi << ": cannot write the help text\n";
+        std::cerr << kProgramAdi << ": " << metin::YardimYazilamadi() << '\n';
         return kDurumGirdiCikti;
     case Secenekler::Is::Surum:
         if (std::cout << kProgramAdi << ' ' << kSurum << '\n' << std::flush)
             return kDurumTamam;
-        std::cerr << kProgramAdi << ": cannot write the version\n";
+        std::cerr << kProgramAdi << ": " << metin::SurumYazilamadi() << '\n';
         return kDurumGirdiCikti;
     case Secenekler::Is::Hatali:
-        std::cerr << kProgramAdi << ": " << secenekler.hata << '\n' << kKisaKullanim;
+        std::cerr << kProgramAdi << ": " << secenekler.hata << '\n' << metin::KisaKullanim();
         return kDurumKomutSatiri;
     case Secenekler::Is::Hesapla: break;
     }
 
     std::ios::sync_with_stdio(false);
-    TopluHesap hesap(secenekler.ayirici ? *secenekler.ayirici : YerelAyirici());
+    TopluHesap hesap(secenekler.ayirici ? *secenekler.ayirici : YerelAyirici(), secenekler.numaralama);
+    // Someone who started the program by hand and sees it wait is told what
+    // it waits for.
+    if (GirdiUcbirim())
+        std::cerr << metin::Ipucu() << std::flush;
+    Calistirma ayar;
+    ayar.ilerleme = HataUcbirim();
     // Calistir reads and writes the descriptors themselves and checks every write.
     StandartAkislariHazirla();
     DosyaKaynagi girdi(0);
     DosyaHedefi cikti(1);
-    return Calistir(girdi, cikti, std::cerr, hesap);
+    return Calistir(girdi, cikti, std::cerr, hesap, ayar);
 }
