@@ -273,11 +273,14 @@ private:
         const ipp_status_t durum = cupsFinishDocument(baglanti_.http, ad.constData());
         if (!gitti || durum >= IPP_STATUS_ERROR_BAD_REQUEST) {
             const QString neden = Son();
-            const Sonuc s = Basarisizlik(Sonuc::Reddedildi);
-            // Nothing of a job that did not arrive whole is left waiting.
-            if (s != Sonuc::SunucuYok)
+            Sonuc s = Basarisizlik(Sonuc::Reddedildi);
+            // A scheduler that no longer answers went away under the job;
+            // else nothing of a job that did not arrive whole is left waiting.
+            if (s == Sonuc::SunucuYok || Cevap(YaziciyaSor()).ipp == nullptr)
+                s = Sonuc::SunucuGitti;
+            else
                 cupsCancelJob2(baglanti_.http, ad.constData(), id_, 0);
-            return {s == Sonuc::SunucuYok ? Sonuc::SunucuGitti : s, neden};
+            return {s, neden};
         }
         is_.pdf.clear();
         return Izle();
@@ -295,14 +298,19 @@ private:
     // Follows the job until it has ended or cannot end by itself.
     std::pair<Sonuc, QString> Izle()
     {
+        char isUri[HTTP_MAX_URI];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, isUri, sizeof isUri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d",
+                         id_);
         QElapsedTimer sure;
         sure.start();
+        ipp_jstate_t son = IPP_JSTATE_PROCESSING; // the job's state when last seen
         QElapsedTimer sessiz; // since the scheduler last answered
         sessiz.start();
         while (Uyu(sure.elapsed() < kSikBakmaSuresiMs ? kSikBakmaMs : kSeyrekBakmaMs)) {
+            // By the job's own address: the queue may be gone while its
+            // job is still known.
             ipp_t* istek = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-            ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, yaziciUri_.constData());
-            ippAddInteger(istek, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id_);
+            ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, isUri);
             ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
             static const char* const istenen[] = {"job-state", "job-state-message"};
             ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, istenen);
@@ -313,13 +321,21 @@ private:
                 continue;
             }
             sessiz.restart();
-            // A job the scheduler no longer keeps has ended; kept jobs that
-            // failed say so, so this one went its way.
-            if (ippGetStatusCode(is.ipp) == IPP_STATUS_ERROR_NOT_FOUND)
+            // A job the scheduler no longer keeps: dropped with its queue,
+            // or taken out of the queue before it printed; else it printed
+            // and was not kept.
+            if (ippGetStatusCode(is.ipp) == IPP_STATUS_ERROR_NOT_FOUND) {
+                const Cevap yazici(YaziciyaSor());
+                if (yazici.ipp && ippGetStatusCode(yazici.ipp) == IPP_STATUS_ERROR_NOT_FOUND)
+                    return {Sonuc::IptalEdildi, {}};
+                if (son == IPP_JSTATE_PENDING || son == IPP_JSTATE_HELD)
+                    return {Sonuc::IptalEdildi, {}};
                 return {Sonuc::Basildi, {}};
+            }
             if (!is.tamam())
                 continue;
-            switch (static_cast<ipp_jstate_t>(is.tamsayi("job-state"))) {
+            son = static_cast<ipp_jstate_t>(is.tamsayi("job-state"));
+            switch (son) {
             case IPP_JSTATE_COMPLETED: return {Sonuc::Basildi, {}};
             case IPP_JSTATE_CANCELED: return {Sonuc::IptalEdildi, is.metin("job-state-message")};
             case IPP_JSTATE_ABORTED: return {Sonuc::Kesildi, is.metin("job-state-message")};
