@@ -51,6 +51,7 @@ Listen $cups/cups.sock
 LogLevel warn
 Browsing No
 WebInterface No
+PreserveJobFiles Yes
 DefaultAuthType None
 <Location />
   Order allow,deny

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -260,6 +261,23 @@ TEST_F(YaziciKuyruguTest, TheCataloguePrintsAPageRangeOfASheet)
     const QString yol = YeniPdf(once);
     ASSERT_FALSE(yol.isEmpty()) << "nothing came out of the queue";
     EXPECT_EQ(Bilgi(yol).sayfa, 1);
+    // What the queue was given (the scheduler keeps the job's document) is
+    // the sheet's own page, not a picture of it: its text is text, and it
+    // weighs less than the whole sheet.
+    const QString klasor = qEnvironmentVariable("ORVA_CUPS_KLASORU");
+    if (!klasor.isEmpty()) {
+        const QFileInfoList isler = QDir(klasor + QStringLiteral("/spool"))
+                                        .entryInfoList({QStringLiteral("d*-001")}, QDir::Files, QDir::Time);
+        ASSERT_FALSE(isler.isEmpty());
+        const QString verilen = isler.first().filePath();
+        EXPECT_EQ(Bilgi(verilen).sayfa, 1);
+        const QString metin = Calistir(QStringLiteral("pdftotext"), {verilen, QStringLiteral("-")});
+        EXPECT_TRUE(metin.contains(QString::fromUtf8("BASINÇ KAYBI DİYAGRAMI"))) << metin.toStdString();
+        EXPECT_LT(isler.first().size(), QFileInfo(v->sonIstenen()).size());
+    }
+    // The job, followed to its end, printed: nothing to tell.
+    QTest::qWait(1500);
+    EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join(", ").toStdString();
 }
 
 namespace {
