@@ -99,7 +99,8 @@ inline constexpr const char* kBaskiReddedildi = "Yazdırma sunucusu baskı işin
 inline constexpr const char* kBaskiIptalEdildi = "Baskı işi iptal edildi:";
 inline constexpr const char* kBaskiKesildi = "Baskı işi yarıda kesildi:";
 inline constexpr const char* kYaziciDurdu = "Yazıcı durdu, baskı işi kuyrukta bekliyor:";
-inline constexpr const char* kYaziciSunucusuGitti = "Yazdırma sunucusu kapandı, baskı işinin sonu bilinmiyor:";
+inline constexpr const char* kYaziciSunucusuGitti =
+    "Yazdırma sunucusu kapandı, baskı işinin sonu bilinmiyor:";
 
 // Where the skin is looked for first.
 #if defined(_WIN32)

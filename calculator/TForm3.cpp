@@ -46,9 +46,9 @@ using bilesen::U;
 constexpr int kPdfDpi = 1200;
 
 const baski::Metinler kBaskiMetinleri{
-    metinler::kYaziciYok,        metinler::kYaziciDurmus,    metinler::kYaziciIsAlmiyor,
+    metinler::kYaziciYok,         metinler::kYaziciDurmus,    metinler::kYaziciIsAlmiyor,
     metinler::kYaziciSunucusuYok, metinler::kBaskiReddedildi, metinler::kBaskiIptalEdildi,
-    metinler::kBaskiKesildi,     metinler::kYaziciDurdu,     metinler::kYaziciSunucusuGitti,
+    metinler::kBaskiKesildi,      metinler::kYaziciDurdu,     metinler::kYaziciSunucusuGitti,
 };
 
 // The printer carries the report's title into the print queue and the PDF.
@@ -336,10 +336,11 @@ void TForm3::Yazdir()
         // The page as the PDF file has it, handed to the queue and followed:
         // whatever becomes of the job that is not a printed page is told.
         const QString ad = yazici.printerName();
-        baski::Gonder(baski::IsHazirla(yazici, PdfVerisi()), this, [ad](baski::Sonuc sonuc, const QString& ayrinti) {
-            if (sonuc != baski::Sonuc::Basildi)
-                ileti::HataGoster(baski::Ileti(kBaskiMetinleri, sonuc, ad, ayrinti));
-        });
+        baski::Gonder(baski::IsHazirla(yazici, PdfVerisi()), this,
+                      [ad](baski::Sonuc sonuc, const QString& ayrinti) {
+                          if (sonuc != baski::Sonuc::Basildi)
+                              ileti::HataGoster(baski::Ileti(kBaskiMetinleri, sonuc, ad, ayrinti));
+                      });
         return;
     }
     switch (kayit::YaziciDurumu(yazici)) {

@@ -11,13 +11,9 @@
 #include <QPdfDocument>
 #include <QPrinter>
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
+#include <qpdf/qpdf-c.h>
 
 #include <algorithm>
-#include <exception>
 
 using namespace bilesen;
 
@@ -30,9 +26,9 @@ namespace {
 constexpr int kEnFazlaBaskiDpi = 300;
 
 const baski::Metinler kBaskiMetinleri{
-    metin::kYaziciYok,         metin::kYaziciDurmus,     metin::kYaziciIsAlmiyor,
-    metin::kYaziciSunucusuYok, metin::kBaskiReddedildi,  metin::kBaskiIptalEdildi,
-    metin::kBaskiKesildi,      metin::kYaziciDurdu,      metin::kYaziciSunucusuGitti,
+    metin::kYaziciYok,         metin::kYaziciDurmus,    metin::kYaziciIsAlmiyor,
+    metin::kYaziciSunucusuYok, metin::kBaskiReddedildi, metin::kBaskiIptalEdildi,
+    metin::kBaskiKesildi,      metin::kYaziciDurdu,     metin::kYaziciSunucusuGitti,
 };
 
 // Qt's printer: each page rendered and fitted to the printable area.
@@ -69,40 +65,41 @@ bool Resimle(QPdfDocument& belge, int ilk, int bitis, QPrinter& yazici)
 
 QByteArray SayfalariKes(const QByteArray& veri, int ilk, int son, QString* neden)
 {
-    try {
-        QPDF kaynak;
-        kaynak.setSuppressWarnings(true);
-        kaynak.processMemoryFile("veri-sayfasi", veri.constData(), static_cast<size_t>(veri.size()));
-        const std::vector<QPDFPageObjectHelper> sayfalar = QPDFPageDocumentHelper(kaynak).getAllPages();
-        const int sayi = static_cast<int>(sayfalar.size());
-        if (ilk < 0 || son >= sayi || ilk > son)
-            throw std::range_error("page range outside the document");
-        if (ilk == 0 && son == sayi - 1)
-            return veri;
-        // A new document of the chosen pages: what only the others used
-        // (their fonts, pictures, links) stays behind.
-        QPDF kesit;
-        kesit.emptyPDF();
-        QPDFPageDocumentHelper yeni(kesit);
-        for (int s = ilk; s <= son; ++s)
-            yeni.addPage(sayfalar[static_cast<size_t>(s)], false);
-        // The sheet's title and author go with its pages.
-        QPDFObjectHandle bilgi = kaynak.getTrailer().getKey("/Info");
-        if (bilgi.isDictionary())
-            kesit.getTrailer().replaceKey("/Info", kesit.copyForeignObject(bilgi));
-        QPDFWriter yazici(kesit);
-        yazici.setOutputMemory();
-        yazici.write();
-        const std::shared_ptr<Buffer> cikti = yazici.getBufferSharedPointer();
-        return QByteArray(reinterpret_cast<const char*>(cikti->getBuffer()),
-                          static_cast<qsizetype>(cikti->getSize()));
-    } catch (const std::bad_alloc&) {
-        throw; // the program's own out-of-memory message
-    } catch (const std::exception& e) {
+    // qpdf through its C interface: it catches its own exceptions and says
+    // what went wrong.
+    qpdf_data pdf = qpdf_init();
+    auto hata = [&](const char* yoksa) {
         if (neden)
-            *neden = QString::fromUtf8(e.what());
-        return {};
+            *neden = qpdf_has_error(pdf)
+                         ? QString::fromUtf8(qpdf_get_error_full_text(pdf, qpdf_get_error(pdf)))
+                         : QString::fromUtf8(yoksa);
+        qpdf_cleanup(&pdf);
+        return QByteArray();
+    };
+    qpdf_set_suppress_warnings(pdf, QPDF_TRUE);
+    if (qpdf_read_memory(pdf, "veri-sayfasi", veri.constData(), static_cast<unsigned long long>(veri.size()),
+                         nullptr)
+        & QPDF_ERRORS)
+        return hata("unreadable PDF");
+    const int sayi = qpdf_get_num_pages(pdf);
+    if (sayi < 0 || ilk < 0 || son >= sayi || ilk > son)
+        return hata("page range outside the document");
+    if (ilk == 0 && son == sayi - 1) {
+        qpdf_cleanup(&pdf);
+        return veri;
     }
+    // The other pages go; what only they used (their fonts, pictures) is
+    // not written.
+    for (int s = sayi - 1; s >= 0; --s)
+        if ((s < ilk || s > son)
+            && (qpdf_remove_page(pdf, qpdf_get_page_n(pdf, static_cast<size_t>(s))) & QPDF_ERRORS))
+            return hata("page not removed");
+    if ((qpdf_init_write_memory(pdf) & QPDF_ERRORS) || (qpdf_write(pdf) & QPDF_ERRORS))
+        return hata("not written");
+    QByteArray cikti(reinterpret_cast<const char*>(qpdf_get_buffer(pdf)),
+                     static_cast<qsizetype>(qpdf_get_buffer_length(pdf)));
+    qpdf_cleanup(&pdf);
+    return cikti;
 }
 
 bool BelgeyiBas(QPdfDocument& belge, const QByteArray& veri, int okunan, QPrinter& yazici, QString* neden)
@@ -153,10 +150,11 @@ bool BelgeyiBas(QPdfDocument& belge, const QByteArray& veri, int okunan, QPrinte
 
     // To the queue, followed while the view's document lives.
     const QString ad = yazici.printerName();
-    baski::Gonder(baski::IsHazirla(yazici, sayfalar), &belge, [ad](baski::Sonuc sonuc, const QString& ayrinti) {
-        if (sonuc != baski::Sonuc::Basildi)
-            ileti::HataGoster(baski::Ileti(kBaskiMetinleri, sonuc, ad, ayrinti));
-    });
+    baski::Gonder(baski::IsHazirla(yazici, sayfalar), &belge,
+                  [ad](baski::Sonuc sonuc, const QString& ayrinti) {
+                      if (sonuc != baski::Sonuc::Basildi)
+                          ileti::HataGoster(baski::Ileti(kBaskiMetinleri, sonuc, ad, ayrinti));
+                  });
     return true;
 }
 

@@ -35,7 +35,8 @@ inline constexpr const char* kBaskiReddedildi = "Yazdırma sunucusu baskı işin
 inline constexpr const char* kBaskiIptalEdildi = "Baskı işi iptal edildi:";
 inline constexpr const char* kBaskiKesildi = "Baskı işi yarıda kesildi:";
 inline constexpr const char* kYaziciDurdu = "Yazıcı durdu, baskı işi kuyrukta bekliyor:";
-inline constexpr const char* kYaziciSunucusuGitti = "Yazdırma sunucusu kapandı, baskı işinin sonu bilinmiyor:";
+inline constexpr const char* kYaziciSunucusuGitti =
+    "Yazdırma sunucusu kapandı, baskı işinin sonu bilinmiyor:";
 inline constexpr const char* kYazdirilamadi = "Belge yazdırılamadı:";
 
 // What the viewer says in place of a document it cannot show: the first line

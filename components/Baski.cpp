@@ -12,7 +12,7 @@
 #include <utility>
 
 #if defined(ORVA_CUPS)
-# include <cups/cups.h>
+#include <cups/cups.h>
 #endif
 
 namespace bilesen::baski {
@@ -202,12 +202,14 @@ private:
         const QByteArray ad = bolu < 0 ? tam : tam.left(bolu);
         const QByteArray ornek = bolu < 0 ? QByteArray() : tam.mid(bolu + 1);
         Hedef hedef;
-        hedef.hedef = cupsGetNamedDest(baglanti_.http, ad.constData(), ornek.isEmpty() ? nullptr : ornek.constData());
+        hedef.hedef =
+            cupsGetNamedDest(baglanti_.http, ad.constData(), ornek.isEmpty() ? nullptr : ornek.constData());
         if (hedef.hedef == nullptr) {
             const Sonuc s = Basarisizlik(Sonuc::YaziciYok);
             return {s, s == Sonuc::SunucuYok ? Son() : QString()};
         }
-        const char* uri = cupsGetOption("printer-uri-supported", hedef.hedef->num_options, hedef.hedef->options);
+        const char* uri =
+            cupsGetOption("printer-uri-supported", hedef.hedef->num_options, hedef.hedef->options);
         char kendi[HTTP_MAX_URI];
         if (uri == nullptr) {
             httpAssembleURIf(HTTP_URI_CODING_ALL, kendi, sizeof kendi, "ipp", nullptr, "localhost", ippPort(),
@@ -261,8 +263,9 @@ private:
             return {Basarisizlik(Sonuc::Reddedildi), neden};
         }
         bekleme_ = 0;
-        bool gitti = cupsStartDocument(baglanti_.http, ad.constData(), id_, baslik.constData(), CUPS_FORMAT_PDF, 1)
-                     == HTTP_STATUS_CONTINUE;
+        bool gitti =
+            cupsStartDocument(baglanti_.http, ad.constData(), id_, baslik.constData(), CUPS_FORMAT_PDF, 1)
+            == HTTP_STATUS_CONTINUE;
         for (qsizetype i = 0; gitti && i < is_.pdf.size(); i += 65536) {
             bekleme_ = 0;
             gitti = cupsWriteRequestData(baglanti_.http, is_.pdf.constData() + i,
@@ -290,7 +293,8 @@ private:
     {
         ipp_t* istek = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
         ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, yaziciUri_.constData());
-        static const char* const istenen[] = {"printer-state", "printer-state-message", "printer-is-accepting-jobs"};
+        static const char* const istenen[] = {"printer-state", "printer-state-message",
+                                              "printer-is-accepting-jobs"};
         ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, istenen);
         return Sor(istek);
     }
@@ -299,12 +303,12 @@ private:
     std::pair<Sonuc, QString> Izle()
     {
         char isUri[HTTP_MAX_URI];
-        httpAssembleURIf(HTTP_URI_CODING_ALL, isUri, sizeof isUri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d",
-                         id_);
+        httpAssembleURIf(HTTP_URI_CODING_ALL, isUri, sizeof isUri, "ipp", nullptr, "localhost", ippPort(),
+                         "/jobs/%d", id_);
         QElapsedTimer sure;
         sure.start();
         ipp_jstate_t son = IPP_JSTATE_PROCESSING; // the job's state when last seen
-        QElapsedTimer sessiz; // since the scheduler last answered
+        QElapsedTimer sessiz;                     // since the scheduler last answered
         sessiz.start();
         while (Uyu(sure.elapsed() < kSikBakmaSuresiMs ? kSikBakmaMs : kSeyrekBakmaMs)) {
             // By the job's own address: the queue may be gone while its
@@ -313,7 +317,8 @@ private:
             ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, isUri);
             ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
             static const char* const istenen[] = {"job-state", "job-state-message"};
-            ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, istenen);
+            ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                          istenen);
             const Cevap is(Sor(istek));
             if (is.ipp == nullptr) {
                 if (sessiz.elapsed() >= kSunucuSabriMs)

@@ -46,8 +46,8 @@ TEST(BelgeBaskisiTest, PrintsTheSheetsOwnPagesIntoAFile)
 
     const struct {
         QPrinter::PrintRange aralik;
-        int ilk, son; // 1-based, for PageRange
-        int sayfa;    // pages printed
+        int ilk, son;    // 1-based, for PageRange
+        int sayfa;       // pages printed
         int kaynakSayfa; // the sheet's page the first printed one is, 1-based
     } durumlar[] = {
         {QPrinter::AllPages, 0, 0, 2, 1},
@@ -69,12 +69,15 @@ TEST(BelgeBaskisiTest, PrintsTheSheetsOwnPagesIntoAFile)
         ASSERT_TRUE(katalog::BelgeyiBas(belge, veri, 1, yazici, &neden)) << neden.toStdString();
 
         const QString sayfalar = Calistir(QStringLiteral("pdfinfo"), {cikti});
-        EXPECT_TRUE(sayfalar.contains(QStringLiteral("Pages:           %1\n").arg(d.sayfa))) << sayfalar.toStdString();
-        const QString metin = Calistir(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), cikti,
-                                                                      QStringLiteral("-")});
-        const QString asil = Calistir(QStringLiteral("pdftotext"),
-                                      {QStringLiteral("-f"), QString::number(d.kaynakSayfa), QStringLiteral("-l"),
-                                       QString::number(d.kaynakSayfa), kaynak, QStringLiteral("-")});
+        EXPECT_TRUE(sayfalar.contains(QStringLiteral("Pages:           %1\n").arg(d.sayfa)))
+            << sayfalar.toStdString();
+        const QString metin =
+            Calistir(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-l"), QStringLiteral("1"), cikti, QStringLiteral("-")});
+        const QString asil =
+            Calistir(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-f"), QString::number(d.kaynakSayfa), QStringLiteral("-l"),
+                      QString::number(d.kaynakSayfa), kaynak, QStringLiteral("-")});
         EXPECT_GT(asil.simplified().size(), 20);
         EXPECT_EQ(metin, asil) << "the page's text, as text";
         EXPECT_LE(QFileInfo(cikti).size(), veri.size());
@@ -114,6 +117,7 @@ TEST(BelgeBaskisiTest, WhatCannotBeCutOrWrittenIsSaid)
     yazici.setOutputFileName(yol);
     neden.clear();
     EXPECT_FALSE(katalog::BelgeyiBas(belge, veri, 0, yazici, &neden));
-    EXPECT_TRUE(neden.startsWith(QString::fromUtf8("PDF dosyası yazılamadı: ") + yol + u'\n')) << neden.toStdString();
+    EXPECT_TRUE(neden.startsWith(QString::fromUtf8("PDF dosyası yazılamadı: ") + yol + u'\n'))
+        << neden.toStdString();
     EXPECT_FALSE(QFileInfo::exists(yol));
 }

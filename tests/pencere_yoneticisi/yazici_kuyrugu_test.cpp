@@ -286,8 +286,13 @@ namespace {
 // until something happens to it.
 void KuyrukKur(const QString& ad, bool beklet = false)
 {
-    QStringList a{QStringLiteral("-p"), ad, QStringLiteral("-E"), QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
-                  QStringLiteral("-m"), QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd")};
+    QStringList a{QStringLiteral("-p"),
+                  ad,
+                  QStringLiteral("-E"),
+                  QStringLiteral("-v"),
+                  QStringLiteral("cups-pdf:/"),
+                  QStringLiteral("-m"),
+                  QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd")};
     if (beklet)
         a << QStringLiteral("-o") << QStringLiteral("job-hold-until-default=indefinite");
     int kod = -1;
@@ -297,7 +302,7 @@ void KuyrukKur(const QString& ad, bool beklet = false)
 
 // The dialog that comes next picks the queue `ad`, runs `once` and sends
 // the job.
-void KuyrugaGonder(QObject* bekci, const QString& ad, std::function<void()> once = {})
+void KuyrugaGonder(QObject* bekci, const QString& ad, const std::function<void()>& once = {})
 {
     Gelince<QPrintDialog>(bekci, [ad, once](QPrintDialog* pencere) {
         if (auto* liste = pencere->findChild<QComboBox*>(QStringLiteral("printers")))
@@ -401,9 +406,15 @@ TEST_F(YaziciKuyruguTest, AJobThatDoesNotPrintGetsAMessage)
         std::function<void()> olay;
         const char* ileti;
     } durumlar[] = {
-        {"cancelled", [&] { Calistir(QStringLiteral("cancel"), {QStringLiteral("-a"), gecici}); },
+        {"cancelled",
+         [&] {
+             Calistir(QStringLiteral("cancel"), {QStringLiteral("-a"), gecici});
+         },
          "Baskı işi iptal edildi: "},
-        {"queue removed", [&] { Calistir(QStringLiteral("lpadmin"), {QStringLiteral("-x"), gecici}); },
+        {"queue removed",
+         [&] {
+             Calistir(QStringLiteral("lpadmin"), {QStringLiteral("-x"), gecici});
+         },
          "Baskı işi iptal edildi: "},
         {"queue stopped", [&] { Calistir(QStringLiteral("cupsdisable"), {gecici}); },
          "Yazıcı durdu, baskı işi kuyrukta bekliyor: "},
@@ -425,7 +436,8 @@ TEST_F(YaziciKuyruguTest, AJobThatDoesNotPrintGetsAMessage)
             // The job waits, held, in the queue; the program follows it.
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
-                    return Calistir(QStringLiteral("lpstat"), {QStringLiteral("-l"), QStringLiteral("-o"), gecici})
+                    return Calistir(QStringLiteral("lpstat"),
+                                    {QStringLiteral("-l"), QStringLiteral("-o"), gecici})
                         .contains(QLatin1String("job-hold-until-specified"));
                 },
                 20000));
