@@ -1,5 +1,6 @@
 #include "calculator/TForm3.h"
 
+#include "components/Baski.h"
 #include "components/GuvenliKayit.h"
 #include "components/Ileti.h"
 #include "components/Koru.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QFileDialog>
 #include <QLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -37,6 +40,15 @@ namespace hesap {
 namespace {
 
 using bilesen::U;
+
+// The resolution a PDF printer of HighResolution has.
+constexpr int kPdfDpi = 1200;
+
+const baski::Metinler kBaskiMetinleri{
+    metinler::kYaziciYok,         metinler::kYaziciDurmus,    metinler::kYaziciIsAlmiyor,
+    metinler::kYaziciSunucusuYok, metinler::kBaskiReddedildi, metinler::kBaskiIptalEdildi,
+    metinler::kBaskiKesildi,      metinler::kYaziciDurdu,     metinler::kYaziciSunucusuGitti,
+};
 
 // The printer carries the report's title into the print queue and the PDF.
 void Belgele(QPrinter& yazici)
@@ -167,10 +179,27 @@ void TForm3::Ciz(QPrinter* yazici) const
     p.end();
 }
 
+QByteArray TForm3::PdfVerisi() const
+{
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&tampon);
+        pdf.setPageLayout(QuickRep1.yerlesim());
+        pdf.setResolution(kPdfDpi);
+        pdf.setTitle(U(metinler::kRaporBasligi));
+        pdf.setCreator(QGuiApplication::applicationDisplayName());
+        QPainter p;
+        if (!p.begin(&pdf))
+            return {};
+        RaporuCiz(p, degerler_);
+        p.end();
+    }
+    return tampon.data();
+}
+
 bool TForm3::PdfYaz(const QString& yol, QString* neden) const
 {
-    // The resolution a PDF printer of HighResolution has.
-    constexpr int kPdfDpi = 1200;
     return kayit::PdfKaydet(
         yol, QuickRep1.yerlesim(), kPdfDpi, U(metinler::kRaporBasligi),
         [this](QPainter& p, QPagedPaintDevice&) {
@@ -302,6 +331,17 @@ void TForm3::Yazdir()
         return;
     if (yazici.outputFormat() == QPrinter::PdfFormat) {
         PdfYazBildir(yazici.outputFileName());
+        return;
+    }
+    if (baski::CupsIle()) {
+        // The page as the PDF file has it, handed to the queue and followed:
+        // whatever becomes of the job that is not a printed page is told.
+        const QString ad = yazici.printerName();
+        baski::Gonder(baski::IsHazirla(yazici, PdfVerisi()), this,
+                      [ad](baski::Sonuc sonuc, const QString& ayrinti) {
+                          if (sonuc != baski::Sonuc::Basildi)
+                              ileti::HataGoster(baski::Ileti(kBaskiMetinleri, sonuc, ad, ayrinti));
+                      });
         return;
     }
     switch (kayit::YaziciDurumu(yazici)) {

@@ -42,6 +42,9 @@ public:
     // report's own page set-up, whole or not at all (kayit::GuvenliDosya);
     // false, with the reason in neden, when the file cannot be written.
     bool PdfYaz(const QString& yol, QString* neden = nullptr) const;
+    // The same page as a PDF document in memory (empty should it fail), as
+    // it goes to a CUPS queue.
+    QByteArray PdfVerisi() const;
 
     // Paints the page on a printer that the caller has set up (the preview's
     // and the print command's paint request).

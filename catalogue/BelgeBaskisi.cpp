@@ -1,13 +1,17 @@
 #include "catalogue/BelgeBaskisi.h"
 
 #include "catalogue/KatalogMetinleri.h"
-#include "components/Utf8.h"
+#include "components/Baski.h"
 #include "components/GuvenliKayit.h"
+#include "components/Ileti.h"
+#include "components/Utf8.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrinter>
+
+#include <qpdf/qpdf-c.h>
 
 #include <algorithm>
 
@@ -17,12 +21,88 @@ namespace katalog {
 
 namespace {
 
-// Pages are rendered for print at most this fine; the printer scales up.
+// Without CUPS, pages are rendered for print at most this fine; the printer
+// scales up.
 constexpr int kEnFazlaBaskiDpi = 300;
+
+const baski::Metinler kBaskiMetinleri{
+    metin::kYaziciYok,         metin::kYaziciDurmus,    metin::kYaziciIsAlmiyor,
+    metin::kYaziciSunucusuYok, metin::kBaskiReddedildi, metin::kBaskiIptalEdildi,
+    metin::kBaskiKesildi,      metin::kYaziciDurdu,     metin::kYaziciSunucusuGitti,
+};
+
+// Qt's printer: each page rendered and fitted to the printable area.
+bool Resimle(QPdfDocument& belge, int ilk, int bitis, QPrinter& yazici)
+{
+    QPainter boya;
+    if (!boya.begin(&yazici))
+        return false;
+    const int dpi = std::min(yazici.resolution(), kEnFazlaBaskiDpi);
+    bool tamam = true;
+    for (int s = ilk; s <= bitis && tamam; ++s) {
+        if (s != ilk && !yazici.newPage()) {
+            tamam = false;
+            break;
+        }
+        // The printable area in device pixels; the page keeps its proportions.
+        const QRect alan = boya.viewport();
+        const QSizeF nokta = belge.pagePointSize(s);
+        if (nokta.isEmpty())
+            continue;
+        const QSizeF hedef = nokta.scaled(QSizeF(alan.size()), Qt::KeepAspectRatio);
+        const QRectF yer(alan.x() + (alan.width() - hedef.width()) / 2,
+                         alan.y() + (alan.height() - hedef.height()) / 2, hedef.width(), hedef.height());
+        // Rendered at the printer's resolution up to the cap, never above the target size.
+        QSize goruntu = (nokta * (dpi / 72.0)).toSize();
+        goruntu = goruntu.boundedTo(hedef.toSize()).expandedTo(QSize(1, 1));
+        boya.setRenderHint(QPainter::SmoothPixmapTransform);
+        boya.drawImage(yer, belge.render(s, goruntu));
+    }
+    return boya.end() && tamam;
+}
 
 } // namespace
 
-bool BelgeyiBas(QPdfDocument& belge, int okunan, QPrinter& yazici, QString* neden)
+QByteArray SayfalariKes(const QByteArray& veri, int ilk, int son, QString* neden)
+{
+    // qpdf through its C interface: it catches its own exceptions and says
+    // what went wrong.
+    qpdf_data pdf = qpdf_init();
+    auto hata = [&](const char* yoksa) {
+        if (neden)
+            *neden = qpdf_has_error(pdf)
+                         ? QString::fromUtf8(qpdf_get_error_full_text(pdf, qpdf_get_error(pdf)))
+                         : QString::fromUtf8(yoksa);
+        qpdf_cleanup(&pdf);
+        return QByteArray();
+    };
+    qpdf_set_suppress_warnings(pdf, QPDF_TRUE);
+    if (qpdf_read_memory(pdf, "veri-sayfasi", veri.constData(), static_cast<unsigned long long>(veri.size()),
+                         nullptr)
+        & QPDF_ERRORS)
+        return hata("unreadable PDF");
+    const int sayi = qpdf_get_num_pages(pdf);
+    if (sayi < 0 || ilk < 0 || son >= sayi || ilk > son)
+        return hata("page range outside the document");
+    if (ilk == 0 && son == sayi - 1) {
+        qpdf_cleanup(&pdf);
+        return veri;
+    }
+    // The other pages go; what only they used (their fonts, pictures) is
+    // not written.
+    for (int s = sayi - 1; s >= 0; --s)
+        if ((s < ilk || s > son)
+            && (qpdf_remove_page(pdf, qpdf_get_page_n(pdf, static_cast<size_t>(s))) & QPDF_ERRORS))
+            return hata("page not removed");
+    if ((qpdf_init_write_memory(pdf) & QPDF_ERRORS) || (qpdf_write(pdf) & QPDF_ERRORS))
+        return hata("not written");
+    QByteArray cikti(reinterpret_cast<const char*>(qpdf_get_buffer(pdf)),
+                     static_cast<qsizetype>(qpdf_get_buffer_length(pdf)));
+    qpdf_cleanup(&pdf);
+    return cikti;
+}
+
+bool BelgeyiBas(QPdfDocument& belge, const QByteArray& veri, int okunan, QPrinter& yazici, QString* neden)
 {
     const int son = belge.pageCount() - 1;
     int ilk = 0;
@@ -44,47 +124,38 @@ bool BelgeyiBas(QPdfDocument& belge, int okunan, QPrinter& yazici, QString* nede
                 U(metin) + QLatin1Char(' ') + ne + (sebep.isEmpty() ? QString() : QLatin1Char('\n') + sebep);
         return false;
     };
-    const int dpi = std::min(yazici.resolution(), kEnFazlaBaskiDpi);
-    auto ciz = [&](QPainter& boya, QPagedPaintDevice& aygit) {
-        for (int s = ilk; s <= bitis; ++s) {
-            if (s != ilk && !aygit.newPage())
-                return false;
-            // The printable area in device pixels; the page keeps its proportions.
-            const QRect alan = boya.viewport();
-            const QSizeF nokta = belge.pagePointSize(s);
-            if (nokta.isEmpty())
-                continue;
-            const QSizeF hedef = nokta.scaled(QSizeF(alan.size()), Qt::KeepAspectRatio);
-            const QRectF yer(alan.x() + (alan.width() - hedef.width()) / 2,
-                             alan.y() + (alan.height() - hedef.height()) / 2, hedef.width(), hedef.height());
-            // Rendered at the printer's resolution up to the cap, never above the target size.
-            QSize goruntu = (nokta * (dpi / 72.0)).toSize();
-            goruntu = goruntu.boundedTo(hedef.toSize()).expandedTo(QSize(1, 1));
-            const QImage resim = belge.render(s, goruntu);
-            boya.setRenderHint(QPainter::SmoothPixmapTransform);
-            boya.drawImage(yer, resim);
+    const bool dosyaya = yazici.outputFormat() == QPrinter::PdfFormat && !yazici.outputFileName().isEmpty();
+    if (!dosyaya && !baski::CupsIle()) {
+        switch (kayit::YaziciDurumu(yazici)) {
+        case kayit::Kuyruk::Yok: return bildir(metin::kYaziciYok, yazici.printerName());
+        case kayit::Kuyruk::Durmus: return bildir(metin::kYaziciDurmus, yazici.printerName());
+        case kayit::Kuyruk::Hazir: break;
         }
-        return true;
-    };
+        return Resimle(belge, ilk, bitis, yazici) || bildir(metin::kYazdirilamadi, yazici.printerName());
+    }
+
+    QString sebep;
+    const QByteArray sayfalar = SayfalariKes(veri, ilk, bitis, &sebep);
+    const QString hedef = dosyaya ? QDir::toNativeSeparators(yazici.outputFileName()) : yazici.printerName();
+    if (sayfalar.isEmpty())
+        return bildir(dosyaya ? metin::kPdfYazilamadi : metin::kYazdirilamadi, hedef, sebep);
 
     // Into a file: written beside it and put in its place only when whole.
-    if (yazici.outputFormat() == QPrinter::PdfFormat && !yazici.outputFileName().isEmpty()) {
-        const QString yol = yazici.outputFileName();
-        QString sebep;
-        if (kayit::PdfKaydet(yol, yazici.pageLayout(), yazici.resolution(), yazici.docName(), ciz, &sebep))
+    if (dosyaya) {
+        kayit::GuvenliDosya dosya(yazici.outputFileName());
+        if (dosya.Ac() && dosya.write(sayfalar) == sayfalar.size() && dosya.Bitir())
             return true;
-        return bildir(metin::kPdfYazilamadi, QDir::toNativeSeparators(yol), sebep);
+        return bildir(metin::kPdfYazilamadi, hedef, dosya.neden());
     }
-    switch (kayit::YaziciDurumu(yazici)) {
-    case kayit::Kuyruk::Yok: return bildir(metin::kYaziciYok, yazici.printerName());
-    case kayit::Kuyruk::Durmus: return bildir(metin::kYaziciDurmus, yazici.printerName());
-    case kayit::Kuyruk::Hazir: break;
-    }
-    QPainter boya;
-    if (!boya.begin(&yazici))
-        return bildir(metin::kYazdirilamadi, yazici.printerName());
-    const bool tamam = ciz(boya, yazici);
-    return boya.end() && tamam;
+
+    // To the queue, followed while the view's document lives.
+    const QString ad = yazici.printerName();
+    baski::Gonder(baski::IsHazirla(yazici, sayfalar), &belge,
+                  [ad](baski::Sonuc sonuc, const QString& ayrinti) {
+                      if (sonuc != baski::Sonuc::Basildi)
+                          ileti::HataGoster(baski::Ileti(kBaskiMetinleri, sonuc, ad, ayrinti));
+                  });
+    return true;
 }
 
 } // namespace katalog

@@ -415,7 +415,7 @@ void TPdf::Yazdir()
 
 bool TPdf::Bas(QPrinter& yazici, QString* neden)
 {
-    return belgeVar() && BelgeyiBas(*belge_, sayfa(), yazici, neden);
+    return belgeVar() && tampon_ && BelgeyiBas(*belge_, tampon_->data(), sayfa(), yazici, neden);
 }
 
 void TPdf::Guncelle()

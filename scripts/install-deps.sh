@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang clang-format clang-tidy libclang-rt-14-dev
   # Qt 6 widgets, print support, PDF view
   qt6-base-dev qt6-pdf-dev libqt6pdfwidgets6 libgl-dev
+  # printing: jobs handed to CUPS and followed, data sheets' pages cut as PDF
+  libcups2-dev libqpdf-dev
   # tests and benchmarks; LibreOffice Calc (headless) and Python to read what
   # it makes of orva-hesap's CSV
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libreoffice-calc-nogui python3

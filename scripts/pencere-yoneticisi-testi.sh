@@ -51,6 +51,7 @@ Listen $cups/cups.sock
 LogLevel warn
 Browsing No
 WebInterface No
+PreserveJobFiles Yes
 DefaultAuthType None
 <Location />
   Order allow,deny
@@ -78,8 +79,20 @@ EOF
   cups_pdf_conf="/etc/cups/cups-pdf-$isim.conf"
   sonunda "rm -f '$cups_pdf_conf'"
   printf 'Out %s\nAnonDirName %s\nLabel 0\nTitlePref 1\n' "$cups/cikti" "$cups/cikti" >"$cups_pdf_conf"
-  cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" &
-  sonunda "kill $! 2>/dev/null; wait $! 2>/dev/null"
+  # The scheduler runs in a loop so that a test can stop it in the middle of
+  # a job (the pid in cupsd.pid) and have it started again (by making the
+  # file "baslat"); "son" ends the loop.
+  (
+    while :; do
+      cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" &
+      echo $! >"$cups/cupsd.pid"
+      wait $! || true
+      while [ ! -e "$cups/baslat" ] && [ ! -e "$cups/son" ]; do sleep 0.1; done
+      [ -e "$cups/son" ] && break
+      rm -f "$cups/baslat"
+    done
+  ) &
+  sonunda "touch '$cups/son'; kill \$(cat '$cups/cupsd.pid') 2>/dev/null; wait $! 2>/dev/null"
   export CUPS_SERVER="$cups/cups.sock"
   for _ in $(seq 1 100); do
     lpstat -r >/dev/null 2>&1 && break
@@ -89,7 +102,7 @@ EOF
   if lpstat -r >/dev/null 2>&1 \
     && lpadmin -p "$kuyruk" -E -v "cups-pdf:/$isim" -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd 2>/dev/null \
     && lpadmin -d "$kuyruk"; then
-    export ORVA_CUPS_KUYRUGU="$kuyruk" ORVA_CUPS_PDF_KLASORU="$cups/cikti"
+    export ORVA_CUPS_KUYRUGU="$kuyruk" ORVA_CUPS_PDF_KLASORU="$cups/cikti" ORVA_CUPS_KLASORU="$cups"
     echo "pencere-yoneticisi-testi: CUPS queue $kuyruk (default) at $CUPS_SERVER, PDFs into $cups/cikti"
   else
     echo "pencere-yoneticisi-testi: CUPS did not start; the queue's tests skip" >&2

@@ -22,6 +22,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -167,6 +169,9 @@ protected:
         return nullptr;
     }
 
+    void IkiProgramda(const QString& kuyruk, const std::function<void()>& once,
+                      const std::function<void(const char* program)>& sonra);
+
     KayitciIleti kayit;
     IletiGosterici* eski_ = nullptr;
 };
@@ -256,78 +261,205 @@ TEST_F(YaziciKuyruguTest, TheCataloguePrintsAPageRangeOfASheet)
     const QString yol = YeniPdf(once);
     ASSERT_FALSE(yol.isEmpty()) << "nothing came out of the queue";
     EXPECT_EQ(Bilgi(yol).sayfa, 1);
+    // What the queue was given (the scheduler keeps the job's document) is
+    // the sheet's own page, not a picture of it: its text is text, and it
+    // weighs less than the whole sheet.
+    const QString klasor = qEnvironmentVariable("ORVA_CUPS_KLASORU");
+    if (!klasor.isEmpty()) {
+        const QFileInfoList isler = QDir(klasor + QStringLiteral("/spool"))
+                                        .entryInfoList({QStringLiteral("d*-001")}, QDir::Files, QDir::Time);
+        ASSERT_FALSE(isler.isEmpty());
+        const QString verilen = isler.first().filePath();
+        EXPECT_EQ(Bilgi(verilen).sayfa, 1);
+        const QString metin = Calistir(QStringLiteral("pdftotext"), {verilen, QStringLiteral("-")});
+        EXPECT_TRUE(metin.contains(QString::fromUtf8("BASINÇ KAYBI DİYAGRAMI"))) << metin.toStdString();
+        EXPECT_LT(isler.first().size(), QFileInfo(v->sonIstenen()).size());
+    }
+    // The job, followed to its end, printed: nothing to tell.
+    QTest::qWait(1500);
+    EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join(", ").toStdString();
 }
 
-// A queue that cannot take the job (stopped, or removed while the dialog was
-// open) gets a message naming it, from both programs, and nothing is sent.
+namespace {
+
+// A test queue beside the default one; `beklet` holds every job it is given
+// until something happens to it.
+void KuyrukKur(const QString& ad, bool beklet = false)
+{
+    QStringList a{QStringLiteral("-p"),
+                  ad,
+                  QStringLiteral("-E"),
+                  QStringLiteral("-v"),
+                  QStringLiteral("cups-pdf:/"),
+                  QStringLiteral("-m"),
+                  QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd")};
+    if (beklet)
+        a << QStringLiteral("-o") << QStringLiteral("job-hold-until-default=indefinite");
+    int kod = -1;
+    const QString cikti = Calistir(QStringLiteral("lpadmin"), a, &kod);
+    ASSERT_EQ(kod, 0) << cikti.toStdString();
+}
+
+// The dialog that comes next picks the queue `ad`, runs `once` and sends
+// the job.
+void KuyrugaGonder(QObject* bekci, const QString& ad, const std::function<void()>& once = {})
+{
+    Gelince<QPrintDialog>(bekci, [ad, once](QPrintDialog* pencere) {
+        if (auto* liste = pencere->findChild<QComboBox*>(QStringLiteral("printers")))
+            liste->setCurrentIndex(liste->findText(ad));
+        if (once)
+            once();
+        pencere->accept();
+    });
+}
+
+} // namespace
+
+// Printing from either program: the report from its preview, or the
+// catalogue's sheet; `sonra` runs once the job is on its way and returns
+// when the test is done with the program.
+void YaziciKuyruguTest::IkiProgramda(const QString& kuyruk, const std::function<void()>& once,
+                                     const std::function<void(const char* program)>& sonra)
+{
+    {
+        SCOPED_TRACE("orva");
+        Orva orva = OrvaKur();
+        QAction* yazdir = OnizlemeAc(orva);
+        ASSERT_NE(yazdir, nullptr);
+        kayit.hatalar.clear();
+        QObject bekci;
+        KuyrugaGonder(&bekci, kuyruk, once);
+        yazdir->trigger();
+        sonra("orva");
+        orva.Form3->onizleme()->close();
+    }
+    {
+        SCOPED_TRACE("katalog");
+        auto k = katalog::KatalogKur();
+        k->show();
+        TPdf* v = KatalogKontrolleri(k.get()).Pdf1;
+        SureyiUzat(v);
+        ASSERT_TRUE(AcilisiBekle(v));
+        kayit.hatalar.clear();
+        QObject bekci;
+        KuyrugaGonder(&bekci, kuyruk, once);
+        v->Yazdir();
+        sonra("katalog");
+    }
+}
+
+// A queue that cannot take the job (stopped, rejecting jobs, or removed
+// while the dialog was open) gets a message naming it, from both programs,
+// and nothing is sent.
 TEST_F(YaziciKuyruguTest, AQueueThatCannotTakeTheJobGetsAMessage)
 {
     KUYRUK_GEREKIR();
     const QString gecici = QStringLiteral("ORVA_GECICI");
     const struct {
         const char* ad;
-        bool sil; // removed from the scheduler while the dialog is open
+        const char* komut; // run on the queue before the dialog opens
+        bool sil;          // removed from the scheduler while the dialog is open
         const char* ileti;
     } durumlar[] = {
-        {"stopped", false, "Yazıcı durdurulmuş, sayfa gönderilmedi: "},
-        {"removed", true, "Yazıcı bulunamadı: "},
+        {"stopped", "cupsdisable", false, "Yazıcı durdurulmuş, sayfa gönderilmedi: "},
+        {"rejecting", "cupsreject", false, "Yazıcı iş kabul etmiyor, sayfa gönderilmedi: "},
+        {"removed", nullptr, true, "Yazıcı bulunamadı: "},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        int kod = -1;
-        Calistir(QStringLiteral("lpadmin"),
-                 {QStringLiteral("-p"), gecici, QStringLiteral("-E"), QStringLiteral("-v"),
-                  QStringLiteral("cups-pdf:/"), QStringLiteral("-m"),
-                  QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd")},
-                 &kod);
-        ASSERT_EQ(kod, 0);
-        if (!d.sil)
-            Calistir(QStringLiteral("cupsdisable"), {gecici});
         const QString beklenen = QString::fromUtf8(d.ileti) + gecici;
-
-        // The dialog that comes next picks the test's queue, removed first
-        // where the case asks for it, and sends the job.
-        auto KuyrugaGonder = [&](QObject* bekci) {
-            Gelince<QPrintDialog>(bekci, [&](QPrintDialog* pencere) {
-                if (auto* liste = pencere->findChild<QComboBox*>(QStringLiteral("printers")))
-                    liste->setCurrentIndex(liste->findText(gecici));
+        auto kur = [&] {
+            KuyrukKur(gecici);
+            if (d.komut)
+                Calistir(QString::fromLatin1(d.komut), {gecici});
+        };
+        kur();
+        IkiProgramda(
+            gecici,
+            [&] {
                 if (d.sil)
                     Calistir(QStringLiteral("lpadmin"), {QStringLiteral("-x"), gecici});
-                pencere->accept();
+            },
+            [&](const char*) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !kayit.hatalar.isEmpty(); }, 20000));
+                EXPECT_EQ(kayit.hatalar, QStringList{beklenen});
+                if (d.sil)
+                    kur();
             });
-        };
-        // The report from its preview.
-        {
-            Orva orva = OrvaKur();
-            QAction* yazdir = OnizlemeAc(orva);
-            ASSERT_NE(yazdir, nullptr);
-            kayit.hatalar.clear();
-            QObject bekci;
-            KuyrugaGonder(&bekci);
-            yazdir->trigger();
-            EXPECT_EQ(kayit.hatalar, QStringList{beklenen});
-            orva.Form3->onizleme()->close();
-        }
-        if (d.sil)
-            Calistir(QStringLiteral("lpadmin"),
-                     {QStringLiteral("-p"), gecici, QStringLiteral("-E"), QStringLiteral("-v"),
-                      QStringLiteral("cups-pdf:/"), QStringLiteral("-m"),
-                      QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd")});
-        // The catalogue's sheet.
-        {
-            auto k = katalog::KatalogKur();
-            k->show();
-            TPdf* v = KatalogKontrolleri(k.get()).Pdf1;
-            SureyiUzat(v);
-            ASSERT_TRUE(AcilisiBekle(v));
-            kayit.hatalar.clear();
-            QObject bekci;
-            KuyrugaGonder(&bekci);
-            v->Yazdir();
-            EXPECT_EQ(kayit.hatalar, QStringList{beklenen});
-        }
         Calistir(QStringLiteral("lpadmin"), {QStringLiteral("-x"), gecici});
     }
     // Nothing of the refused jobs waits in the scheduler.
+    EXPECT_FALSE(Calistir(QStringLiteral("lpstat"), {QStringLiteral("-o")}).contains(gecici));
+}
+
+// A job the queue took and that then does not print: cancelled, dropped by
+// the scheduler with its queue, held in a queue that stops, or lost with a
+// scheduler that stops. Each is told, from both programs, with the queue's
+// name; the window goes on meanwhile.
+TEST_F(YaziciKuyruguTest, AJobThatDoesNotPrintGetsAMessage)
+{
+    KUYRUK_GEREKIR();
+    const QString klasor = qEnvironmentVariable("ORVA_CUPS_KLASORU");
+    const QString gecici = QStringLiteral("ORVA_BEKLET");
+    const struct {
+        const char* ad;
+        std::function<void()> olay;
+        const char* ileti;
+    } durumlar[] = {
+        {"cancelled",
+         [&] {
+             Calistir(QStringLiteral("cancel"), {QStringLiteral("-a"), gecici});
+         },
+         "Baskı işi iptal edildi: "},
+        {"queue removed",
+         [&] {
+             Calistir(QStringLiteral("lpadmin"), {QStringLiteral("-x"), gecici});
+         },
+         "Baskı işi iptal edildi: "},
+        {"queue stopped", [&] { Calistir(QStringLiteral("cupsdisable"), {gecici}); },
+         "Yazıcı durdu, baskı işi kuyrukta bekliyor: "},
+        {"scheduler stopped",
+         [&] {
+             QFile pid(klasor + QStringLiteral("/cupsd.pid"));
+             ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+             Calistir(QStringLiteral("kill"), {QString::fromLatin1(pid.readAll().trimmed())});
+         },
+         "Yazdırma sunucusu kapandı, baskı işinin sonu bilinmiyor: "},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        if (klasor.isEmpty() && QByteArray(d.ad) == "scheduler stopped")
+            continue;
+        const QString beklenen = QString::fromUtf8(d.ileti) + gecici;
+        KuyrukKur(gecici, true);
+        IkiProgramda(gecici, {}, [&](const char*) {
+            // The job waits, held, in the queue; the program follows it.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return Calistir(QStringLiteral("lpstat"),
+                                    {QStringLiteral("-l"), QStringLiteral("-o"), gecici})
+                        .contains(QLatin1String("job-hold-until-specified"));
+                },
+                20000));
+            EXPECT_TRUE(kayit.hatalar.isEmpty()) << kayit.hatalar.join(", ").toStdString();
+            d.olay();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !kayit.hatalar.isEmpty(); }, 20000));
+            ASSERT_EQ(kayit.hatalar.size(), 1) << kayit.hatalar.join(", ").toStdString();
+            EXPECT_TRUE(kayit.hatalar[0].startsWith(beklenen)) << kayit.hatalar[0].toStdString();
+            if (QByteArray(d.ad) == "scheduler stopped") {
+                // Started again, for the next program and the next tests.
+                QFile(klasor + QStringLiteral("/baslat")).open(QIODevice::WriteOnly);
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [] {
+                        return Calistir(QStringLiteral("lpstat"), {QStringLiteral("-r")})
+                            .startsWith(QLatin1String("scheduler is running"));
+                    },
+                    20000));
+            }
+            Calistir(QStringLiteral("lpadmin"), {QStringLiteral("-x"), gecici});
+            KuyrukKur(gecici, true);
+        });
+        Calistir(QStringLiteral("lpadmin"), {QStringLiteral("-x"), gecici});
+    }
     EXPECT_FALSE(Calistir(QStringLiteral("lpstat"), {QStringLiteral("-o")}).contains(gecici));
 }
