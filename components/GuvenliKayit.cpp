@@ -126,6 +126,16 @@ void SahibiniKoru(const QString& hedef, QSaveFile& dosya)
     (void)::fchmod(dosya.handle(), eski.st_mode & 0777);
 }
 
+// The new file's bytes on the disk before it takes the target's place.
+bool DiskeIndir(QSaveFile& dosya)
+{
+    int sonuc = 0;
+    do {
+        sonuc = ::fsync(dosya.handle());
+    } while (sonuc != 0 && errno == EINTR);
+    return sonuc == 0 || errno == EINVAL; // a file that cannot be synced at all
+}
+
 // The rename reaches the disk with its folder.
 void KlasoruEsitle(const QString& hedef)
 {
@@ -158,6 +168,7 @@ bool HedefUygun(const QString& hedef, QString* neden)
 namespace {
 void SahibiniKoru(const QString&, QSaveFile&) {}
 void KlasoruEsitle(const QString&) {} // no call there syncs a folder's names
+bool DiskeIndir(QSaveFile&) { return true; } // commit() flushes the handle there
 } // namespace
 
 #endif
@@ -207,7 +218,10 @@ bool GuvenliDosya::Ac()
         return false;
     }
     dosya_ = std::make_unique<QSaveFile>(hedef_);
-    if (!dosya_->open(QIODevice::WriteOnly)) {
+    // Unbuffered: Qt 6.4's commit() does not look at an error of the last
+    // flush and would put a file cut short in the target's place; every byte
+    // goes to the disk in write(), where a failure is seen.
+    if (!dosya_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         Hata(SaveFileNedeni(*dosya_, hedef_));
         dosya_.reset();
         return false;
@@ -229,6 +243,13 @@ bool GuvenliDosya::Bitir()
     if (!bozuk_ && !HedefUygun(hedef_, &sebep))
         Hata(sebep);
     if (bozuk_) {
+        Vazgec();
+        return false;
+    }
+    // Qt's commit() syncs but keeps the file when that fails; a delayed
+    // write that the disk could not take is found here instead.
+    if (!DiskeIndir(*dosya_)) {
+        Hata(qt_error_string(errno));
         Vazgec();
         return false;
     }
