@@ -263,7 +263,9 @@ void DugmeZemini(QPainter& p, const QRect& r, bool basili)
 
 } // namespace
 
-QImage KomutYuzuResmi(Komut komut, bool basili)
+QImage KomutYuzuResmi(Komut komut, bool basili) { return KomutYuzuResmi(komut, basili, QSize(), 1.0); }
+
+QImage KomutYuzuResmi(Komut komut, bool basili, QSize hedef, double pikselOrani)
 {
     QString kelime;
     QSize boyut;
@@ -286,9 +288,11 @@ QImage KomutYuzuResmi(Komut komut, bool basili)
         break;
     }
 
-    QImage im = Tuval(boyut.width(), boyut.height(), kZemin);
+    if (hedef.isValid())
+        boyut = hedef;
+    QImage im = OlcekliTuval(boyut.width(), boyut.height(), pikselOrani, kZemin);
     QPainter p(&im);
-    DugmeZemini(p, im.rect(), basili);
+    DugmeZemini(p, QRect(QPoint(0, 0), boyut), basili);
     p.setRenderHint(QPainter::TextAntialiasing);
 
     const int kayma = basili ? 1 : 0;

@@ -38,6 +38,10 @@ enum class Komut { Hesapla, Yeni, Yazdir, Katalog };
 // one pixel down and right.
 QPixmap KomutYuzu(Komut komut, bool basili = false);
 QImage KomutYuzuResmi(Komut komut, bool basili = false); // the same, for any thread
+// The face drawn for a button of `boyut` (which may differ from the sizes
+// above) at pikselOrani pixels per unit: drawn, not scaled, so that the word
+// stays sharp on a scaled screen.
+QImage KomutYuzuResmi(Komut komut, bool basili, QSize boyut, double pikselOrani);
 
 // A product button of the calculator, 206 x 21: the name (trailing blanks
 // ignored) in light letters on a dark bar; uzerinde: the darker mouse-over
