@@ -9,6 +9,7 @@
 #include "tests/calculator/HesapPenceresi.h"
 #include "components/Ileti.h"
 #include "calculator/KomutDugmesi.h"
+#include "calculator/Metinler.h"
 #include "tests/QtYazdir.h"
 #include "calculator/Rapor.h"
 #include "calculator/TForm1.h"
@@ -459,6 +460,25 @@ TEST_F(RaporTest, ASuitableColumnPrintsOnlyWithItsRowFiveAndEveryYazdirOverwrite
     EXPECT_EQ(r->degerler().QRMemo1, "");
     EXPECT_NE(r->degerler().Image1, zedazir);
     EXPECT_EQ(r->degerler().Image1, ui.Image1->resim());
+    // The page names the product chosen, by its caption.
+    EXPECT_EQ(r->degerler().Urun, U(UrunTablosu[11].Baslik));
+}
+
+TEST_F(RaporTest, ThePdfCarriesItsTitleSubjectAuthorAndCreationDate)
+{
+    Hesapla("1000", "", "200");
+    Yazdir();
+    const QString yol = klasor.filePath(QStringLiteral("bilgi.pdf"));
+    ASSERT_TRUE(r->PdfYaz(yol));
+    const QString bilgi = Calistir(QStringLiteral("pdfinfo"), {yol});
+    EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Title:\\s+") + U(metinler::kRaporBasligi))))
+        << bilgi.toStdString();
+    EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("CreationDate:\\s+\\S")))) << bilgi.toStdString();
+    const QString xmp = Calistir(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), yol});
+    for (const char* metin : {metinler::kRaporBasligi, metinler::kRaporKonusu, metinler::kRaporYazari})
+        EXPECT_TRUE(xmp.contains(U(metin).toHtmlEscaped())) << metin << "\n" << xmp.toStdString();
+    EXPECT_TRUE(xmp.contains(QStringLiteral("<xmp:CreateDate>") + QDate::currentDate().toString(Qt::ISODate)))
+        << xmp.toStdString();
 }
 
 // --- The page, read back from the PDF file ---
@@ -582,6 +602,8 @@ TEST_F(RaporTest, TheAssessmentPrintsAsTypedAndIsCutAtTheBottomOfItsBox)
     ASSERT_LT(okunan.size(), 400);
     EXPECT_EQ(okunan, sozcukler.mid(0, okunan.size())) << "in order, none left out";
     for (const Kelime& k : pdf.kelimeler) {
+        if (k.kutu.top() > 270.0)
+            continue; // the footer, at the band's foot
         EXPECT_LT(k.kutu.top(), kNotKutusu.bottom()) << k.metin.toStdString() << " below the box";
         EXPECT_LT(k.kutu.right(), kNotKutusu.right()) << k.metin.toStdString();
     }
