@@ -49,16 +49,16 @@ struct RaporDegerleri {
 // the window's widgets. Fields are those of the last complete calculation,
 // so the inputs printed are the ones its results belong to.
 struct RaporKaynagi {
-    orva::Gorunum deger;      // fields, cells and assessment lines
-    QString degerlendirme;    // the assessment as printed, when the user wrote it; else from deger
+    orva::Gorunum deger;   // fields, cells and assessment lines
+    QString degerlendirme; // the assessment as printed, when the user wrote it; else from deger
     bool kendiDegerlendirme = false;
-    bool hizGirildi = false;  // which flow quantities the user typed
+    bool hizGirildi = false; // which flow quantities the user typed
     bool debiGirildi = false;
     bool capGirildi = false;
-    QString urunBasligi;      // the product's caption as the window names it
-    QImage resim;             // the product picture
-    QDateTime zaman;          // when the page is made
-    QString surum;            // the program's version
+    QString urunBasligi; // the product's caption as the window names it
+    QImage resim;        // the product picture
+    QDateTime zaman;     // when the page is made
+    QString surum;       // the program's version
 };
 
 // The page's values from the last calculation: the inputs with a blank after

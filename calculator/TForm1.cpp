@@ -251,7 +251,8 @@ void TForm1::EskiligiGoster()
         }
         return p;
     };
-    const QPalette hucre = soluk ? solgun(hucrePaleti_, QPalette::WindowText, QPalette::Window) : hucrePaleti_;
+    const QPalette hucre =
+        soluk ? solgun(hucrePaleti_, QPalette::WindowText, QPalette::Window) : hucrePaleti_;
     for (QLabel* h : Hucreler)
         h->setPalette(hucre);
     Sonuc->setPalette(soluk ? solgun(memoPaleti_, QPalette::Text, QPalette::Base) : memoPaleti_);
@@ -265,8 +266,9 @@ QString TForm1::TumSonuclar() const
 {
     const QLatin1Char sekme('\t');
     QStringList satirlar;
-    satirlar << QString::fromUtf8(metinler::kSonucBasligi) + sekme + QString::fromUtf8(metinler::kTeorikBasligi)
-                    + sekme + QString::fromUtf8(metinler::kUygunAltBasligi) + sekme
+    satirlar << QString::fromUtf8(metinler::kSonucBasligi) + sekme
+                    + QString::fromUtf8(metinler::kTeorikBasligi) + sekme
+                    + QString::fromUtf8(metinler::kUygunAltBasligi) + sekme
                     + QString::fromUtf8(metinler::kUygunUstBasligi);
     for (int satir = 1; satir <= kSatirSayisi; ++satir) {
         QString s = QString::fromUtf8(metinler::kSatirBasliklari[satir - 1]).simplified();

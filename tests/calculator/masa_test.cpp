@@ -64,8 +64,8 @@ TEST(RaporHazirla, InputsByTheFlagsCellsByTheirColumnsAssessmentProductAndFooter
          U("birinci satır\n\nüçüncü")},
         {"none typed, no lower column", false, false, false, false, true, false, "? ", "? ", "? ",
          U("birinci satır\n\nüçüncü")},
-        {"Q and D typed, no column, the user's own note", true, false, true, false, false, true, "1000 ", "? ",
-         "200,00 ", U("Müşteri: ABC")},
+        {"Q and D typed, no column, the user's own note", true, false, true, false, false, true, "1000 ",
+         "? ", "200,00 ", U("Müşteri: ABC")},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -86,9 +86,7 @@ TEST(RaporHazirla, InputsByTheFlagsCellsByTheirColumnsAssessmentProductAndFooter
         EXPECT_EQ(r.KanlaCapi, d.D);
         for (int satir = 0; satir < kSatirSayisi; ++satir) {
             const auto i = static_cast<std::size_t>(satir);
-            auto hucre = [&](Sutun s) {
-                return " " + U(k.deger.HucreMetni(HucreAt(s, satir + 1))) + " ";
-            };
+            auto hucre = [&](Sutun s) { return " " + U(k.deger.HucreMetni(HucreAt(s, satir + 1))) + " "; };
             EXPECT_EQ(r.te[i], hucre(Sutun::Teorik));
             EXPECT_EQ(r.Ua[i], d.alt ? hucre(Sutun::UygunAlt) : " ");
             EXPECT_EQ(r.Uu[i], d.ust ? hucre(Sutun::UygunUst) : " ");
@@ -137,15 +135,12 @@ TEST(EkranOlcegi, TheLargestQuarterStepAtWhichTheWindowFits)
         QSizeF alan; // free area, device pixels
         double oran, beklenen;
     } durumlar[] = {
-        {{1366, 728}, 1.0, 1.0},   // a laptop at 100 %, task bar below
-        {{1366, 728}, 1.25, 1.0},  // 125 %: 812 pixels high would not fit
-        {{1366, 768}, 1.5, 1.0},   // 150 %
+        {{1366, 728}, 1.0, 1.0},    // a laptop at 100 %, task bar below
+        {{1366, 728}, 1.25, 1.0},   // 125 %: 812 pixels high would not fit
+        {{1366, 768}, 1.5, 1.0},    // 150 %
         {{1920, 1040}, 1.25, 1.25}, // fits as it is
-        {{1920, 1040}, 1.5, 1.5},
-        {{1920, 1040}, 1.75, 1.5},
-        {{1920, 1080}, 2.0, 1.5},
-        {{3840, 2160}, 2.0, 2.0},
-        {{800, 600}, 1.0, 1.0}, // nothing smaller than 1: the window's corner stays on screen
+        {{1920, 1040}, 1.5, 1.5},   {{1920, 1040}, 1.75, 1.5}, {{1920, 1080}, 2.0, 1.5},
+        {{3840, 2160}, 2.0, 2.0},   {{800, 600}, 1.0, 1.0}, // nothing smaller than 1: the window's corner stays on screen
     };
     for (const auto& d : durumlar) {
         EXPECT_EQ(SigdiranOran(pencere, d.alan, d.oran), d.beklenen)
@@ -201,7 +196,8 @@ TEST_F(MasaTest, YazdirAsksForHesaplaWhileTheResultsAreNotTheFieldsAndTheBlockIs
         {"a run that stopped (Q = 0)", [&] { Hesapla("0", "", "160"); }, true},
         {"a complete run", [&] { Hesapla("400", "", "160"); }, false},
         {"another product", [&] { Tikla(ui.UrunDugmeleri[2]); }, false},
-        {"typed, then YENİ", [&] {
+        {"typed, then YENİ",
+         [&] {
              ui.HavaDebisi->setText("5");
              Tikla(ui.suiButton2);
          },
@@ -349,7 +345,8 @@ TEST_F(MasaTest, AResultCellsMenuCopiesItsValueOrTheWholeTable)
         ASSERT_EQ(h.size(), 4);
         EXPECT_EQ(h[0], U(metinler::kSatirBasliklari[satir - 1]).simplified());
         for (int s = 0; s < 3; ++s) {
-            EXPECT_EQ(h[s + 1], ui.Hucreler[static_cast<std::size_t>(HucreAt(static_cast<Sutun>(s), satir))]->text());
+            EXPECT_EQ(h[s + 1],
+                      ui.Hucreler[static_cast<std::size_t>(HucreAt(static_cast<Sutun>(s), satir))]->text());
             if (h[s + 1].isEmpty())
                 continue;
             bool sayi = false;

@@ -473,7 +473,8 @@ TEST_F(RaporTest, ThePdfCarriesItsTitleSubjectAuthorAndCreationDate)
     const QString bilgi = Calistir(QStringLiteral("pdfinfo"), {yol});
     EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Title:\\s+") + U(metinler::kRaporBasligi))))
         << bilgi.toStdString();
-    EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("CreationDate:\\s+\\S")))) << bilgi.toStdString();
+    EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("CreationDate:\\s+\\S"))))
+        << bilgi.toStdString();
     const QString xmp = Calistir(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), yol});
     for (const char* metin : {metinler::kRaporBasligi, metinler::kRaporKonusu, metinler::kRaporYazari})
         EXPECT_TRUE(xmp.contains(U(metin).toHtmlEscaped())) << metin << "\n" << xmp.toStdString();
