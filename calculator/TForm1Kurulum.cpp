@@ -235,11 +235,13 @@ void TForm1::Kur(const Tema& tema)
 
     // The faces of the product and command buttons are drawn on a thread of
     // their own while the controls are made, and put on the buttons at the end.
-    std::future<std::vector<QImage>> yuzler = std::async(std::launch::async, [] {
+    // The product buttons at the screen's pixel ratio, sharp on a scaled screen.
+    const double oran = qApp->devicePixelRatio();
+    std::future<std::vector<QImage>> yuzler = std::async(std::launch::async, [oran] {
         std::vector<QImage> v;
         v.reserve(UrunTablosu.size() + std::size(kKomutlar));
         for (const Urun& urun : UrunTablosu)
-            v.push_back(cizim::UrunDugmesiResmi(QString::fromUtf8(urun.Ad).trimmed(), false));
+            v.push_back(cizim::UrunDugmesiResmi(QString::fromUtf8(urun.Ad).trimmed(), false, oran));
         for (cizim::Komut k : kKomutlar)
             v.push_back(cizim::KomutYuzuResmi(k, false));
         return v;
@@ -325,7 +327,8 @@ void TForm1::UrunDugmeleriKur()
         dugme->setObjectName(QString::fromLatin1(urun.Dugme));
         dugme->setGeometry(UrunDugmesiYeri(i));
         const QString ad = QString::fromUtf8(urun.Ad);
-        dugme->setPicOver([ad] { return cizim::UrunDugmesi(ad.trimmed(), true); });
+        dugme->setPicOver(
+            [ad, oran = qApp->devicePixelRatio()] { return cizim::UrunDugmesi(ad.trimmed(), true, oran); });
         dugme->setToolTip(ad);
         dugme->setAccessibleName(ad.trimmed());
         dugme->setAccessibleDescription(QString::fromUtf8(urun.Baslik));

@@ -319,9 +319,9 @@ QImage KomutYuzuResmi(Komut komut, bool basili, QSize hedef, double pikselOrani)
 
 QPixmap KomutYuzu(Komut komut, bool basili) { return QPixmap::fromImage(KomutYuzuResmi(komut, basili)); }
 
-QImage UrunDugmesiResmi(const QString& ad, bool uzerinde)
+QImage UrunDugmesiResmi(const QString& ad, bool uzerinde, double pikselOrani)
 {
-    QImage im = Tuval(206, 21, kZemin);
+    QImage im = OlcekliTuval(206, 21, pikselOrani, kZemin);
     QPainter p(&im);
 
     QLinearGradient g(0, 0, 0, 21);
@@ -332,7 +332,7 @@ QImage UrunDugmesiResmi(const QString& ad, bool uzerinde)
         g.setColorAt(0.0, QColor(22, 29, 35));
         g.setColorAt(1.0, QColor(12, 16, 19));
     }
-    p.fillRect(im.rect(), g);
+    p.fillRect(QRect(0, 0, 206, 21), g);
     // The buttons are stacked without gaps: a light line on top and a dark
     // one at the bottom keep them apart.
     p.fillRect(QRect(0, 0, 206, 1), uzerinde ? QColor(40, 52, 62) : QColor(102, 121, 136));
@@ -362,9 +362,9 @@ QImage UrunDugmesiResmi(const QString& ad, bool uzerinde)
     return im;
 }
 
-QPixmap UrunDugmesi(const QString& ad, bool uzerinde)
+QPixmap UrunDugmesi(const QString& ad, bool uzerinde, double pikselOrani)
 {
-    return QPixmap::fromImage(UrunDugmesiResmi(ad, uzerinde));
+    return QPixmap::fromImage(UrunDugmesiResmi(ad, uzerinde, pikselOrani));
 }
 
 QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu, double pikselOrani)
