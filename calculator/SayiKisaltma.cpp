@@ -25,7 +25,7 @@ QString SayiKisalt(const QString& metin, double yer, const std::function<double(
     const bool isaretli = govde.startsWith(u'-') || govde.startsWith(u'+');
     const qsizetype enAz = std::min<qsizetype>(govde.size(), isaretli ? 2 : 1);
     for (qsizetype n = govde.size() - 1; n > enAz; --n) {
-        const QString aday = govde.left(n) + kuyruk;
+        QString aday = govde.left(n) + kuyruk;
         if (genislik(aday) <= yer)
             return aday;
     }

@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     // again at a scale at which it fits (only then; the usual start pays
     // nothing).
     if (hesap::OlcegiSigdir(QSize(hesap::TForm1::kGenislik, hesap::TForm1::kYukseklik))) {
+        yazitipleri.Bekle(); // no font work under the application being taken down
         uygulama.reset();
         uygulama.emplace(argc, argv);
         hesap::OlcekOrtaminiGeriAl();
