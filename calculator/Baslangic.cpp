@@ -20,6 +20,7 @@ Orva& Orva::operator=(Orva&&) noexcept = default;
 Orva OrvaKur()
 {
     QApplication::setApplicationDisplayName(QString::fromUtf8(metinler::kUygulamaBasligi));
+    QApplication::setApplicationVersion(QStringLiteral(ORVA_SURUM));
     fontlar::IkameleriKaydet();
     Orva orva;
     const Tema tema = bilesen::TemaYukle(QString::fromUtf8(metinler::kTemaSabitYolu),

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
@@ -176,6 +177,7 @@ int CapListesi::Hedef(int tus, int simdiki) const
     const int sayfa = satir > 0 ? std::max(1, view()->viewport()->height() / satir) : 1;
     switch (tus) {
     case Qt::Key_Up: return simdiki < 0 ? 0 : std::max(0, simdiki - 1);
+    case Qt::Key_Down: return simdiki < 0 ? 0 : std::min(son, simdiki + 1);
     case Qt::Key_PageUp: return simdiki < 0 ? 0 : std::max(0, simdiki - sayfa + 1);
     case Qt::Key_PageDown: return std::min(son, (simdiki < 0 ? 0 : simdiki) + sayfa - 1);
     case Qt::Key_Home: return 0;
@@ -191,6 +193,15 @@ void CapListesi::Sec(int sira)
     liste->selectionModel()->setCurrentIndex(yeni, QItemSelectionModel::ClearAndSelect);
     liste->scrollTo(yeni);
     setCurrentIndex(sira); // the entry's text in the field
+}
+
+void CapListesi::wheelEvent(QWheelEvent* olay)
+{
+    if (!hasFocus()) {
+        olay->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(olay);
 }
 
 bool CapListesi::eventFilter(QObject* nesne, QEvent* olay)

@@ -7,8 +7,9 @@
 // entry, or at the entry the field holds, with nothing chosen unless the
 // field holds one; the arrow and page keys move through it and put the entry
 // they reach into the field; Escape closes it and gives back the text from
-// before it opened. Down and Enter belong to the window's keyboard walk and
-// leave the list with the field as it stands.
+// before it opened. Enter belongs to the window's keyboard walk and leaves
+// the list with the field as it stands. The mouse wheel changes the field
+// only while it has the focus: passing over it does not.
 
 #include <QComboBox>
 #include <QString>
@@ -25,6 +26,7 @@ public:
     void showPopup() override;
 
 protected:
+    void wheelEvent(QWheelEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:

@@ -39,7 +39,16 @@ void KomutDugmesi::paintEvent(QPaintEvent*)
         basiliCiz_ = nullptr;
     }
     QPainter p(this);
-    p.drawPixmap(rect(), isDown() ? basili_ : yuz_);
+    const double oran = devicePixelRatioF();
+    if (olcekliCiz_ && oran != 1.0) {
+        if (olcekli_.oran != oran || olcekli_.boyut != size())
+            olcekli_ = {oran, size(), olcekliCiz_(size(), oran, false), QPixmap()};
+        if (isDown() && olcekli_.basili.isNull())
+            olcekli_.basili = olcekliCiz_(size(), oran, true);
+        p.drawPixmap(QPoint(0, 0), isDown() ? olcekli_.basili : olcekli_.yuz);
+    } else {
+        p.drawPixmap(rect(), isDown() ? basili_ : yuz_);
+    }
     if (hasFocus()) {
         // A dotted line inside the face shows where the space bar acts.
         QPen kalem(QColor(255, 255, 255, 200));

@@ -24,6 +24,10 @@ public:
         yuz_ = yuz;
         update();
     }
+    // Draws the face (basili: pressed) for the button's size at a pixel
+    // ratio. Used on a scaled screen, where the picture at its own size
+    // would be stretched and blurred; at 1 the pictures above are drawn.
+    void setOlcekliCiz(std::function<QPixmap(QSize, double, bool)> ciz) { olcekliCiz_ = std::move(ciz); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -32,6 +36,14 @@ protected:
 private:
     QPixmap yuz_, basili_;
     std::function<QPixmap()> basiliCiz_;
+    std::function<QPixmap(QSize, double, bool)> olcekliCiz_;
+    // The faces drawn for this ratio and size: normal and pressed.
+    struct Olcekli {
+        double oran = 0;
+        QSize boyut;
+        QPixmap yuz, basili;
+    };
+    Olcekli olcekli_;
 };
 
 } // namespace hesap

@@ -80,6 +80,19 @@ inline constexpr const char* kRaporSatirBasliklari[9] = {
 
 // An input the user did not type.
 inline constexpr const char* kRaporGirilmedi = "? ";
+// The footer: the date the page was made, the program and its version.
+inline constexpr const char* kRaporTarihBicimi = "dd.MM.yyyy HH:mm";
+inline constexpr const char* kRaporSurumu = "ORVA %1";
+// The PDF file's description of itself.
+inline constexpr const char* kRaporKonusu = "Esnek hava kanalında basınç kaybı";
+inline constexpr const char* kRaporYazari = "ORVA - BASINÇ KAYBI HESAP PROGRAMI";
+// YAZDIR while the results do not belong to the fields.
+inline constexpr const char* kHesaplaGerekli =
+    "Sonuçlar girilen değerlere ait değil. Lütfen önce HESAPLA düğmesine basınız.";
+
+// The result cells' menu.
+inline constexpr const char* kKopyala = "Kopyala";
+inline constexpr const char* kTumSonuclariKopyala = "Tüm sonuçları kopyala";
 
 // The print preview.
 inline constexpr const char* kOnizlemeBasligi = "BASINÇ KAYBI HESABI - Baskı Önizleme";

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
+#include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -51,6 +52,12 @@ constexpr double kPiktogramY[4] = {89.4, 95.2, 101.3, 107.2};
 constexpr double kPiktogramW = 5.0, kPiktogramH = 4.8;
 
 const QRectF kNotKutusu(9.3, 123.6, 176.2, 32.3);
+
+// Added to the page without moving anything on it: the product's caption at
+// the right end of the inputs heading, over the picture; the footer at the
+// foot of the band, date left, version right.
+const QRectF kUrunYeri = kGirdilerBasligi;
+const QRectF kDipnot(9.3, 271.0, 176.2, 5.0);
 
 // --- Look ---
 
@@ -228,6 +235,75 @@ QString Satir(const std::array<QString, 9>& sutun, int satir)
 
 } // namespace
 
+// --- The values ---
+
+RaporDegerleri RaporHazirla(const RaporKaynagi& k)
+{
+    using namespace orva;
+    RaporDegerleri d;
+    const QLatin1Char bosluk(' ');
+    const QString girilmedi = U(metinler::kRaporGirilmedi);
+    auto alan = [&](Alan a) { return U(k.deger.Metin(a)) + bosluk; };
+    d.Sicaklik = alan(Alan::Sicaklik);
+    d.Havadebisi = k.debiGirildi ? alan(Alan::HavaDebisi) : girilmedi;
+    d.Havahizi = k.hizGirildi ? alan(Alan::HavaHizi) : girilmedi;
+    d.KanlaCapi = k.capGirildi ? alan(Alan::KanalCapi) : girilmedi;
+
+    auto hucre = [&](Sutun sutun, int satir) { return U(k.deger.HucreMetni(HucreAt(sutun, satir))); };
+    auto sutun = [&](Sutun s, std::array<QString, 9>& hedef, bool dolu) {
+        for (int satir = 1; satir <= orva::kSatirSayisi; ++satir)
+            hedef[static_cast<std::size_t>(satir - 1)] =
+                dolu ? bosluk + hucre(s, satir) + bosluk : QString(bosluk);
+    };
+    sutun(Sutun::Teorik, d.te, true);
+    // A suitable column only when its row 5 shows a diameter's loss.
+    sutun(Sutun::UygunAlt, d.Ua, !hucre(Sutun::UygunAlt, 5).isEmpty());
+    sutun(Sutun::UygunUst, d.Uu, !hucre(Sutun::UygunUst, 5).isEmpty());
+
+    if (k.kendiDegerlendirme) {
+        d.QRMemo1 = k.degerlendirme;
+    } else {
+        QStringList satirlar;
+        for (const std::string& satir : k.deger.sonuc)
+            satirlar << U(satir);
+        d.QRMemo1 = satirlar.join(QLatin1Char('\n'));
+    }
+    d.Image1 = k.resim;
+    d.Urun = k.urunBasligi;
+    if (k.zaman.isValid())
+        d.Tarih = k.zaman.toString(QString::fromLatin1(metinler::kRaporTarihBicimi));
+    if (!k.surum.isEmpty())
+        d.Surum = U(metinler::kRaporSurumu).arg(k.surum);
+    return d;
+}
+
+QByteArray RaporXmp(const QDateTime& olusturma)
+{
+    auto x = [](const char* metin) { return U(metin).toHtmlEscaped(); };
+    const QString tarih = olusturma.toOffsetFromUtc(olusturma.offsetFromUtc()).toString(Qt::ISODate);
+    const QString paket =
+        QStringLiteral("<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+                       "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                       "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+                       "<rdf:Description rdf:about=\"\"\n"
+                       " xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
+                       " xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"\n"
+                       " xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">\n"
+                       "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
+                       "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">%2</rdf:li></rdf:Alt>"
+                       "</dc:description>\n"
+                       "<dc:creator><rdf:Seq><rdf:li>%3</rdf:li></rdf:Seq></dc:creator>\n"
+                       "<dc:format>application/pdf</dc:format>\n"
+                       "<xmp:CreateDate>%4</xmp:CreateDate>\n"
+                       "<xmp:CreatorTool>%3</xmp:CreatorTool>\n"
+                       "</rdf:Description>\n"
+                       "</rdf:RDF>\n"
+                       "</x:xmpmeta>\n"
+                       "<?xpacket end=\"w\"?>")
+            .arg(x(metinler::kRaporBasligi), x(metinler::kRaporKonusu), x(metinler::kRaporYazari), tarih);
+    return paket.toUtf8();
+}
+
 // --- RaporSayfaDuzeni ---
 
 QPageLayout RaporSayfaDuzeni::yerlesim() const
@@ -267,6 +343,7 @@ QFont RaporFontu(RaporYazisi yazi)
         punto = 16;
         break;
     case RaporYazisi::Not: punto = 10; break;
+    case RaporYazisi::Dipnot: punto = 8; break;
     }
     f.setPixelSize(punto * 10);
     f.setStyleHint(QFont::SansSerif);
@@ -297,6 +374,7 @@ void RaporuCiz(QPainter& p, const RaporDegerleri& d)
 
     // Inputs.
     Bolum(p, kGirdilerBasligi, metinler::kRaporGirdiler);
+    YaziYaz(p, kUrunYeri, d.Urun, RaporYazisi::Not, Hiza::Sag);
     const QString* girdiler[4] = {&d.Sicaklik, &d.Havadebisi, &d.Havahizi, &d.KanlaCapi};
     for (int i = 0; i < 4; ++i) {
         Hucre(p, QRectF(kGirdiBaslikX, kGirdiY[i], kGirdiBaslikW, kGirdiH),
@@ -332,6 +410,9 @@ void RaporuCiz(QPainter& p, const RaporDegerleri& d)
     // Assessment.
     Bolum(p, kDegerlendirmeBasligi, metinler::kRaporDegerlendirme);
     NotKutusu(p, kNotKutusu, d.QRMemo1);
+
+    YaziYaz(p, kDipnot, d.Tarih, RaporYazisi::Dipnot, Hiza::Sol);
+    YaziYaz(p, kDipnot, d.Surum, RaporYazisi::Dipnot, Hiza::Sag);
 
     p.restore();
 }

@@ -3,6 +3,9 @@
 // one painting function that the print preview, the printer and a PDF file
 // all go through, so that each of them gets the same page.
 
+#include "engine/HesapSonucu.h"
+
+#include <QDateTime>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -34,7 +37,39 @@ struct RaporDegerleri {
     QString QRMemo1;
     // The product picture; a null image prints as an empty box.
     QImage Image1;
+    // The product's caption, right of the inputs heading; empty: none.
+    QString Urun;
+    // The footer: the date the page was made and the program's version;
+    // empty: none.
+    QString Tarih;
+    QString Surum;
 };
+
+// What a report is made of: the last calculation as the engine gave it, not
+// the window's widgets. Fields are those of the last complete calculation,
+// so the inputs printed are the ones its results belong to.
+struct RaporKaynagi {
+    orva::Gorunum deger;   // fields, cells and assessment lines
+    QString degerlendirme; // the assessment as printed, when the user wrote it; else from deger
+    bool kendiDegerlendirme = false;
+    bool hizGirildi = false; // which flow quantities the user typed
+    bool debiGirildi = false;
+    bool capGirildi = false;
+    QString urunBasligi; // the product's caption as the window names it
+    QImage resim;        // the product picture
+    QDateTime zaman;     // when the page is made
+    QString surum;       // the program's version
+};
+
+// The page's values from the last calculation: the inputs with a blank after
+// them, or "? " for a flow quantity the user did not type; every cell with a
+// blank either side; a suitable column only when its row 5 holds a loss
+// (else blanks); the assessment lines; the product; the footer.
+RaporDegerleri RaporHazirla(const RaporKaynagi& k);
+
+// The report's PDF metadata as an XMP packet: title, subject, author and the
+// creation date (the document information also carries title and date).
+QByteArray RaporXmp(const QDateTime& olusturma);
 
 // The report's page set-up: A4 portrait, 10 mm margins on every side, one
 // copy, no duplex, the printer's automatic tray; a single band of
@@ -57,7 +92,8 @@ enum class RaporYazisi {
     Metin,  // 12 pt
     Kalin,  // 12 pt bold
     Baslik, // 16 pt bold
-    Not,    // 10 pt, the assessment box
+    Not,    // 10 pt, the assessment box and the product's caption
+    Dipnot, // 8 pt, the footer
 };
 inline constexpr double kNoktaBasinaMm = 25.4 / 72.0;
 // Text is laid out in tenths of a point, so that every size is a whole pixel

@@ -8,9 +8,11 @@
 
 namespace hesap {
 
-QChar SayiFiltresi(QChar c)
+QChar SayiFiltresi(QChar c, QChar ayirici)
 {
     const char16_t u = c.unicode();
+    if (u == '.')
+        return ayirici;
     if ((u >= '0' && u <= '9') || u == 8 || u == 13 || u == ',' || u == '-')
         return c;
     return QChar(0);

@@ -8,10 +8,13 @@ class QObject;
 namespace hesap {
 
 // The character filter of the four input fields: digits, backspace, carriage
-// return, comma and minus pass; anything else (letters, blanks, the point,
-// the plus sign, Ctrl+letter control characters) becomes the null character,
-// which means "discard". The same for every field and every locale.
-QChar SayiFiltresi(QChar c);
+// return, comma and minus pass; the point becomes the decimal separator in
+// force (`ayirici`), so that "2.5" typed in a Turkish window reads "2,5"
+// rather than 25 (the keypad's decimal key gives a point on many layouts);
+// anything else (letters, blanks, the plus sign, Ctrl+letter control
+// characters) becomes the null character, which means "discard". The same
+// for every field.
+QChar SayiFiltresi(QChar c, QChar ayirici = QLatin1Char(','));
 
 // The text line of a filtered field: the line edit itself, or the edit of a
 // drop-down list; null for anything else.

@@ -1,8 +1,15 @@
 #include "calculator/SonucHucresi.h"
 
+#include "calculator/Metinler.h"
+#include "calculator/SayiKisaltma.h"
+
 #include <QAccessibleWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QToolTip>
 
@@ -53,8 +60,24 @@ SonucHucresi::Gorunum SonucHucresi::gorunumu() const
         return {metin, 1.0};
     if (dogal * kEnDar <= yer)
         return {metin, yer / dogal};
-    // At the narrowest, as much of the start as fits, and the ellipsis.
-    return {QFontMetrics(font()).elidedText(metin, Qt::ElideRight, static_cast<int>(yer / kEnDar)), kEnDar};
+    // At the narrowest, shortened in its mantissa.
+    return {SayiKisalt(metin, yer / kEnDar, QFontMetricsF(font())), kEnDar};
+}
+
+void SonucHucresi::contextMenuEvent(QContextMenuEvent* olay)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("HucreMenusu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* kopyala = menu->addAction(QString::fromUtf8(metinler::kKopyala),
+                                       [deger = text()] { QGuiApplication::clipboard()->setText(deger); });
+    kopyala->setEnabled(!text().isEmpty());
+    if (tumSonuclar_) {
+        menu->addAction(QString::fromUtf8(metinler::kTumSonuclariKopyala),
+                        [tumu = tumSonuclar_] { QGuiApplication::clipboard()->setText(tumu()); });
+    }
+    menu->popup(olay->globalPos());
+    olay->accept();
 }
 
 bool SonucHucresi::event(QEvent* olay)

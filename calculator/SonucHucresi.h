@@ -5,11 +5,16 @@
 //
 // A value wider than the cell is never cut at its edge, where the digits that
 // stay would read as another number: it is narrowed to fit, as the printed
-// report does, down to a width that still reads; beyond that it is shortened
-// with an ellipsis. Either way the tool tip and the screen reader give the
-// whole value.
+// report does, down to a width that still reads; beyond that the end of its
+// mantissa gives way to an ellipsis, its sign and exponent staying
+// (SayiKisalt). Either way the tool tip and the screen reader give the whole
+// value.
+//
+// Its context menu copies the value, or the whole table as the window gives it.
 
 #include <QLabel>
+
+#include <functional>
 
 namespace hesap {
 
@@ -31,12 +36,17 @@ public:
     };
     Gorunum gorunumu() const;
 
+    // The whole table as text, for the menu's second entry.
+    void setTumSonuclar(std::function<QString()> tumu) { tumSonuclar_ = std::move(tumu); }
+
 protected:
     bool event(QEvent* olay) override;
     void paintEvent(QPaintEvent* olay) override;
+    void contextMenuEvent(QContextMenuEvent* olay) override;
 
 private:
     QString konum_;
+    std::function<QString()> tumSonuclar_;
 };
 
 } // namespace hesap

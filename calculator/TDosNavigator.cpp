@@ -71,6 +71,10 @@ bool TDosNavigator::eventFilter(QObject* nesne, QEvent* olay)
         return false;
     if (tus->key() == Qt::Key_Down && !asagi_.contains(kontrol))
         return false;
+    // Down in an open drop-down list moves in the list, as Up does.
+    if (auto* liste = qobject_cast<QComboBox*>(kontrol);
+        asagiTusu && liste && liste->view() && liste->view()->isVisible())
+        return false;
     if (kisayolDenetimi) {
         olay->accept();
         return true;

@@ -5,8 +5,8 @@
 //   is consumed, so a focused button is not pressed and the memo gets no line;
 // - Shift+Enter moves it to the previous control;
 // - Down (no modifier) moves on like Enter, but only in the controls given as
-//   Down controls (the input fields and the memo), also while the diameter
-//   list is open.
+//   Down controls (the input fields and the memo); in an open drop-down list
+//   it is the list's, which moves to the next entry.
 // Disabled or hidden controls are skipped; the order wraps at both ends.
 
 #include <QList>

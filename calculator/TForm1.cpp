@@ -13,6 +13,7 @@
 #include "components/Utf8.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
@@ -20,6 +21,8 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStringList>
+#include <QTextDocument>
 
 #include <utility>
 #include <vector>
@@ -56,8 +59,10 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
                                     ResimKutusuBoyutu() * qApp->devicePixelRatio());
     }
     programKlasoru_ = QCoreApplication::applicationDirPath();
-    tablo_.fill(metinler::kHucreYerTutucu);
+    deger_.hucreler.fill(metinler::kHucreYerTutucu);
     Kur(tema);
+    hucrePaleti_ = Hucreler[0]->palette();
+    memoPaleti_ = Sonuc->palette();
     FormCreate();
 }
 
@@ -69,7 +74,8 @@ void TForm1::FormShow()
 {
     motor_.UrunSec(UrunTablosu[0]);
     CaplariGoster();
-    Label11->setText(QString::fromUtf8(kBaslangicBasligi));
+    urunBasligi_ = QString::fromUtf8(kBaslangicBasligi);
+    Label11->setText(urunBasligi_);
     ResimYukle(UrunTablosu[0].Resim);
     sil();
 }
@@ -77,6 +83,9 @@ void TForm1::FormShow()
 void TForm1::IlkGosterim()
 {
     Koru([this] { FormShow(); });
+    // Should the first showing have stopped before its clear, the cells hold
+    // their placeholders and belong to no calculation.
+    EskiligiGoster();
     // The first focus selects the temperature, so that typing replaces it.
     Sicaklik->setFocus(Qt::OtherFocusReason);
     Sicaklik->selectAll();
@@ -101,9 +110,13 @@ void TForm1::UrunClick(int satir)
     const Urun& urun = UrunTablosu.at(static_cast<std::size_t>(satir));
     motor_.UrunSec(urun);
     CaplariGoster();
-    Label11->setText(QString::fromUtf8(urun.Baslik));
+    urunBasligi_ = QString::fromUtf8(urun.Baslik);
+    Label11->setText(urunBasligi_);
     ResimYukle(urun.Resim);
     sil();
+    // As at start-up: the temperature selected, so that typing replaces it.
+    Sicaklik->setFocus(Qt::OtherFocusReason);
+    Sicaklik->selectAll();
 }
 
 void TForm1::ResimYukle(const char* dosya)
@@ -126,20 +139,29 @@ void TForm1::ResimYukle(const char* dosya)
     }
 }
 
-void TForm1::sil() { Goster(HesapMotoru::sil()); }
+void TForm1::sil()
+{
+    Goster(HesapMotoru::sil());
+    SonuclarTamam(true);
+}
 
 void TForm1::suiButton1Click()
 {
     const HesapSonucu sonuc = motor_.Hesapla(Girdiler(), ondalikAyirici());
     // What the run wrote before a notice or an error shows first.
     Goster(sonuc);
+    SonuclarTamam(!sonuc.bildirim && !sonuc.hata);
     if (sonuc.bildirim)
         ileti::Bildir(U(*sonuc.bildirim));
     if (sonuc.hata)
         std::rethrow_exception(sonuc.hata);
 }
 
-void TForm1::suiButton2Click() { Goster(motor_.Yeni()); }
+void TForm1::suiButton2Click()
+{
+    Goster(motor_.Yeni());
+    SonuclarTamam(true);
+}
 
 void TForm1::suiButton3Click() { sistem::KatalogBaslat(programKlasoru_); }
 
@@ -147,37 +169,28 @@ void TForm1::suiButton4Click()
 {
     if (form3_ == nullptr)
         return;
-    RaporDegerleri rapor;
-    const QLatin1Char bosluk(' ');
-    const QString girilmedi = QString::fromUtf8(metinler::kRaporGirilmedi);
-
-    // 1. The assessment, all lines as they stand.
-    rapor.QRMemo1 = Sonuc->toPlainText();
-    // 2.-5. The inputs as the fields read now; the flags tell which of the
-    // flow quantities the user typed.
-    rapor.Sicaklik = Sicaklik->text() + bosluk;
-    rapor.Havadebisi = motor_.DebiGirildi() ? HavaDebisi->text() + bosluk : girilmedi;
-    rapor.Havahizi = motor_.HizGirildi() ? HavaHizi->text() + bosluk : girilmedi;
-    rapor.KanlaCapi = motor_.CapGirildi() ? KanalCapi->currentText() + bosluk : girilmedi;
-    // 6. The theoretical column, empty cells too, as the last values left it.
-    auto hucre = [this](Sutun sutun, int satir) {
-        return U(tablo_[static_cast<std::size_t>(HucreAt(sutun, satir))]);
-    };
-    for (int satir = 1; satir <= kSatirSayisi; ++satir)
-        rapor.te[static_cast<std::size_t>(satir - 1)] = bosluk + hucre(Sutun::Teorik, satir) + bosluk;
-    // 7.-8. A suitable column only when its row 5 shows a diameter's loss.
-    auto uygun = [&](Sutun sutun, std::array<QString, 9>& hedef) {
-        const bool dolu = !hucre(sutun, 5).isEmpty();
-        for (int satir = 1; satir <= kSatirSayisi; ++satir)
-            hedef[static_cast<std::size_t>(satir - 1)] =
-                dolu ? bosluk + hucre(sutun, satir) + bosluk : QString(bosluk);
-    };
-    uygun(Sutun::UygunAlt, rapor.Ua);
-    uygun(Sutun::UygunUst, rapor.Uu);
-    // 9. The product picture the window shows now, at full size.
-    rapor.Image1 = Image1->resim();
-    form3_->setDegerler(std::move(rapor));
-    // 10. The preview. It is a window of its own: this returns at once and
+    // A page whose results are not its inputs' would contradict itself.
+    if (SonuclarEski()) {
+        ileti::Bildir(QString::fromUtf8(metinler::kHesaplaGerekli));
+        return;
+    }
+    RaporKaynagi kaynak;
+    kaynak.deger = deger_;
+    kaynak.deger.alanlar = *tamamGirdiler_;
+    // Text the user wrote into the memo is printed as written.
+    kaynak.kendiDegerlendirme = Sonuc->document()->isModified();
+    if (kaynak.kendiDegerlendirme)
+        kaynak.degerlendirme = Sonuc->toPlainText();
+    kaynak.debiGirildi = motor_.DebiGirildi();
+    kaynak.hizGirildi = motor_.HizGirildi();
+    kaynak.capGirildi = motor_.CapGirildi();
+    kaynak.urunBasligi = urunBasligi_;
+    // The product picture the window shows now, at full size.
+    kaynak.resim = Image1->resim();
+    kaynak.zaman = QDateTime::currentDateTime();
+    kaynak.surum = QCoreApplication::applicationVersion();
+    form3_->setDegerler(RaporHazirla(kaynak));
+    // The preview. It is a window of its own: this returns at once and
     // the calculator stays usable while the preview is open.
     form3_->OnizlemeAc(this);
 }
@@ -211,6 +224,61 @@ QLineEdit* TForm1::AlanKutusu(Alan alan) const
     return Sicaklik;
 }
 
+bool TForm1::SonuclarEski() const { return !tamamGirdiler_ || Girdiler() != *tamamGirdiler_; }
+
+void TForm1::SonuclarTamam(bool tamam)
+{
+    if (tamam)
+        tamamGirdiler_ = Girdiler();
+    else
+        tamamGirdiler_.reset();
+    EskiligiGoster();
+}
+
+void TForm1::EskiligiGoster()
+{
+    const bool soluk = SonuclarEski();
+    if (soluk == soluk_)
+        return;
+    soluk_ = soluk;
+    // The values stay readable, but grey: they are not the fields' results.
+    auto solgun = [](QPalette p, QPalette::ColorRole yazi, QPalette::ColorRole zemin) {
+        for (const auto grup : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const QColor y = p.color(grup, yazi), z = p.color(grup, zemin);
+            p.setColor(grup, yazi,
+                       QColor((y.red() + 2 * z.red()) / 3, (y.green() + 2 * z.green()) / 3,
+                              (y.blue() + 2 * z.blue()) / 3));
+        }
+        return p;
+    };
+    const QPalette hucre =
+        soluk ? solgun(hucrePaleti_, QPalette::WindowText, QPalette::Window) : hucrePaleti_;
+    for (QLabel* h : Hucreler)
+        h->setPalette(hucre);
+    Sonuc->setPalette(soluk ? solgun(memoPaleti_, QPalette::Text, QPalette::Base) : memoPaleti_);
+    const QString aciklama = soluk ? QString::fromUtf8(metinler::kHesaplaGerekli) : QString();
+    for (QLabel* h : Hucreler)
+        h->setAccessibleDescription(aciklama);
+    Sonuc->setAccessibleDescription(aciklama);
+}
+
+QString TForm1::TumSonuclar() const
+{
+    const QLatin1Char sekme('\t');
+    QStringList satirlar;
+    satirlar << QString::fromUtf8(metinler::kSonucBasligi) + sekme
+                    + QString::fromUtf8(metinler::kTeorikBasligi) + sekme
+                    + QString::fromUtf8(metinler::kUygunAltBasligi) + sekme
+                    + QString::fromUtf8(metinler::kUygunUstBasligi);
+    for (int satir = 1; satir <= kSatirSayisi; ++satir) {
+        QString s = QString::fromUtf8(metinler::kSatirBasliklari[satir - 1]).simplified();
+        for (const Sutun sutun : {Sutun::Teorik, Sutun::UygunAlt, Sutun::UygunUst})
+            s += sekme + U(deger_.HucreMetni(HucreAt(sutun, satir)));
+        satirlar << s;
+    }
+    return satirlar.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
 orva::Girdiler TForm1::Girdiler() const
 {
     orva::Girdiler g;
@@ -231,17 +299,17 @@ void TForm1::Goster(const HesapSonucu& sonuc)
     // After the fields: writing a flow quantity enables the diameter field.
     if (sonuc.kanalCapiKapali)
         KanalCapi->setEnabled(false);
-    for (std::size_t i = 0; i < sonuc.hucreler.size(); ++i) {
-        if (!sonuc.hucreler[i])
-            continue;
-        tablo_[i] = *sonuc.hucreler[i];
-        Hucreler[i]->setText(U(tablo_[i]));
-    }
+    deger_.Uygula(sonuc);
+    for (std::size_t i = 0; i < sonuc.hucreler.size(); ++i)
+        if (sonuc.hucreler[i])
+            Hucreler[i]->setText(U(deger_.hucreler[i]));
     if (!sonuc.degerlendirme)
         return;
     Sonuc->clear();
     for (const std::string& satir : *sonuc.degerlendirme)
         Sonuc->appendPlainText(U(satir));
+    // The engine's assessment, not the user's: modified marks the user's.
+    Sonuc->document()->setModified(false);
     if (sonuc.degerlendirme->empty())
         return;
     // A new assessment shows from its first line, once the running handler

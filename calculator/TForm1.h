@@ -13,6 +13,7 @@
 #include "engine/Yuvalar.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QWidget>
 
 #include <array>
@@ -77,6 +78,10 @@ public:
     void Goster(const orva::HesapSonucu& sonuc);
     // The decimal separator in force at this moment.
     char ondalikAyirici() const;
+    // Whether the results shown no longer belong to the fields: a field
+    // edited since the last complete calculation (or clear), or the last run
+    // stopped. The result block is dimmed then and YAZDIR asks for HESAPLA.
+    bool SonuclarEski() const;
 
 protected:
     // The first showing: FormShow, then the temperature field focused.
@@ -101,6 +106,13 @@ private:
 
     // The four input texts as they read now.
     orva::Girdiler Girdiler() const;
+    // A complete calculation or a clear: the fields now hold the inputs the
+    // results belong to. Null after a run that stopped.
+    void SonuclarTamam(bool tamam);
+    // The result block dimmed or not, as SonuclarEski says.
+    void EskiligiGoster();
+    // The result table as tab-separated text, a header row and one row per quantity.
+    QString TumSonuclar() const;
 
     // The controls, by their names; each carries its name as its object name.
     QLineEdit* Sicaklik = nullptr;
@@ -123,8 +135,16 @@ private:
     // Where KATALOG looks for the catalogue first.
     QString programKlasoru_;
     orva::HesapMotoru motor_;
-    // What the result table shows: the cells as the last values left them.
-    std::array<std::string, orva::kHucreSayisi> tablo_;
+    // What the engine's values left: the cells and the assessment as the
+    // last values wrote them (the report is made from this, not from the
+    // widgets), and the fields of the last complete calculation or clear.
+    orva::Gorunum deger_;
+    std::optional<orva::Girdiler> tamamGirdiler_;
+    // The product's caption as the window shows it.
+    QString urunBasligi_;
+    // The result block's own look, and whether it is dimmed now.
+    QPalette hucrePaleti_, memoPaleti_;
+    bool soluk_ = false;
     TForm3* form3_ = nullptr;
 
     // The picture of the first showing, read and scaled on a thread of its

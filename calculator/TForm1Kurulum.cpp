@@ -12,6 +12,7 @@
 #include "components/Koru.h"
 #include "calculator/Metinler.h"
 #include "calculator/SayiFiltresi.h"
+#include "calculator/SayiKisaltma.h"
 #include "calculator/SonucHucresi.h"
 #include "calculator/SonucZemini.h"
 #include "components/SuiForm.h"
@@ -21,12 +22,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <vector>
 
 using namespace bilesen;
@@ -140,9 +143,18 @@ public:
     }
 
 protected:
+    bool event(QEvent* olay) override
+    {
+        if (olay->type() == QEvent::ToolTip && KisaltilmisIpucu(*this, *static_cast<QHelpEvent*>(olay)))
+            return true;
+        return QLineEdit::event(olay);
+    }
     void paintEvent(QPaintEvent* olay) override
     {
-        QLineEdit::paintEvent(olay);
+        // A value wider than the field, while it is not being edited,
+        // shortened so that it cannot read as another.
+        if (!KisaltilmisCiz(*this))
+            QLineEdit::paintEvent(olay);
         QPainter p(this);
         alan::CerceveCiz(p, rect(), palette().color(QPalette::WindowText));
     }
@@ -153,13 +165,26 @@ protected:
 // makes void; and shows a field's start once the focus has left it.
 class KarakterSuzgeci : public QObject {
 public:
-    using QObject::QObject;
+    // ayirici: the decimal separator in force when a key is typed.
+    KarakterSuzgeci(std::function<QChar()> ayirici, QObject* ebeveyn)
+        : QObject(ebeveyn), ayirici_(std::move(ayirici))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override
     {
         if (olay->type() == QEvent::ContextMenu)
             return SuzgecliMenuAc(nesne, static_cast<QContextMenuEvent*>(olay));
+        // The diameter list's line: a long value shortened as in the other fields.
+        if (auto* listeSatiri = qobject_cast<QLineEdit*>(nesne);
+            listeSatiri && qobject_cast<QComboBox*>(listeSatiri->parent())) {
+            if (olay->type() == QEvent::Paint && KisaltilmisCiz(*listeSatiri))
+                return true;
+            if (olay->type() == QEvent::ToolTip
+                && KisaltilmisIpucu(*listeSatiri, *static_cast<QHelpEvent*>(olay)))
+                return true;
+        }
         if (olay->type() == QEvent::FocusOut) {
             // Not for a menu or another window taking the keys for a while:
             // the field keeps its selection then, as the line edit does.
@@ -182,8 +207,20 @@ protected:
         }
         if (metin.size() != 1)
             return false; // navigation and editing keys carry no character
-        return SayiFiltresi(metin.at(0)).isNull();
+        const QChar gecen = SayiFiltresi(metin.at(0), ayirici_());
+        if (gecen.isNull())
+            return true;
+        if (gecen == metin.at(0))
+            return false;
+        // Another character than the key's: typed here, as the key would.
+        QLineEdit* hedef = SuzgecliSatir(nesne);
+        if (hedef && !hedef->isReadOnly())
+            hedef->insert(QString(gecen));
+        return true;
     }
+
+private:
+    std::function<QChar()> ayirici_;
 };
 
 } // namespace
@@ -198,11 +235,13 @@ void TForm1::Kur(const Tema& tema)
 
     // The faces of the product and command buttons are drawn on a thread of
     // their own while the controls are made, and put on the buttons at the end.
-    std::future<std::vector<QImage>> yuzler = std::async(std::launch::async, [] {
+    // The product buttons at the screen's pixel ratio, sharp on a scaled screen.
+    const double oran = qApp->devicePixelRatio();
+    std::future<std::vector<QImage>> yuzler = std::async(std::launch::async, [oran] {
         std::vector<QImage> v;
         v.reserve(UrunTablosu.size() + std::size(kKomutlar));
         for (const Urun& urun : UrunTablosu)
-            v.push_back(cizim::UrunDugmesiResmi(QString::fromUtf8(urun.Ad).trimmed(), false));
+            v.push_back(cizim::UrunDugmesiResmi(QString::fromUtf8(urun.Ad).trimmed(), false, oran));
         for (cizim::Komut k : kKomutlar)
             v.push_back(cizim::KomutYuzuResmi(k, false));
         return v;
@@ -288,7 +327,8 @@ void TForm1::UrunDugmeleriKur()
         dugme->setObjectName(QString::fromLatin1(urun.Dugme));
         dugme->setGeometry(UrunDugmesiYeri(i));
         const QString ad = QString::fromUtf8(urun.Ad);
-        dugme->setPicOver([ad] { return cizim::UrunDugmesi(ad.trimmed(), true); });
+        dugme->setPicOver(
+            [ad, oran = qApp->devicePixelRatio()] { return cizim::UrunDugmesi(ad.trimmed(), true, oran); });
         dugme->setToolTip(ad);
         dugme->setAccessibleName(ad.trimmed());
         dugme->setAccessibleDescription(QString::fromUtf8(urun.Baslik));
@@ -308,7 +348,7 @@ void TForm1::GirdiBlogu(const Tema& tema)
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         return l;
     };
-    auto* suzgec = new KarakterSuzgeci(this);
+    auto* suzgec = new KarakterSuzgeci([this] { return QChar::fromLatin1(ondalikAyirici()); }, this);
     auto alan = [this, suzgec, &tema](const char* ad, int ust) {
         auto* e = new SayiAlani(tema, suiForm1);
         e->setObjectName(QString::fromLatin1(ad));
@@ -355,6 +395,9 @@ void TForm1::GirdiBlogu(const Tema& tema)
 
     connect(HavaDebisi, &QLineEdit::textChanged, this, [this] { HavaDebisiChange(); });
     connect(HavaHizi, &QLineEdit::textChanged, this, [this] { HavaHiziChange(); });
+    // An edited field: the results shown may no longer be its results.
+    for (QLineEdit* e : {Sicaklik, HavaDebisi, HavaHizi, KanalCapi->lineEdit()})
+        connect(e, &QLineEdit::textChanged, this, [this] { EskiligiGoster(); });
 }
 
 void TForm1::SonucBlogu(const Tema& tema)
@@ -376,6 +419,7 @@ void TForm1::SonucBlogu(const Tema& tema)
         h->setFont(Arial(13, false));
         h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         YaziRengi(h, Qt::black);
+        h->setTumSonuclar([this] { return TumSonuclar(); });
         Hucreler[static_cast<std::size_t>(i)] = h;
     }
 
@@ -401,6 +445,9 @@ void TForm1::KomutDugmeleri()
             QPixmap(), [komut] { return cizim::KomutYuzu(komut, true); }, suiForm1);
         d->setObjectName(QString::fromLatin1(ad));
         d->setGeometry(yer);
+        d->setOlcekliCiz([komut](QSize boyut, double oran, bool basili) {
+            return QPixmap::fromImage(cizim::KomutYuzuResmi(komut, basili, boyut, oran));
+        });
         // The word is painted on the face; a screen reader reads it here.
         d->setAccessibleName(QString::fromUtf8(yazi));
         return d;

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QLayout>
@@ -206,7 +207,7 @@ bool TForm3::PdfYaz(const QString& yol, QString* neden) const
             RaporuCiz(p, degerler_);
             return true;
         },
-        neden);
+        neden, RaporXmp(QDateTime::currentDateTime()));
 }
 
 void TForm3::OnizlemeAc(QWidget* sahip)

@@ -263,7 +263,9 @@ void DugmeZemini(QPainter& p, const QRect& r, bool basili)
 
 } // namespace
 
-QImage KomutYuzuResmi(Komut komut, bool basili)
+QImage KomutYuzuResmi(Komut komut, bool basili) { return KomutYuzuResmi(komut, basili, QSize(), 1.0); }
+
+QImage KomutYuzuResmi(Komut komut, bool basili, QSize hedef, double pikselOrani)
 {
     QString kelime;
     QSize boyut;
@@ -286,9 +288,11 @@ QImage KomutYuzuResmi(Komut komut, bool basili)
         break;
     }
 
-    QImage im = Tuval(boyut.width(), boyut.height(), kZemin);
+    if (hedef.isValid())
+        boyut = hedef;
+    QImage im = OlcekliTuval(boyut.width(), boyut.height(), pikselOrani, kZemin);
     QPainter p(&im);
-    DugmeZemini(p, im.rect(), basili);
+    DugmeZemini(p, QRect(QPoint(0, 0), boyut), basili);
     p.setRenderHint(QPainter::TextAntialiasing);
 
     const int kayma = basili ? 1 : 0;
@@ -315,9 +319,9 @@ QImage KomutYuzuResmi(Komut komut, bool basili)
 
 QPixmap KomutYuzu(Komut komut, bool basili) { return QPixmap::fromImage(KomutYuzuResmi(komut, basili)); }
 
-QImage UrunDugmesiResmi(const QString& ad, bool uzerinde)
+QImage UrunDugmesiResmi(const QString& ad, bool uzerinde, double pikselOrani)
 {
-    QImage im = Tuval(206, 21, kZemin);
+    QImage im = OlcekliTuval(206, 21, pikselOrani, kZemin);
     QPainter p(&im);
 
     QLinearGradient g(0, 0, 0, 21);
@@ -328,7 +332,7 @@ QImage UrunDugmesiResmi(const QString& ad, bool uzerinde)
         g.setColorAt(0.0, QColor(22, 29, 35));
         g.setColorAt(1.0, QColor(12, 16, 19));
     }
-    p.fillRect(im.rect(), g);
+    p.fillRect(QRect(0, 0, 206, 21), g);
     // The buttons are stacked without gaps: a light line on top and a dark
     // one at the bottom keep them apart.
     p.fillRect(QRect(0, 0, 206, 1), uzerinde ? QColor(40, 52, 62) : QColor(102, 121, 136));
@@ -358,9 +362,9 @@ QImage UrunDugmesiResmi(const QString& ad, bool uzerinde)
     return im;
 }
 
-QPixmap UrunDugmesi(const QString& ad, bool uzerinde)
+QPixmap UrunDugmesi(const QString& ad, bool uzerinde, double pikselOrani)
 {
-    return QPixmap::fromImage(UrunDugmesiResmi(ad, uzerinde));
+    return QPixmap::fromImage(UrunDugmesiResmi(ad, uzerinde, pikselOrani));
 }
 
 QPixmap KatalogDugmesi(const QString& etiket, bool vurgulu, double pikselOrani)

@@ -38,12 +38,17 @@ enum class Komut { Hesapla, Yeni, Yazdir, Katalog };
 // one pixel down and right.
 QPixmap KomutYuzu(Komut komut, bool basili = false);
 QImage KomutYuzuResmi(Komut komut, bool basili = false); // the same, for any thread
+// The face drawn for a button of `boyut` (which may differ from the sizes
+// above) at pikselOrani pixels per unit: drawn, not scaled, so that the word
+// stays sharp on a scaled screen.
+QImage KomutYuzuResmi(Komut komut, bool basili, QSize boyut, double pikselOrani);
 
 // A product button of the calculator, 206 x 21: the name (trailing blanks
 // ignored) in light letters on a dark bar; uzerinde: the darker mouse-over
-// (and pressed) variant.
-QPixmap UrunDugmesi(const QString& ad, bool uzerinde);
-QImage UrunDugmesiResmi(const QString& ad, bool uzerinde); // the same, for any thread
+// (and pressed) variant. pikselOrani: as for KatalogDugmesi below.
+QPixmap UrunDugmesi(const QString& ad, bool uzerinde, double pikselOrani = 1.0);
+QImage UrunDugmesiResmi(const QString& ad, bool uzerinde,
+                        double pikselOrani = 1.0); // the same, for any thread
 
 // A catalogue button, 206 x 21: the label in white on a grey gradient
 // (normal) or on a dark ground (vurgulu). pikselOrani: the screen's device

@@ -283,7 +283,8 @@ bool VeriKaydet(const QString& hedef, QByteArrayView veri, QString* neden)
 }
 
 bool PdfKaydet(const QString& hedef, const QPageLayout& sayfa, int dpi, const QString& baslik,
-               const std::function<bool(QPainter&, QPagedPaintDevice&)>& ciz, QString* neden)
+               const std::function<bool(QPainter&, QPagedPaintDevice&)>& ciz, QString* neden,
+               const QByteArray& xmp)
 {
     GuvenliDosya dosya(hedef);
     bool tamam = dosya.Ac();
@@ -293,6 +294,8 @@ bool PdfKaydet(const QString& hedef, const QPageLayout& sayfa, int dpi, const QS
         pdf.setResolution(dpi);
         pdf.setTitle(baslik);
         pdf.setCreator(QGuiApplication::applicationDisplayName());
+        if (!xmp.isEmpty())
+            pdf.setDocumentXmpMetadata(xmp);
         QPainter boya;
         tamam = boya.begin(&pdf) && ciz(boya, pdf);
         if (boya.isActive())

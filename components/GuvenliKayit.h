@@ -85,9 +85,12 @@ bool VeriKaydet(const QString& hedef, QByteArrayView veri, QString* neden = null
 // Writes a PDF file of pages that `ciz` paints (on a painter begun on a PDF
 // device with the given page layout and resolution; newPage between pages),
 // through GuvenliDosya. False, with the reason in `neden`, when the file
-// could not be written whole or `ciz` gave up.
+// could not be written whole or `ciz` gave up. `xmp`, when given, is the
+// document's XMP metadata packet (author, subject and the like, which the
+// PDF writer has no setters for).
 bool PdfKaydet(const QString& hedef, const QPageLayout& sayfa, int dpi, const QString& baslik,
-               const std::function<bool(QPainter&, QPagedPaintDevice&)>& ciz, QString* neden);
+               const std::function<bool(QPainter&, QPagedPaintDevice&)>& ciz, QString* neden,
+               const QByteArray& xmp = {});
 
 // Whether the queue the printer is set to can take a job now. Qt hands the
 // job to the queue without telling whether it was taken, so the queue is

@@ -8,6 +8,7 @@
 #   . scripts/xvfb.sh
 #   sonunda "rm -rf '$dizin'"
 #   xvfb_baslat            # DISPLAY is now a private display, ended at exit
+#   xvfb_baslat 1366x768   # the same, with a screen of that size
 
 _sonunda=()
 sonunda() { _sonunda+=("$1"); }
@@ -23,10 +24,10 @@ trap _sonunda_calistir EXIT
 # freed while its server still shuts down could be taken by the next run, and
 # its socket removed under it.
 xvfb_baslat() {
-  local gecici pid
+  local gecici pid boyut=${1:-1280x1024}
   gecici=$(mktemp -d)
   # -displayfd: the server writes the display's number once it listens.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$gecici/ekran" >"$gecici/log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${boyut}x24" -nolisten tcp 3>"$gecici/ekran" >"$gecici/log" 2>&1 &
   pid=$!
   sonunda "kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -rf '$gecici'"
   for _ in $(seq 100); do

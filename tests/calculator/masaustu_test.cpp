@@ -103,11 +103,11 @@ TEST_F(MasaustuTest, ClickingACommandButtonWithTheTemperatureEmptiedLeavesTheFie
     EXPECT_FALSE(ui.Hucreler[0]->text().isEmpty());
 }
 
-// A list opened over an empty field has nothing chosen: Enter and Down move on
-// and leave the field empty, and the flag says no diameter was typed.
+// A list opened over an empty field has nothing chosen: Enter moves on and
+// leaves the field empty, and the flag says no diameter was typed.
 TEST_F(MasaustuTest, TheOpenDiameterListOverAnEmptyFieldChoosesNothingUntilTheUserDoes)
 {
-    for (Qt::Key tus : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down}) {
+    for (Qt::Key tus : {Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(tus);
         ui.HavaDebisi->setText("1000");
         ui.KanalCapi->setFocus();
@@ -135,7 +135,8 @@ TEST_F(MasaustuTest, TheOpenDiameterListOverAnEmptyFieldChoosesNothingUntilTheUs
     EXPECT_EQ(Odak(), "KanalCapi");
 }
 
-// The open list walks as a desktop drop-down does: the arrow and page keys
+// The open list walks as a desktop drop-down does: the arrow keys (Down as
+// well as Up) and the page keys
 // put the entry they reach into the field (from none, the first), Enter keeps
 // it and moves on, Escape gives back the text from before the list opened.
 TEST_F(MasaustuTest, TheOpenDiameterListFillsTheFieldAsItIsWalkedAndEscapeGivesTheTextBack)
@@ -162,6 +163,21 @@ TEST_F(MasaustuTest, TheOpenDiameterListFillsTheFieldAsItIsWalkedAndEscapeGivesT
          Qt::Key_Enter,
          l[i160 - 2],
          "Sonuc"},
+        {"Down from nothing: the first", "", {Qt::Key_Down}, l[0], Qt::Key_Return, l[0], "Sonuc"},
+        {"Down twice from the field's entry",
+         "160",
+         {Qt::Key_Down, Qt::Key_Down},
+         l[i160 + 2],
+         Qt::Key_Return,
+         l[i160 + 2],
+         "Sonuc"},
+        {"Down at the end stays there",
+         "",
+         {Qt::Key_End, Qt::Key_Down},
+         l.back(),
+         Qt::Key_Escape,
+         "",
+         "KanalCapi"},
         {"untouched over an entry", "160", {}, "160", Qt::Key_Return, "160", "Sonuc"},
         {"a page down from nothing", "999", {Qt::Key_PageDown}, l[9], Qt::Key_Escape, "999", "KanalCapi"},
         {"to the end and back",

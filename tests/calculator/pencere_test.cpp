@@ -294,7 +294,7 @@ TEST_F(PencereTest, TheFilterPassesDigitsCommaAndMinusOnly)
         ui.KanalCapi->setEnabled(true);
         alan->clear();
         alan->setFocus();
-        QTest::keyClicks(alan, "a-12E.+ ,5x");
+        QTest::keyClicks(alan, "a-12E+ ,5x");
         EXPECT_EQ(alan->text(), "-12,5") << alan->objectName().toStdString();
         // Ctrl+V pastes nothing (its control character fails the filter) ...
         QApplication::clipboard()->setText("7 7");
@@ -309,7 +309,10 @@ TEST_F(PencereTest, TheFilterPassesDigitsCommaAndMinusOnly)
     EXPECT_EQ(SayiFiltresi(QChar(22)), QChar(0));
     EXPECT_EQ(SayiFiltresi(QChar(8)), QChar(8));
     EXPECT_EQ(SayiFiltresi(QChar(13)), QChar(13));
-    EXPECT_EQ(SayiFiltresi(QChar('.')), QChar(0));
+    // The point is the separator in force, whichever it is.
+    EXPECT_EQ(SayiFiltresi(QChar('.'), QChar(',')), QChar(','));
+    EXPECT_EQ(SayiFiltresi(QChar('.'), QChar('.')), QChar('.'));
+    EXPECT_EQ(SayiFiltresi(QChar(','), QChar('.')), QChar(','));
 }
 
 TEST_F(PencereTest, EnterShiftEnterAndDownWalkTheWindow)
@@ -364,7 +367,7 @@ TEST_F(PencereTest, EnterShiftEnterAndDownWalkTheWindow)
     EXPECT_EQ(ui.KanalCapi->currentText(), "160");
 }
 
-TEST_F(PencereTest, DownAndEnterLeaveTheOpenDiameterList)
+TEST_F(PencereTest, EnterLeavesTheOpenDiameterList)
 {
     ui.HavaHizi->setText("5");
     ui.KanalCapi->setFocus();
@@ -372,7 +375,7 @@ TEST_F(PencereTest, DownAndEnterLeaveTheOpenDiameterList)
     ui.KanalCapi->showPopup();
     QApplication::processEvents();
     ASSERT_TRUE(ui.KanalCapi->view()->isVisible());
-    QTest::keyClick(ui.KanalCapi->view(), Qt::Key_Down);
+    QTest::keyClick(ui.KanalCapi->view(), Qt::Key_Return);
     EXPECT_FALSE(ui.KanalCapi->view()->isVisible());
     EXPECT_EQ(Odak(), "Sonuc");
     EXPECT_EQ(ui.KanalCapi->currentText(), "160");

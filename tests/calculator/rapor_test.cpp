@@ -9,6 +9,7 @@
 #include "tests/calculator/HesapPenceresi.h"
 #include "components/Ileti.h"
 #include "calculator/KomutDugmesi.h"
+#include "calculator/Metinler.h"
 #include "tests/QtYazdir.h"
 #include "calculator/Rapor.h"
 #include "calculator/TForm1.h"
@@ -161,14 +162,24 @@ double Uzunluk(RaporYazisi yazi, const QString& metin)
     return QFontMetricsF(RaporFontu(yazi)).horizontalAdvance(metin) * kYaziBirimiMm;
 }
 
+// The product's caption and the footer, as the page carries them.
+struct Ekler {
+    QString urun, tarih, surum;
+};
+
 // Every text of the page, given the values in the inputs and results cells.
 QList<Yazi> Sayfa(const std::array<QString, 4>& girdiler,
-                  const std::array<std::array<QString, 9>, 3>& sutunlar)
+                  const std::array<std::array<QString, 9>, 3>& sutunlar, const Ekler& ek = {})
 {
     using Y = RaporYazisi;
     QList<Yazi> t = {
         {U("BASINÇ KAYBI HESABI"), {9.3, 1.3, 176.2, 8.7}, Y::Baslik, Hiza::Orta},
-        {U("GİRDİLER"), {9.3, 11.6, 176.2, 6.1}, Y::Kalin, Hiza::Sol},
+        // The inputs heading's box, left of the product's caption at its right end.
+        {U("GİRDİLER"), {9.3, 11.6, 40.0, 6.1}, Y::Kalin, Hiza::Sol},
+        {ek.urun, {49.3, 11.6, 136.2, 6.1}, Y::Not, Hiza::Sag},
+        // The footer at the band's foot: the date left, the version right.
+        {ek.tarih, {9.3, 271.0, 88.0, 5.0}, Y::Dipnot, Hiza::Sol},
+        {ek.surum, {97.3, 271.0, 88.2, 5.0}, Y::Dipnot, Hiza::Sag},
         {U("SONUÇ"), {9.3, 48.9, 176.2, 6.1}, Y::Kalin, Hiza::Sol},
         {U("DEĞERLENDİRME"), {9.3, 116.4, 176.2, 6.1}, Y::Kalin, Hiza::Sol},
         {U("Teorik değer"), {66.1, 55.0, 39.4, 5.3}, Y::Kalin, Hiza::Orta},
@@ -347,6 +358,15 @@ protected:
         return s;
     }
 
+    // Text written into the memo, as the user types it.
+    void NotYaz(const QString& metin)
+    {
+        ui.Sonuc->clear();
+        ui.Sonuc->insertPlainText(metin);
+    }
+    // The product's caption and the footer of the page as it stands.
+    Ekler SayfaEkleri() const { return {r->degerler().Urun, r->degerler().Tarih, r->degerler().Surum}; }
+
     TForm3* r = nullptr;
     QTemporaryDir klasor;
 };
@@ -380,12 +400,6 @@ TEST_F(RaporTest, YazdirCopiesTheInputsByTheFlagsAndTheCellsByTheirColumns)
              QTest::keyClick(ui.KanalCapi, Qt::Key_Tab);
          },
          "20 ", "1000 ", "5 ", ayirici("265,96 "), true, true},
-        {"fields edited after the run print as they read now",
-         [&] {
-             ui.Sicaklik->setText("35");
-             ui.HavaDebisi->setText("1200");
-         },
-         "35 ", "1200 ", "5 ", ayirici("265,96 "), true, true},
         {"both searches found one diameter: kept in the lower column only",
          [&] {
              ui.Sicaklik->setText("20");
@@ -428,7 +442,7 @@ TEST_F(RaporTest, ASuitableColumnPrintsOnlyWithItsRowFiveAndEveryYazdirOverwrite
     elle.HucreYaz(Hucre::Uu5, "1,23");
     elle.HucreYaz(Hucre::Uu1, "x");
     f->Goster(elle);
-    ui.Sonuc->setPlainText(U("  Müşteri:  ABC\n\nsatır 3 "));
+    NotYaz(U("  Müşteri:  ABC\n\nsatır 3 "));
     Yazdir();
     EXPECT_EQ(r->degerler().Ua, kBosSutun);
     EXPECT_EQ(r->degerler().Uu[0], " x ");
@@ -446,6 +460,26 @@ TEST_F(RaporTest, ASuitableColumnPrintsOnlyWithItsRowFiveAndEveryYazdirOverwrite
     EXPECT_EQ(r->degerler().QRMemo1, "");
     EXPECT_NE(r->degerler().Image1, zedazir);
     EXPECT_EQ(r->degerler().Image1, ui.Image1->resim());
+    // The page names the product chosen, by its caption.
+    EXPECT_EQ(r->degerler().Urun, U(UrunTablosu[11].Baslik));
+}
+
+TEST_F(RaporTest, ThePdfCarriesItsTitleSubjectAuthorAndCreationDate)
+{
+    Hesapla("1000", "", "200");
+    Yazdir();
+    const QString yol = klasor.filePath(QStringLiteral("bilgi.pdf"));
+    ASSERT_TRUE(r->PdfYaz(yol));
+    const QString bilgi = Calistir(QStringLiteral("pdfinfo"), {yol});
+    EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("Title:\\s+") + U(metinler::kRaporBasligi))))
+        << bilgi.toStdString();
+    EXPECT_TRUE(bilgi.contains(QRegularExpression(QStringLiteral("CreationDate:\\s+\\S"))))
+        << bilgi.toStdString();
+    const QString xmp = Calistir(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), yol});
+    for (const char* metin : {metinler::kRaporBasligi, metinler::kRaporKonusu, metinler::kRaporYazari})
+        EXPECT_TRUE(xmp.contains(U(metin).toHtmlEscaped())) << metin << "\n" << xmp.toStdString();
+    EXPECT_TRUE(xmp.contains(QStringLiteral("<xmp:CreateDate>") + QDate::currentDate().toString(Qt::ISODate)))
+        << xmp.toStdString();
 }
 
 // --- The page, read back from the PDF file ---
@@ -459,7 +493,7 @@ TEST_F(RaporTest, EveryTextStandsInItsPlaceOnOneA4Page)
     EXPECT_NEAR(pdf.sayfa.width() * kPtMm, 210.0, 0.5);
     EXPECT_NEAR(pdf.sayfa.height() * kPtMm, 297.0, 0.5);
     const std::array<QString, 9> bos = {"  ", "  ", "  ", "  ", "  ", "  ", "  ", "  ", "  "};
-    SayfayiDenetle(pdf, Sayfa({"20 ", "? ", "? ", "? "}, {bos, kBosSutun, kBosSutun}));
+    SayfayiDenetle(pdf, Sayfa({"20 ", "? ", "? ", "? "}, {bos, kBosSutun, kBosSutun}, SayfaEkleri()));
     EXPECT_TRUE(NotSatirlari(pdf).isEmpty());
 
     // A real calculation: ZEDAZIR, T 20, Q 1000, D 200.
@@ -468,7 +502,8 @@ TEST_F(RaporTest, EveryTextStandsInItsPlaceOnOneA4Page)
     Yazdir();
     pdf = PdfSayfasi();
     EXPECT_EQ(pdf.sayfaSayisi, 1);
-    SayfayiDenetle(pdf, Sayfa({"20 ", "1000 ", "? ", ui.KanalCapi->currentText() + ' '}, PencereSutunlari()));
+    SayfayiDenetle(pdf, Sayfa({"20 ", "1000 ", "? ", ui.KanalCapi->currentText() + ' '}, PencereSutunlari(),
+                              SayfaEkleri()));
 
     // The assessment, line by line from the top-left of its box.
     QStringList okunan;
@@ -499,22 +534,25 @@ TEST_F(RaporTest, SuitableColumnsWithoutADiameterPrintBlank)
     Yazdir();
     auto sutunlar = PencereSutunlari();
     sutunlar[2] = kBosSutun;
-    SayfayiDenetle(PdfSayfasi(), Sayfa({"20 ", "10 ", "? ", ui.KanalCapi->currentText() + ' '}, sutunlar));
+    SayfayiDenetle(PdfSayfasi(),
+                   Sayfa({"20 ", "10 ", "? ", ui.KanalCapi->currentText() + ' '}, sutunlar, SayfaEkleri()));
 
     Hesapla("5", "", "52"); // none in the band
     ASSERT_TRUE(Hucre(Sutun::UygunAlt, 5).isEmpty());
     Yazdir();
     sutunlar = PencereSutunlari();
     sutunlar[1] = sutunlar[2] = kBosSutun;
-    SayfayiDenetle(PdfSayfasi(), Sayfa({"20 ", "5 ", "? ", ui.KanalCapi->currentText() + ' '}, sutunlar));
+    SayfayiDenetle(PdfSayfasi(),
+                   Sayfa({"20 ", "5 ", "? ", ui.KanalCapi->currentText() + ' '}, sutunlar, SayfaEkleri()));
 }
 
 TEST_F(RaporTest, AValueTooWideForItsCellIsNarrowedNotCut)
 {
     Hesapla("1000", "5", "");
-    ui.HavaHizi->setText("123456789012345678901");
     Yazdir();
-    ASSERT_EQ(r->degerler().Havahizi, "123456789012345678901 ");
+    RaporDegerleri d = r->degerler();
+    d.Havahizi = "123456789012345678901 ";
+    r->setDegerler(d);
     const Pdf pdf = PdfSayfasi();
     QList<Kelime> hucrede;
     for (const Kelime& k : pdf.kelimeler)
@@ -529,7 +567,7 @@ TEST_F(RaporTest, AValueTooWideForItsCellIsNarrowedNotCut)
 TEST_F(RaporTest, TheAssessmentPrintsAsTypedAndIsCutAtTheBottomOfItsBox)
 {
     // Typed by the user: its lines, its empty line, left-aligned.
-    ui.Sonuc->setPlainText(U("Müşteri: Işıklar Yapı\n\nÇağrı  ve  Şükrü"));
+    NotYaz(U("Müşteri: Işıklar Yapı\n\nÇağrı  ve  Şükrü"));
     Yazdir();
     auto satirlar = NotSatirlari(PdfSayfasi());
     ASSERT_EQ(satirlar.size(), 2);
@@ -551,7 +589,7 @@ TEST_F(RaporTest, TheAssessmentPrintsAsTypedAndIsCutAtTheBottomOfItsBox)
     QStringList sozcukler;
     for (int i = 1; i <= 400; ++i)
         sozcukler << QStringLiteral("s%1").arg(i, 3, 10, QLatin1Char('0'));
-    ui.Sonuc->setPlainText(sozcukler.join(' '));
+    NotYaz(sozcukler.join(' '));
     Yazdir();
     const QString yol = klasor.filePath(QStringLiteral("uzun.pdf"));
     ASSERT_TRUE(r->PdfYaz(yol));
@@ -565,6 +603,8 @@ TEST_F(RaporTest, TheAssessmentPrintsAsTypedAndIsCutAtTheBottomOfItsBox)
     ASSERT_LT(okunan.size(), 400);
     EXPECT_EQ(okunan, sozcukler.mid(0, okunan.size())) << "in order, none left out";
     for (const Kelime& k : pdf.kelimeler) {
+        if (k.kutu.top() > 270.0)
+            continue; // the footer, at the band's foot
         EXPECT_LT(k.kutu.top(), kNotKutusu.bottom()) << k.metin.toStdString() << " below the box";
         EXPECT_LT(k.kutu.right(), kNotKutusu.right()) << k.metin.toStdString();
     }
@@ -746,8 +786,8 @@ TEST_F(RaporTest, ThePreviewIsAWindowOfItsOwnAndASecondYazdirRefreshesIt)
     ASSERT_TRUE(QFile::exists(ad + ".pdf"));
     const Pdf kaydedilen = PdfOku(ad + ".pdf");
     EXPECT_EQ(kaydedilen.sayfaSayisi, 1);
-    SayfayiDenetle(kaydedilen,
-                   Sayfa({"20 ", "1000 ", "? ", ui.KanalCapi->currentText() + ' '}, PencereSutunlari()));
+    SayfayiDenetle(kaydedilen, Sayfa({"20 ", "1000 ", "? ", ui.KanalCapi->currentText() + ' '},
+                                     PencereSutunlari(), SayfaEkleri()));
     EXPECT_TRUE(kayit.hatalar.isEmpty());
 
     // The same name typed again, without its suffix: the dialog asks before

@@ -208,9 +208,9 @@ TEST(Cizim, UrunVeKatalogDugmelerindeEtiketCiziliVeVaryantlarFarkli)
         const char* ad;
         std::function<QPixmap(const QString&, bool)> ciz;
     };
-    const Dugme dugmeler[] = {{"UrunDugmesi", &UrunDugmesi}, {"KatalogDugmesi", [](const QString& e, bool v) {
-                                                                  return KatalogDugmesi(e, v);
-                                                              }}};
+    const Dugme dugmeler[] = {
+        {"UrunDugmesi", [](const QString& e, bool v) { return UrunDugmesi(e, v); }},
+        {"KatalogDugmesi", [](const QString& e, bool v) { return KatalogDugmesi(e, v); }}};
     const QString etiketler[] = {"ZEDAZIR", "DAREROR ", "DOVAVUVAV-ERIDADIVORA", "MONTAJ ELEMANLARI",
                                  "ORVACONNECTOR"};
     for (const Dugme& d : dugmeler) {
