@@ -128,16 +128,19 @@ struct UygunCap {
     long double V = 0;     // m/s, as the search used it (general format)
     long double Kayip = 0; // Pa/m, unrounded
 };
-// The last candidate a search evaluated: what the working record keeps.
+// What a search found on its way, for the working record: the velocity of
+// the last candidate it evaluated and the chain of the last one whose loss it
+// reached; each absent until the walk got that far.
 struct SonAday {
-    long double Hiz = 0; // the velocity before its rounding to the general format
-    KayipZinciri zincir;
+    std::optional<long double> Hiz; // before its rounding to the general format
+    std::optional<KayipZinciri> zincir;
 };
 // Walks the series (ascending, mm) from its first entry upward, or from its
 // last downward, and returns the first diameter whose loss is in band. Every
 // candidate's velocity is the airflow over the general-format text of its
 // diameter, itself taken as that velocity's general-format text.
-// `son`, when given, receives the last candidate evaluated.
+// `son`, when given, receives what the walk found on its way, also when a
+// candidate's chain throws.
 std::optional<UygunCap> UygunCapAra(const HavaAraligi& hava, long double T, long double debi,
                                     const std::vector<long double>& seri, bool yukaridan, long double katsayi,
                                     SonAday* son = nullptr);

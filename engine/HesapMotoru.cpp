@@ -53,8 +53,7 @@ void HesapMotoru::UrunSec(const Urun& urun)
 {
     caplar_ = &CapSerisi(urun.CapGrubu);
     capDegerleri_ = &CapDegerleri(urun.CapGrubu);
-    UrunKodu_ = urun.UrunKodu;
-    UrunKatsayisi_ = urun.UrunKatsayisi;
+    urun_ = urun;
 }
 
 HesapSonucu HesapMotoru::sil()
@@ -89,83 +88,79 @@ const HavaSatirlari& HesapMotoru::Hava(char ayirici)
 
 long double HesapMotoru::HizHesapla(long double debi, long double cap)
 {
-    Kayit_.Hiz = Hiz(debi, cap);
-    return Kayit_.Hiz;
+    const long double hiz = Hiz(debi, cap);
+    Kayit_.Hiz = hiz;
+    return hiz;
 }
 
 long double HesapMotoru::DebiHesapla(long double hiz, long double cap)
 {
-    Kayit_.Debi = Debi(hiz, cap);
-    return Kayit_.Debi;
+    const long double debi = Debi(hiz, cap);
+    Kayit_.Debi = debi;
+    return debi;
 }
 
-HavaAraligi HesapMotoru::HavaKaydi() const
+void HesapMotoru::ZinciriKaydet(const KayipZinciri& zincir)
 {
-    HavaAraligi h;
-    h.TAlt = Kayit_.TAlt;
-    h.TUst = Kayit_.TUst;
-    h.RoAlt = Kayit_.RoAlt;
-    h.RoUst = Kayit_.RoUst;
-    h.MuAlt = Kayit_.MuAlt;
-    h.MuUst = Kayit_.MuUst;
-    return h;
+    Kayit_.Ro = zincir.Ro;
+    Kayit_.Mu = zincir.Mu;
+    Kayit_.Re = zincir.Re;
+    Kayit_.Lambda = zincir.Lambda;
+    Kayit_.YukKaybi = zincir.YukKaybi;
 }
 
-long double HesapMotoru::KayipHesapla(long double T, long double V, long double D)
+long double HesapMotoru::KayipHesapla(const HavaAraligi& hava, long double T, long double V, long double D,
+                                      long double katsayi)
 {
     Kayit_.Puruzluluk = kPuruzluluk;
-    const KayipZinciri z = Kayip(HavaKaydi(), T, V, D, UrunKatsayisi_);
-    Kayit_.Ro = z.Ro;
-    Kayit_.Mu = z.Mu;
-    Kayit_.Re = z.Re;
-    Kayit_.Lambda = z.Lambda;
-    Kayit_.YukKaybi = z.YukKaybi;
+    const KayipZinciri z = Kayip(hava, T, V, D, katsayi);
+    ZinciriKaydet(z);
     return z.Kayip;
 }
 
-void HesapMotoru::Taralikbul(const HavaSatirlari& hava, long double T)
+Aralik HesapMotoru::Taralikbul(const HavaSatirlari& hava, long double T)
 {
     const Aralik aralik = AralikBul(hava, T);
     Kayit_.TAlt = aralik.alt;
     Kayit_.TUst = aralik.ust;
+    return aralik;
 }
 
-void HesapMotoru::RoMuBul(const HavaSatirlari& hava, long double tAlt, long double tUst)
+HavaAraligi HesapMotoru::RoMuBul(const HavaSatirlari& hava, long double tAlt, long double tUst)
 {
+    HavaAraligi h;
+    h.TAlt = tAlt;
+    h.TUst = tUst;
     const HavaSatiri& alt = SatirBul(hava, tAlt);
-    Kayit_.RoAlt = alt[1].Deger();
-    Kayit_.MuAlt = alt[2].Deger();
+    Kayit_.RoAlt = h.RoAlt = alt[1].Deger();
+    Kayit_.MuAlt = h.MuAlt = alt[2].Deger();
     const HavaSatiri& ust = SatirBul(hava, tUst);
-    Kayit_.RoUst = ust[1].Deger();
-    Kayit_.MuUst = ust[2].Deger();
+    Kayit_.RoUst = h.RoUst = ust[1].Deger();
+    Kayit_.MuUst = h.MuUst = ust[2].Deger();
+    return h;
 }
 
-std::optional<UygunCap> HesapMotoru::UygunAra(Calisma& c, Sutun sutun, bool yukaridan)
+std::optional<UygunCap> HesapMotoru::UygunAra(Calisma& c, const HavaAraligi& hava, Sutun sutun,
+                                              bool yukaridan)
 {
     // The air at T is the theoretical column's: the same temperature in the
-    // same table.
+    // same table. The record keeps what the walk got to, also when it throws.
     Kayit_.Puruzluluk = kPuruzluluk;
+    SonAday son;
+    auto kaydet = [&] {
+        if (son.Hiz)
+            Kayit_.Hiz = *son.Hiz;
+        if (son.zincir)
+            ZinciriKaydet(*son.zincir);
+    };
     std::optional<UygunCap> bulunan;
-    if (!capDegerleri_->empty()) {
-        SonAday son;
-        son.Hiz = Kayit_.Hiz;
-        son.zincir = {Kayit_.Ro, Kayit_.Mu, Kayit_.Re, Kayit_.Lambda, Kayit_.YukKaybi, 0};
-        auto kaydet = [&] {
-            Kayit_.Hiz = son.Hiz;
-            Kayit_.Ro = son.zincir.Ro;
-            Kayit_.Mu = son.zincir.Mu;
-            Kayit_.Re = son.zincir.Re;
-            Kayit_.Lambda = son.zincir.Lambda;
-            Kayit_.YukKaybi = son.zincir.YukKaybi;
-        };
-        try {
-            bulunan = UygunCapAra(HavaKaydi(), c.T, c.Q, *capDegerleri_, yukaridan, UrunKatsayisi_, &son);
-        } catch (...) {
-            kaydet();
-            throw;
-        }
+    try {
+        bulunan = UygunCapAra(hava, c.T, c.Q, *capDegerleri_, yukaridan, urun_.UrunKatsayisi, &son);
+    } catch (...) {
         kaydet();
+        throw;
     }
+    kaydet();
     if (!bulunan) {
         c.SutunuBosalt(sutun, 5);
         return bulunan;
@@ -294,40 +289,39 @@ void HesapMotoru::Calistir(Calisma& c)
     bool uygun = false;
     if (!sicaklik.empty()) {
         const std::int32_t t = TamsayiOku(sicaklik);
-        const Urun* urun = UrunByKod(static_cast<int>(UrunKodu_));
-        uygun = t >= (urun ? urun->EnDusukSicaklik : -30) && t <= (urun ? urun->EnYuksekSicaklik : 150);
+        uygun = t >= urun_.EnDusukSicaklik && t <= urun_.EnYuksekSicaklik;
         c.T = t == 0 && sicaklik.find('-') != std::string::npos ? -0.0L : static_cast<long double>(t);
     }
     if (!uygun) {
         SicaklikHatali_ = 1;
-        c.s.bildirim = SicaklikMesaji(static_cast<int>(UrunKodu_));
+        c.s.bildirim = SicaklikMesaji(urun_.UrunKodu);
         return;
     }
     // One look at the air file for the whole run.
-    const HavaSatirlari& hava = Hava(a);
-    Taralikbul(hava, c.T);
-    RoMuBul(hava, Kayit_.TAlt, Kayit_.TUst);
-    Kayit_.BasincKaybi = KayipHesapla(c.T, c.V, d);
+    const HavaSatirlari& tablo = Hava(a);
+    const Aralik aralik = Taralikbul(tablo, c.T);
+    const HavaAraligi hava = RoMuBul(tablo, aralik.alt, aralik.ust);
+    const long double kayip = KayipHesapla(hava, c.T, c.V, d, urun_.UrunKatsayisi);
+    Kayit_.BasincKaybi = kayip;
 
     // Theoretical column.
     c.s.HucreYaz(Hucre::Te1, sicaklik);
     c.s.HucreYaz(Hucre::Te2, IkiOndalik(c.Q, a));
     c.s.HucreYaz(Hucre::Te3, IkiOndalik(c.V, a));
     c.s.HucreYaz(Hucre::Te4, IkiOndalik(d, a));
-    c.s.HucreYaz(Hucre::Te5, IkiOndalik(Kayit_.BasincKaybi, a));
+    c.s.HucreYaz(Hucre::Te5, IkiOndalik(kayip, a));
     for (Donus donus : kDonuslar)
-        c.s.HucreYaz(DonusHucresi(Sutun::Teorik, donus),
-                     IkiOndalik(DonusKaybi(donus, d, Kayit_.BasincKaybi), a));
+        c.s.HucreYaz(DonusHucresi(Sutun::Teorik, donus), IkiOndalik(DonusKaybi(donus, d, kayip), a));
 
-    const std::optional<UygunCap> alt = UygunAra(c, Sutun::UygunAlt, false); // PBasincKaybi
-    const std::optional<UygunCap> ust = UygunAra(c, Sutun::UygunUst, true);  // YBasincKaybi
+    const std::optional<UygunCap> alt = UygunAra(c, hava, Sutun::UygunAlt, false); // PBasincKaybi
+    const std::optional<UygunCap> ust = UygunAra(c, hava, Sutun::UygunUst, true);  // YBasincKaybi
     if (alt)
         DonusleriYaz(c, Sutun::UygunAlt, *alt);
     if (ust)
         DonusleriYaz(c, Sutun::UygunUst, *ust);
 
     // Assessment; the band is tested on the loss as shown.
-    const bool bantta = Bantta(GosterildigiGibi(Kayit_.BasincKaybi));
+    const bool bantta = Bantta(GosterildigiGibi(kayip));
     const bool uygunVar = alt || ust;
     if (bantta)
         c.s.degerlendirme = std::vector<std::string>{

@@ -54,15 +54,15 @@ double BantDebisi(const Urun& urun, int cap, double hedef)
     HesapMotoru m;
     m.Baslat(',');
     m.UrunSec(urun);
-    const HavaSatirlari& hava = m.Hava(',');
-    m.Taralikbul(hava, 20);
-    m.RoMuBul(hava, m.kayit().TAlt, m.kayit().TUst);
+    const HavaSatirlari& tablo = m.Hava(',');
+    const Aralik aralik = m.Taralikbul(tablo, 20);
+    const HavaAraligi hava = m.RoMuBul(tablo, aralik.alt, aralik.ust);
     double alt = 0.1;
     double ust = 1e6;
     for (int i = 0; i < 100; ++i) {
         const double orta = std::sqrt(alt * ust);
-        m.HizHesapla(GenelGosterildigiGibi(orta), cap);
-        (double(m.KayipHesapla(20, m.kayit().Hiz, cap)) < hedef ? alt : ust) = orta;
+        const long double V = m.HizHesapla(GenelGosterildigiGibi(orta), cap);
+        (double(m.KayipHesapla(hava, 20, V, cap, urun.UrunKatsayisi)) < hedef ? alt : ust) = orta;
     }
     return std::sqrt(alt * ust);
 }
