@@ -16,10 +16,16 @@ constexpr std::size_t kHavaSatirSiniri = 1024;
 
 } // namespace
 
+std::string SikismaSiniriMetni(const SikismaPayi& pay, char ayirici)
+{
+    return pay.yuzde ? IkiOndalik(*pay.yuzde, ayirici) : mesaj::kSikismaSiniriYok;
+}
+
 // One run: its inputs, the separator in force and what it has written so far.
 struct HesapMotoru::Calisma {
     const Girdiler& girdiler;
     char a;
+    KayipYontemi yontem; // the calculator's own, or the duct as installed
     HesapSonucu s;
     long double T = 0; // the temperature's value, once it passed its check
     long double Q = 0; // the airflow's value, as its field stands
@@ -109,13 +115,13 @@ void HesapMotoru::ZinciriKaydet(const KayipZinciri& zincir)
     Kayit_.YukKaybi = zincir.YukKaybi;
 }
 
-long double HesapMotoru::KayipHesapla(const HavaAraligi& hava, long double T, long double V, long double D,
-                                      long double katsayi)
+KayipZinciri HesapMotoru::KayipHesapla(const HavaAraligi& hava, long double T, long double V, long double D,
+                                       const KayipYontemi& yontem)
 {
-    Kayit_.Puruzluluk = kPuruzluluk;
-    const KayipZinciri z = Kayip(hava, T, V, D, katsayi);
+    Kayit_.Puruzluluk = yontem.puruzluluk;
+    const KayipZinciri z = Kayip(hava, T, V, D, yontem);
     ZinciriKaydet(z);
-    return z.Kayip;
+    return z;
 }
 
 Aralik HesapMotoru::Taralikbul(const HavaSatirlari& hava, long double T)
@@ -145,7 +151,7 @@ std::optional<UygunCap> HesapMotoru::UygunAra(Calisma& c, const HavaAraligi& hav
 {
     // The air at T is the theoretical column's: the same temperature in the
     // same table. The record keeps what the walk got to, also when it throws.
-    Kayit_.Puruzluluk = kPuruzluluk;
+    Kayit_.Puruzluluk = c.yontem.puruzluluk;
     SonAday son;
     auto kaydet = [&] {
         if (son.Hiz)
@@ -155,7 +161,7 @@ std::optional<UygunCap> HesapMotoru::UygunAra(Calisma& c, const HavaAraligi& hav
     };
     std::optional<UygunCap> bulunan;
     try {
-        bulunan = UygunCapAra(hava, c.T, c.Q, *capDegerleri_, yukaridan, urun_.UrunKatsayisi, &son);
+        bulunan = UygunCapAra(hava, c.T, c.Q, *capDegerleri_, yukaridan, c.yontem, &son);
     } catch (...) {
         kaydet();
         throw;
@@ -182,9 +188,16 @@ void HesapMotoru::DonusleriYaz(Calisma& c, Sutun sutun, const UygunCap& bulunan)
         c.s.HucreYaz(DonusHucresi(sutun, donus), IkiOndalik(UygunDonusKaybi(donus, d, p), c.a));
 }
 
-HesapSonucu HesapMotoru::Hesapla(const Girdiler& girdiler, char ayirici)
+HesapSonucu HesapMotoru::Hesapla(const Girdiler& girdiler, char ayirici,
+                                 const std::optional<KurulumKosullari>& kurulum)
 {
-    Calisma c{girdiler, ayirici, {}};
+    Calisma c{girdiler, ayirici, YontemBul(urun_, kurulum), {}};
+    if (kurulum) {
+        if (std::optional<std::string> hata = KurulumHatasi(*kurulum)) {
+            c.s.bildirim = std::move(hata);
+            return std::move(c.s);
+        }
+    }
     try {
         Calistir(c);
     } catch (const std::exception&) {
@@ -301,7 +314,8 @@ void HesapMotoru::Calistir(Calisma& c)
     const HavaSatirlari& tablo = Hava(a);
     const Aralik aralik = Taralikbul(tablo, c.T);
     const HavaAraligi hava = RoMuBul(tablo, aralik.alt, aralik.ust);
-    const long double kayip = KayipHesapla(hava, c.T, c.V, d, urun_.UrunKatsayisi);
+    const KayipZinciri zincir = KayipHesapla(hava, c.T, c.V, d, c.yontem);
+    const long double kayip = zincir.Kayip;
     Kayit_.BasincKaybi = kayip;
 
     // Theoretical column.
@@ -332,11 +346,34 @@ void HesapMotoru::Calistir(Calisma& c)
 
     // One suitable diameter found by both searches shows in one column only:
     // the lower one when it is not larger than the theoretical diameter.
+    bool altGorunur = alt.has_value();
+    bool ustGorunur = ust.has_value();
     if (alt && ust && GenelGosterildigiGibi(alt->D) == GenelGosterildigiGibi(ust->D)) {
-        if (GenelGosterildigiGibi(alt->D) > GosterildigiGibi(d))
+        if (GenelGosterildigiGibi(alt->D) > GosterildigiGibi(d)) {
             c.SutunuBosalt(Sutun::UygunAlt, kSatirSayisi);
-        else
+            altGorunur = false;
+        } else {
             c.SutunuBosalt(Sutun::UygunUst, kSatirSayisi);
+            ustGorunur = false;
+        }
+    }
+
+    if (c.yontem.kurulum) {
+        KurulumOzeti ozet{*c.yontem.kurulum, {}, {}};
+        std::vector<long double> caplar{d};
+        ozet.sikismaSiniri[static_cast<std::size_t>(Sutun::Teorik)] = SikismaSiniri(zincir.Gergin, d);
+        if (altGorunur) {
+            ozet.sikismaSiniri[static_cast<std::size_t>(Sutun::UygunAlt)] =
+                SikismaSiniri(alt->Gergin, alt->D);
+            caplar.push_back(alt->D);
+        }
+        if (ustGorunur) {
+            ozet.sikismaSiniri[static_cast<std::size_t>(Sutun::UygunUst)] =
+                SikismaSiniri(ust->Gergin, ust->D);
+            caplar.push_back(ust->D);
+        }
+        ozet.uyarilar = KurulumUyarilari(ozet.kosullar, caplar);
+        c.s.kurulum = std::move(ozet);
     }
 }
 

@@ -41,6 +41,10 @@ struct HesapKaydi {
     long double BasincKaybi = 0; // Pa/m, loss per metre of the theoretical column
 };
 
+// A section's compression tolerance as it is shown: the two-decimal format
+// with the separator given, or "yok" when it tolerates none.
+std::string SikismaSiniriMetni(const SikismaPayi& pay, char ayirici);
+
 class HesapMotoru {
 public:
     // `kimlik` tells whether the air file changed; the file system's unless a
@@ -65,8 +69,13 @@ public:
 
     // The calculation run on the four input texts, numbers written with the
     // separator given. A notice or an error ends it; the value holds what it
-    // wrote before.
-    [[nodiscard]] HesapSonucu Hesapla(const Girdiler& girdiler, char ayirici);
+    // wrote before. With installed conditions every loss is the installed
+    // one (the searches and the assessment too) and the value says so
+    // (HesapSonucu::kurulum); conditions out of range end the run at once
+    // with their notice, before anything is written. Without them the run is
+    // the calculator's own.
+    [[nodiscard]] HesapSonucu Hesapla(const Girdiler& girdiler, char ayirici,
+                                      const std::optional<KurulumKosullari>& kurulum = std::nullopt);
 
     // The steps of the run. Each takes what it needs and returns what it
     // found; the working record is written from what they return and never
@@ -81,11 +90,11 @@ public:
     // interval with them. Each value is recorded as it is read: a row whose
     // viscosity fails keeps its density recorded.
     HavaAraligi RoMuBul(const HavaSatirlari& hava, long double tAlt, long double tUst);
-    // Loss per metre at T (deg C), V (m/s), D (mm) in that air, with the loss
-    // multiplier given; records the chain (Ro, Mu, Re, Puruzluluk, Lambda,
-    // YukKaybi).
-    long double KayipHesapla(const HavaAraligi& hava, long double T, long double V, long double D,
-                             long double katsayi);
+    // Loss per metre at T (deg C), V (m/s), D (mm) in that air, by the method
+    // given (YontemBul), with the chain on the way to it; records the chain
+    // (Ro, Mu, Re, Puruzluluk, Lambda, YukKaybi).
+    KayipZinciri KayipHesapla(const HavaAraligi& hava, long double T, long double V, long double D,
+                              const KayipYontemi& yontem);
 
     // The air table as a run sees it, looked at again, with the separator given.
     const HavaSatirlari& Hava(char ayirici);

@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-pdf-dev libqt6pdfwidgets6 libgl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  # an independent implementation of the friction factor the engine is checked against
+  python3-fluids
   # the batch sizer for Windows: cross compiler, GoogleTest's sources to build
   # with it, wine to run the tests, zip for the download (scripts/windows.sh)
   g++-mingw-w64-x86-64 googletest wine zip

@@ -62,7 +62,9 @@ double BantDebisi(const Urun& urun, int cap, double hedef)
     for (int i = 0; i < 100; ++i) {
         const double orta = std::sqrt(alt * ust);
         const long double V = m.HizHesapla(GenelGosterildigiGibi(orta), cap);
-        (double(m.KayipHesapla(hava, 20, V, cap, urun.UrunKatsayisi)) < hedef ? alt : ust) = orta;
+        (double(m.KayipHesapla(hava, 20, V, cap, KendiYontemi(urun.UrunKatsayisi)).Kayip) < hedef ? alt
+                                                                                                  : ust) =
+            orta;
     }
     return std::sqrt(alt * ust);
 }
