@@ -70,9 +70,9 @@ KayipVerisi KayipHesapla(const orva::Urun& urun, const std::vector<int>& caplar,
         }
         return std::pow(10.0, (alt + ust) / 2);
     };
-    std::vector<orva::KayipYontemi> kurulu;
-    for (double Kc : kSikismalar)
-        kurulu.push_back(orva::YontemBul(urun, orva::KurulumKosullari{Kc, 0}));
+    std::array<orva::KayipYontemi, kSikismalar.size()> kurulu;
+    for (std::size_t k = 0; k < kSikismalar.size(); ++k)
+        kurulu[k] = orva::YontemBul(urun, orva::KurulumKosullari{kSikismalar[k], 0});
 
     KayipVerisi veri;
     veri.sicaklik = sicaklik;
