@@ -52,6 +52,8 @@ inline long double Karekok(long double x)
     return std::sqrt(x);
 }
 
+inline long double Exp(long double x) { return Denetle(std::exp(x)); }
+
 // base^us for a non-zero exponent, as exp(us * ln base); 0^us is 0.
 inline long double Us(long double taban, long double us)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/Aritmetik.h"
 #include "engine/Hata.h"
+#include "engine/Mesajlar.h"
 #include "engine/SayiMetni.h"
 
 #include <cmath>
@@ -108,21 +109,95 @@ HavaAraligi HavaAraligiBul(const HavaSatirlari& tablo, long double T)
     return h;
 }
 
-KayipZinciri Kayip(const HavaAraligi& h, long double T, long double V, long double D, long double katsayi)
+long double GerginPuruzluluk(Duvar duvar)
+{
+    // ASHRAE Handbook, Fundamentals 2021, ch. 21, table 1: flex duct fully
+    // extended. The metallic range has no design value; its middle.
+    return duvar == Duvar::Metal ? 1.65L : 0.9L;
+}
+
+long double IstasyonBasinci(long double Z)
+{
+    // ASHRAE Handbook, Fundamentals, ch. 1, the standard atmosphere.
+    return Carp(kDenizSeviyesiBasinci, Us(Cikar(1.0L, Carp(2.25577e-5L, Z)), 5.2559L));
+}
+
+long double PDCF(long double Kc, long double D)
+{
+    // ASHRAE Handbook, Fundamentals 2021, ch. 21, eq. 23.
+    return Topla(1.0L, Carp(Carp(0.58L, Kc), Exp(Carp(-0.00496L, D))));
+}
+
+SikismaPayi SikismaSiniri(long double R0, long double D)
+{
+    // R0 PDCF(Kc) = 2.0 solved for Kc.
+    if (R0 > kBantUst)
+        return {};
+    return {Bol(Cikar(Bol(kBantUst, R0), 1.0L), Carp(0.58L, Exp(Carp(-0.00496L, D))))};
+}
+
+long double SurtunmeKatsayisi(long double Re, long double puruzluluk, long double D)
+{
+    // 1.325 / ln(e/(3.7 D) + 5.74 / Re^0.9)^2
+    const long double toplam = Topla(Bol(puruzluluk, Carp(3.7L, D)), Bol(5.74L, Us(Re, 0.9L)));
+    const long double ln = -Ln(toplam);
+    return Bol(1.325L, Carp(ln, ln));
+}
+
+KayipYontemi YontemBul(const Urun& urun, const std::optional<KurulumKosullari>& kurulum)
+{
+    KayipYontemi y = KendiYontemi(urun.UrunKatsayisi);
+    if (kurulum) {
+        // Its own roughness: 3.048 mm with the correction factor would count
+        // the compression twice.
+        y.puruzluluk = GerginPuruzluluk(urun.duvar);
+        y.kurulum = kurulum;
+    }
+    return y;
+}
+
+std::optional<std::string> KurulumHatasi(const KurulumKosullari& k)
+{
+    // Written so that a value that is not a number fails too.
+    if (!(k.Sikisma >= kSikismaEnAz && k.Sikisma <= kSikismaEnCok))
+        return mesaj::kSikismaAraligi;
+    if (!(k.Rakim >= kRakimEnAz && k.Rakim <= kRakimEnCok))
+        return mesaj::kRakimAraligi;
+    return std::nullopt;
+}
+
+std::vector<std::string> KurulumUyarilari(const KurulumKosullari& k, const std::vector<long double>& caplar)
+{
+    std::vector<std::string> uyarilar;
+    if (k.Sikisma > kOlculenSikismaEnCok)
+        uyarilar.emplace_back(mesaj::kSikismaOlcumDisi);
+    for (long double D : caplar) {
+        if (D < kOlculenCapEnAz || D > kOlculenCapEnCok) {
+            uyarilar.emplace_back(mesaj::kCapOlcumDisi);
+            break;
+        }
+    }
+    return uyarilar;
+}
+
+KayipZinciri Kayip(const HavaAraligi& h, long double T, long double V, long double D,
+                   const KayipYontemi& yontem)
 {
     KayipZinciri k;
     // Linear interpolation between the two rows.
     const long double f = Bol(Cikar(T, h.TAlt), Cikar(h.TUst, h.TAlt));
     k.Ro = Cikar(h.RoAlt, Carp(f, Cikar(h.RoAlt, h.RoUst)));
     k.Mu = Cikar(h.MuAlt, Carp(f, Cikar(h.MuAlt, h.MuUst)));
+    if (yontem.kurulum)
+        k.Ro = Carp(k.Ro, Bol(IstasyonBasinci(yontem.kurulum->Rakim), kDenizSeviyesiBasinci));
     k.Re = Bol(Carp(D, Carp(V, k.Ro)), Carp(k.Mu, 1000.0L));
-    // Swamee-Jain with the natural logarithm: 1.325 / ln(e/(3.7 D) + 5.74 / Re^0.9)^2
-    const long double toplam = Topla(Bol(kPuruzluluk, Carp(3.7L, D)), Bol(5.74L, Us(k.Re, 0.9L)));
-    const long double ln = -Ln(toplam);
-    k.Lambda = Bol(1.325L, Carp(ln, ln));
+    k.Lambda = SurtunmeKatsayisi(k.Re, yontem.puruzluluk, D);
     // Darcy-Weisbach: lambda (1 / D) V^2 / (2 g), D in mm
     k.YukKaybi = Bol(Carp(Carp(V, V), Carp(k.Lambda, 1000.0L)), Carp(Carp(D, 2.0L), 9.81L));
-    k.Kayip = Carp(Carp(Carp(k.Ro, 9.81L), k.YukKaybi), katsayi);
+    k.Kayip = Carp(Carp(Carp(k.Ro, 9.81L), k.YukKaybi), yontem.katsayi);
+    k.Gergin = k.Kayip;
+    if (yontem.kurulum)
+        k.Kayip = Carp(k.Kayip, PDCF(yontem.kurulum->Sikisma, D));
     return k;
 }
 
@@ -139,8 +214,8 @@ long double UygunDonusKaybi(Donus donus, long double cap, long double kayip)
 bool Bantta(long double kayip) { return kayip >= kBantAlt && kayip <= kBantUst; }
 
 std::optional<UygunCap> UygunCapAra(const HavaAraligi& hava, long double T, long double debi,
-                                    const std::vector<long double>& seri, bool yukaridan, long double katsayi,
-                                    SonAday* son)
+                                    const std::vector<long double>& seri, bool yukaridan,
+                                    const KayipYontemi& yontem, SonAday* son)
 {
     const std::size_t n = seri.size();
     for (std::size_t adim = 0; adim < n; ++adim) {
@@ -149,11 +224,11 @@ std::optional<UygunCap> UygunCapAra(const HavaAraligi& hava, long double T, long
         if (son)
             son->Hiz = hiz;
         const long double V = GenelGosterildigiGibi(hiz);
-        const KayipZinciri zincir = Kayip(hava, T, V, D, katsayi);
+        const KayipZinciri zincir = Kayip(hava, T, V, D, yontem);
         if (son)
             son->zincir = zincir;
         if (Bantta(zincir.Kayip))
-            return UygunCap{D, V, zincir.Kayip};
+            return UygunCap{D, V, zincir.Kayip, zincir.Gergin};
     }
     return std::nullopt;
 }

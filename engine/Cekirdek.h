@@ -11,6 +11,8 @@
 // HesapMotoru strings these together into the run; the tools call them
 // directly.
 
+#include "engine/Urunler.h"
+
 #include <array>
 #include <exception>
 #include <optional>
@@ -97,7 +99,75 @@ const HavaSatiri& SatirBul(const HavaSatirlari& tablo, long double t);
 // lookups and its errors.
 HavaAraligi HavaAraligiBul(const HavaSatirlari& tablo, long double T);
 
+// --- The duct as it is installed ---
+
+// The conditions a duct is sized for as it will hang, instead of fully
+// stretched at sea level: how much it is compressed and how high the site
+// lies. With them the loss is reckoned from the base roughness of a fully
+// extended flex duct of the product's wall, times the pressure-drop
+// correction factor of the compression, in air whose density is scaled by the
+// station pressure (the viscosity does not depend on the pressure).
+struct KurulumKosullari {
+    long double Sikisma = 0; // %, Kc = 100 (L_FE - L) / L_FE, L installed, L_FE fully extended
+    long double Rakim = 0;   // m, site altitude Z
+};
+
+// Accepted ranges, both ends included.
+inline constexpr long double kSikismaEnAz = 0.0L;
+inline constexpr long double kSikismaEnCok = 100.0L;
+inline constexpr long double kRakimEnAz = -500.0L;
+inline constexpr long double kRakimEnCok = 5000.0L;
+// What the measurements behind the correction factor cover; outside it the
+// result is an extrapolation.
+inline constexpr long double kOlculenSikismaEnCok = 45.0L;
+inline constexpr long double kOlculenCapEnAz = 150.0L;
+inline constexpr long double kOlculenCapEnCok = 400.0L;
+// Standard atmosphere at sea level, Pa.
+inline constexpr long double kDenizSeviyesiBasinci = 101325.0L;
+
+// Base roughness of a fully extended flex duct, mm: non-metallic with a wire
+// helix 0.9 (the design value), metallic corrugated the middle of 1.2 to 2.1.
+long double GerginPuruzluluk(Duvar duvar);
+// Station pressure at altitude Z (m), Pa: 101325 (1 - 2.25577e-5 Z)^5.2559.
+long double IstasyonBasinci(long double Z);
+// Pressure-drop correction factor of a duct compressed Kc %, D mm:
+// 1 + 0.58 Kc exp(-0.00496 D).
+long double PDCF(long double Kc, long double D);
+
+// The compression a section tolerates before its loss per metre reaches the
+// band's upper limit: Kc_max from the stretched loss R0 in closed form, or
+// none when the stretched duct is already above the limit.
+struct SikismaPayi {
+    std::optional<long double> yuzde; // %, absent: none
+};
+SikismaPayi SikismaSiniri(long double R0, long double D);
+
 // --- Friction loss ---
+
+// Friction factor by Swamee-Jain with the natural logarithm, the
+// calculator's 1.325 for 0.25 with the decimal one; roughness and diameter
+// in the same unit.
+long double SurtunmeKatsayisi(long double Re, long double puruzluluk, long double D);
+
+// How a loss per metre is reckoned for a product: the calculator's own
+// method (roughness 3.048 mm, the table's air), or, with installed conditions,
+// the installed one. The product's multiplier applies to both.
+struct KayipYontemi {
+    long double katsayi = 1.0L;              // the product's loss multiplier
+    long double puruzluluk = kPuruzluluk;    // mm
+    std::optional<KurulumKosullari> kurulum; // absent: fully stretched, sea level
+};
+// The calculator's own method with a product's multiplier.
+inline KayipYontemi KendiYontemi(long double katsayi) { return {katsayi, kPuruzluluk, std::nullopt}; }
+KayipYontemi YontemBul(const Urun& urun, const std::optional<KurulumKosullari>& kurulum);
+
+// The message that refuses conditions outside the accepted ranges (a value
+// that is not a number among them), or none.
+std::optional<std::string> KurulumHatasi(const KurulumKosullari& kosullar);
+// The warnings for a result given beyond what the measurements cover: the
+// compression, and any of the diameters (mm) the result shows.
+std::vector<std::string> KurulumUyarilari(const KurulumKosullari& kosullar,
+                                          const std::vector<long double>& caplar);
 
 // What the chain computes on the way to the loss.
 struct KayipZinciri {
@@ -107,10 +177,18 @@ struct KayipZinciri {
     long double Lambda = 0;   // friction factor
     long double YukKaybi = 0; // m/m, head loss per metre
     long double Kayip = 0;    // Pa/m, pressure loss per metre with the product's multiplier
+    long double Gergin = 0;   // Pa/m, the same duct fully stretched (Kayip without the compression)
 };
-// Loss per metre at T (deg C), V (m/s) and D (mm) for the air interval and the
-// product's loss multiplier. Throws the arithmetic fault it meets.
-KayipZinciri Kayip(const HavaAraligi& hava, long double T, long double V, long double D, long double katsayi);
+// Loss per metre at T (deg C), V (m/s) and D (mm) for the air interval, by
+// the method given. Throws the arithmetic fault it meets.
+KayipZinciri Kayip(const HavaAraligi& hava, long double T, long double V, long double D,
+                   const KayipYontemi& yontem);
+// The calculator's own method with the product's loss multiplier.
+inline KayipZinciri Kayip(const HavaAraligi& hava, long double T, long double V, long double D,
+                          long double katsayi)
+{
+    return Kayip(hava, T, V, D, KendiYontemi(katsayi));
+}
 
 // Loss of a fitting in the theoretical column: (D / 300) x m x loss.
 long double DonusKaybi(Donus donus, long double cap, long double kayip);
@@ -124,22 +202,26 @@ bool Bantta(long double kayip);
 // --- Suitable diameters ---
 
 struct UygunCap {
-    long double D = 0;     // mm, the series value
-    long double V = 0;     // m/s, as the search used it (general format)
-    long double Kayip = 0; // Pa/m, unrounded
+    long double D = 0;      // mm, the series value
+    long double V = 0;      // m/s, as the search used it (general format)
+    long double Kayip = 0;  // Pa/m, unrounded
+    long double Gergin = 0; // Pa/m, the same duct fully stretched
 };
-// The last candidate a search evaluated: what the working record keeps.
+// What a search found on its way, for the working record: the velocity of
+// the last candidate it evaluated and the chain of the last one whose loss it
+// reached; each absent until the walk got that far.
 struct SonAday {
-    long double Hiz = 0; // the velocity before its rounding to the general format
-    KayipZinciri zincir;
+    std::optional<long double> Hiz; // before its rounding to the general format
+    std::optional<KayipZinciri> zincir;
 };
 // Walks the series (ascending, mm) from its first entry upward, or from its
 // last downward, and returns the first diameter whose loss is in band. Every
 // candidate's velocity is the airflow over the general-format text of its
 // diameter, itself taken as that velocity's general-format text.
-// `son`, when given, receives the last candidate evaluated.
+// `son`, when given, receives what the walk found on its way, also when a
+// candidate's chain throws.
 std::optional<UygunCap> UygunCapAra(const HavaAraligi& hava, long double T, long double debi,
-                                    const std::vector<long double>& seri, bool yukaridan, long double katsayi,
-                                    SonAday* son = nullptr);
+                                    const std::vector<long double>& seri, bool yukaridan,
+                                    const KayipYontemi& yontem, SonAday* son = nullptr);
 
 } // namespace orva

@@ -16,10 +16,16 @@ constexpr std::size_t kHavaSatirSiniri = 1024;
 
 } // namespace
 
+std::string SikismaSiniriMetni(const SikismaPayi& pay, char ayirici)
+{
+    return pay.yuzde ? IkiOndalik(*pay.yuzde, ayirici) : mesaj::kSikismaSiniriYok;
+}
+
 // One run: its inputs, the separator in force and what it has written so far.
 struct HesapMotoru::Calisma {
     const Girdiler& girdiler;
     char a;
+    KayipYontemi yontem; // the calculator's own, or the duct as installed
     HesapSonucu s;
     long double T = 0; // the temperature's value, once it passed its check
     long double Q = 0; // the airflow's value, as its field stands
@@ -53,8 +59,7 @@ void HesapMotoru::UrunSec(const Urun& urun)
 {
     caplar_ = &CapSerisi(urun.CapGrubu);
     capDegerleri_ = &CapDegerleri(urun.CapGrubu);
-    UrunKodu_ = urun.UrunKodu;
-    UrunKatsayisi_ = urun.UrunKatsayisi;
+    urun_ = urun;
 }
 
 HesapSonucu HesapMotoru::sil()
@@ -89,83 +94,79 @@ const HavaSatirlari& HesapMotoru::Hava(char ayirici)
 
 long double HesapMotoru::HizHesapla(long double debi, long double cap)
 {
-    Kayit_.Hiz = Hiz(debi, cap);
-    return Kayit_.Hiz;
+    const long double hiz = Hiz(debi, cap);
+    Kayit_.Hiz = hiz;
+    return hiz;
 }
 
 long double HesapMotoru::DebiHesapla(long double hiz, long double cap)
 {
-    Kayit_.Debi = Debi(hiz, cap);
-    return Kayit_.Debi;
+    const long double debi = Debi(hiz, cap);
+    Kayit_.Debi = debi;
+    return debi;
 }
 
-HavaAraligi HesapMotoru::HavaKaydi() const
+void HesapMotoru::ZinciriKaydet(const KayipZinciri& zincir)
 {
-    HavaAraligi h;
-    h.TAlt = Kayit_.TAlt;
-    h.TUst = Kayit_.TUst;
-    h.RoAlt = Kayit_.RoAlt;
-    h.RoUst = Kayit_.RoUst;
-    h.MuAlt = Kayit_.MuAlt;
-    h.MuUst = Kayit_.MuUst;
-    return h;
+    Kayit_.Ro = zincir.Ro;
+    Kayit_.Mu = zincir.Mu;
+    Kayit_.Re = zincir.Re;
+    Kayit_.Lambda = zincir.Lambda;
+    Kayit_.YukKaybi = zincir.YukKaybi;
 }
 
-long double HesapMotoru::KayipHesapla(long double T, long double V, long double D)
+KayipZinciri HesapMotoru::KayipHesapla(const HavaAraligi& hava, long double T, long double V, long double D,
+                                       const KayipYontemi& yontem)
 {
-    Kayit_.Puruzluluk = kPuruzluluk;
-    const KayipZinciri z = Kayip(HavaKaydi(), T, V, D, UrunKatsayisi_);
-    Kayit_.Ro = z.Ro;
-    Kayit_.Mu = z.Mu;
-    Kayit_.Re = z.Re;
-    Kayit_.Lambda = z.Lambda;
-    Kayit_.YukKaybi = z.YukKaybi;
-    return z.Kayip;
+    Kayit_.Puruzluluk = yontem.puruzluluk;
+    const KayipZinciri z = Kayip(hava, T, V, D, yontem);
+    ZinciriKaydet(z);
+    return z;
 }
 
-void HesapMotoru::Taralikbul(const HavaSatirlari& hava, long double T)
+Aralik HesapMotoru::Taralikbul(const HavaSatirlari& hava, long double T)
 {
     const Aralik aralik = AralikBul(hava, T);
     Kayit_.TAlt = aralik.alt;
     Kayit_.TUst = aralik.ust;
+    return aralik;
 }
 
-void HesapMotoru::RoMuBul(const HavaSatirlari& hava, long double tAlt, long double tUst)
+HavaAraligi HesapMotoru::RoMuBul(const HavaSatirlari& hava, long double tAlt, long double tUst)
 {
+    HavaAraligi h;
+    h.TAlt = tAlt;
+    h.TUst = tUst;
     const HavaSatiri& alt = SatirBul(hava, tAlt);
-    Kayit_.RoAlt = alt[1].Deger();
-    Kayit_.MuAlt = alt[2].Deger();
+    Kayit_.RoAlt = h.RoAlt = alt[1].Deger();
+    Kayit_.MuAlt = h.MuAlt = alt[2].Deger();
     const HavaSatiri& ust = SatirBul(hava, tUst);
-    Kayit_.RoUst = ust[1].Deger();
-    Kayit_.MuUst = ust[2].Deger();
+    Kayit_.RoUst = h.RoUst = ust[1].Deger();
+    Kayit_.MuUst = h.MuUst = ust[2].Deger();
+    return h;
 }
 
-std::optional<UygunCap> HesapMotoru::UygunAra(Calisma& c, Sutun sutun, bool yukaridan)
+std::optional<UygunCap> HesapMotoru::UygunAra(Calisma& c, const HavaAraligi& hava, Sutun sutun,
+                                              bool yukaridan)
 {
     // The air at T is the theoretical column's: the same temperature in the
-    // same table.
-    Kayit_.Puruzluluk = kPuruzluluk;
+    // same table. The record keeps what the walk got to, also when it throws.
+    Kayit_.Puruzluluk = c.yontem.puruzluluk;
+    SonAday son;
+    auto kaydet = [&] {
+        if (son.Hiz)
+            Kayit_.Hiz = *son.Hiz;
+        if (son.zincir)
+            ZinciriKaydet(*son.zincir);
+    };
     std::optional<UygunCap> bulunan;
-    if (!capDegerleri_->empty()) {
-        SonAday son;
-        son.Hiz = Kayit_.Hiz;
-        son.zincir = {Kayit_.Ro, Kayit_.Mu, Kayit_.Re, Kayit_.Lambda, Kayit_.YukKaybi, 0};
-        auto kaydet = [&] {
-            Kayit_.Hiz = son.Hiz;
-            Kayit_.Ro = son.zincir.Ro;
-            Kayit_.Mu = son.zincir.Mu;
-            Kayit_.Re = son.zincir.Re;
-            Kayit_.Lambda = son.zincir.Lambda;
-            Kayit_.YukKaybi = son.zincir.YukKaybi;
-        };
-        try {
-            bulunan = UygunCapAra(HavaKaydi(), c.T, c.Q, *capDegerleri_, yukaridan, UrunKatsayisi_, &son);
-        } catch (...) {
-            kaydet();
-            throw;
-        }
+    try {
+        bulunan = UygunCapAra(hava, c.T, c.Q, *capDegerleri_, yukaridan, c.yontem, &son);
+    } catch (...) {
         kaydet();
+        throw;
     }
+    kaydet();
     if (!bulunan) {
         c.SutunuBosalt(sutun, 5);
         return bulunan;
@@ -187,9 +188,16 @@ void HesapMotoru::DonusleriYaz(Calisma& c, Sutun sutun, const UygunCap& bulunan)
         c.s.HucreYaz(DonusHucresi(sutun, donus), IkiOndalik(UygunDonusKaybi(donus, d, p), c.a));
 }
 
-HesapSonucu HesapMotoru::Hesapla(const Girdiler& girdiler, char ayirici)
+HesapSonucu HesapMotoru::Hesapla(const Girdiler& girdiler, char ayirici,
+                                 const std::optional<KurulumKosullari>& kurulum)
 {
-    Calisma c{girdiler, ayirici, {}};
+    Calisma c{girdiler, ayirici, YontemBul(urun_, kurulum), {}};
+    if (kurulum) {
+        if (std::optional<std::string> hata = KurulumHatasi(*kurulum)) {
+            c.s.bildirim = std::move(hata);
+            return std::move(c.s);
+        }
+    }
     try {
         Calistir(c);
     } catch (const std::exception&) {
@@ -294,40 +302,40 @@ void HesapMotoru::Calistir(Calisma& c)
     bool uygun = false;
     if (!sicaklik.empty()) {
         const std::int32_t t = TamsayiOku(sicaklik);
-        const Urun* urun = UrunByKod(static_cast<int>(UrunKodu_));
-        uygun = t >= (urun ? urun->EnDusukSicaklik : -30) && t <= (urun ? urun->EnYuksekSicaklik : 150);
+        uygun = t >= urun_.EnDusukSicaklik && t <= urun_.EnYuksekSicaklik;
         c.T = t == 0 && sicaklik.find('-') != std::string::npos ? -0.0L : static_cast<long double>(t);
     }
     if (!uygun) {
         SicaklikHatali_ = 1;
-        c.s.bildirim = SicaklikMesaji(static_cast<int>(UrunKodu_));
+        c.s.bildirim = SicaklikMesaji(urun_.UrunKodu);
         return;
     }
     // One look at the air file for the whole run.
-    const HavaSatirlari& hava = Hava(a);
-    Taralikbul(hava, c.T);
-    RoMuBul(hava, Kayit_.TAlt, Kayit_.TUst);
-    Kayit_.BasincKaybi = KayipHesapla(c.T, c.V, d);
+    const HavaSatirlari& tablo = Hava(a);
+    const Aralik aralik = Taralikbul(tablo, c.T);
+    const HavaAraligi hava = RoMuBul(tablo, aralik.alt, aralik.ust);
+    const KayipZinciri zincir = KayipHesapla(hava, c.T, c.V, d, c.yontem);
+    const long double kayip = zincir.Kayip;
+    Kayit_.BasincKaybi = kayip;
 
     // Theoretical column.
     c.s.HucreYaz(Hucre::Te1, sicaklik);
     c.s.HucreYaz(Hucre::Te2, IkiOndalik(c.Q, a));
     c.s.HucreYaz(Hucre::Te3, IkiOndalik(c.V, a));
     c.s.HucreYaz(Hucre::Te4, IkiOndalik(d, a));
-    c.s.HucreYaz(Hucre::Te5, IkiOndalik(Kayit_.BasincKaybi, a));
+    c.s.HucreYaz(Hucre::Te5, IkiOndalik(kayip, a));
     for (Donus donus : kDonuslar)
-        c.s.HucreYaz(DonusHucresi(Sutun::Teorik, donus),
-                     IkiOndalik(DonusKaybi(donus, d, Kayit_.BasincKaybi), a));
+        c.s.HucreYaz(DonusHucresi(Sutun::Teorik, donus), IkiOndalik(DonusKaybi(donus, d, kayip), a));
 
-    const std::optional<UygunCap> alt = UygunAra(c, Sutun::UygunAlt, false); // PBasincKaybi
-    const std::optional<UygunCap> ust = UygunAra(c, Sutun::UygunUst, true);  // YBasincKaybi
+    const std::optional<UygunCap> alt = UygunAra(c, hava, Sutun::UygunAlt, false); // PBasincKaybi
+    const std::optional<UygunCap> ust = UygunAra(c, hava, Sutun::UygunUst, true);  // YBasincKaybi
     if (alt)
         DonusleriYaz(c, Sutun::UygunAlt, *alt);
     if (ust)
         DonusleriYaz(c, Sutun::UygunUst, *ust);
 
     // Assessment; the band is tested on the loss as shown.
-    const bool bantta = Bantta(GosterildigiGibi(Kayit_.BasincKaybi));
+    const bool bantta = Bantta(GosterildigiGibi(kayip));
     const bool uygunVar = alt || ust;
     if (bantta)
         c.s.degerlendirme = std::vector<std::string>{
@@ -338,11 +346,34 @@ void HesapMotoru::Calistir(Calisma& c)
 
     // One suitable diameter found by both searches shows in one column only:
     // the lower one when it is not larger than the theoretical diameter.
+    bool altGorunur = alt.has_value();
+    bool ustGorunur = ust.has_value();
     if (alt && ust && GenelGosterildigiGibi(alt->D) == GenelGosterildigiGibi(ust->D)) {
-        if (GenelGosterildigiGibi(alt->D) > GosterildigiGibi(d))
+        if (GenelGosterildigiGibi(alt->D) > GosterildigiGibi(d)) {
             c.SutunuBosalt(Sutun::UygunAlt, kSatirSayisi);
-        else
+            altGorunur = false;
+        } else {
             c.SutunuBosalt(Sutun::UygunUst, kSatirSayisi);
+            ustGorunur = false;
+        }
+    }
+
+    if (c.yontem.kurulum) {
+        KurulumOzeti ozet{*c.yontem.kurulum, {}, {}};
+        std::vector<long double> caplar{d};
+        ozet.sikismaSiniri[static_cast<std::size_t>(Sutun::Teorik)] = SikismaSiniri(zincir.Gergin, d);
+        if (altGorunur) {
+            ozet.sikismaSiniri[static_cast<std::size_t>(Sutun::UygunAlt)] =
+                SikismaSiniri(alt->Gergin, alt->D);
+            caplar.push_back(alt->D);
+        }
+        if (ustGorunur) {
+            ozet.sikismaSiniri[static_cast<std::size_t>(Sutun::UygunUst)] =
+                SikismaSiniri(ust->Gergin, ust->D);
+            caplar.push_back(ust->D);
+        }
+        ozet.uyarilar = KurulumUyarilari(ozet.kosullar, caplar);
+        c.s.kurulum = std::move(ozet);
     }
 }
 

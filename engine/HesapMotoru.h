@@ -41,6 +41,10 @@ struct HesapKaydi {
     long double BasincKaybi = 0; // Pa/m, loss per metre of the theoretical column
 };
 
+// A section's compression tolerance as it is shown: the two-decimal format
+// with the separator given, or "yok" when it tolerates none.
+std::string SikismaSiniriMetni(const SikismaPayi& pay, char ayirici);
+
 class HesapMotoru {
 public:
     // `kimlik` tells whether the air file changed; the file system's unless a
@@ -65,20 +69,32 @@ public:
 
     // The calculation run on the four input texts, numbers written with the
     // separator given. A notice or an error ends it; the value holds what it
-    // wrote before.
-    [[nodiscard]] HesapSonucu Hesapla(const Girdiler& girdiler, char ayirici);
+    // wrote before. With installed conditions every loss is the installed
+    // one (the searches and the assessment too) and the value says so
+    // (HesapSonucu::kurulum); conditions out of range end the run at once
+    // with their notice, before anything is written. Without them the run is
+    // the calculator's own.
+    [[nodiscard]] HesapSonucu Hesapla(const Girdiler& girdiler, char ayirici,
+                                      const std::optional<KurulumKosullari>& kurulum = std::nullopt);
 
-    // The steps of the run, on values.
-    // Velocity from airflow and diameter; stores Hiz.
+    // The steps of the run. Each takes what it needs and returns what it
+    // found; the working record is written from what they return and never
+    // read back.
+    // Velocity from airflow and diameter; records Hiz.
     long double HizHesapla(long double debi, long double cap);
-    // Airflow from velocity and diameter; stores Debi.
+    // Airflow from velocity and diameter; records Debi.
     long double DebiHesapla(long double hiz, long double cap);
-    // Air table: the interval holding T, then the rows of its two ends. A row
-    // field that fails leaves the ones before it written.
-    void Taralikbul(const HavaSatirlari& hava, long double T);
-    void RoMuBul(const HavaSatirlari& hava, long double tAlt, long double tUst);
-    // Loss per metre at T (deg C), V (m/s), D (mm) for the interval last looked up.
-    long double KayipHesapla(long double T, long double V, long double D);
+    // The air-table interval holding T; records TAlt and TUst.
+    Aralik Taralikbul(const HavaSatirlari& hava, long double T);
+    // The density and viscosity of the rows at the interval's two ends, the
+    // interval with them. Each value is recorded as it is read: a row whose
+    // viscosity fails keeps its density recorded.
+    HavaAraligi RoMuBul(const HavaSatirlari& hava, long double tAlt, long double tUst);
+    // Loss per metre at T (deg C), V (m/s), D (mm) in that air, by the method
+    // given (YontemBul), with the chain on the way to it; records the chain
+    // (Ro, Mu, Re, Puruzluluk, Lambda, YukKaybi).
+    KayipZinciri KayipHesapla(const HavaAraligi& hava, long double T, long double V, long double D,
+                              const KayipYontemi& yontem);
 
     // The air table as a run sees it, looked at again, with the separator given.
     const HavaSatirlari& Hava(char ayirici);
@@ -91,8 +107,10 @@ public:
     void setCapGirildi(bool girildi) { CapGirildi_ = girildi; }
 
     const HesapKaydi& kayit() const { return Kayit_; }
-    long double UrunKodu() const { return UrunKodu_; }
-    long double UrunKatsayisi() const { return UrunKatsayisi_; }
+    const Urun& urun() const { return urun_; }
+    // The selected product's code, as the calculator holds it, and its multiplier.
+    long double UrunKodu() const { return urun_.UrunKodu; }
+    long double UrunKatsayisi() const { return urun_.UrunKatsayisi; }
     // The selected diameter series, ascending, as the list shows it.
     const std::vector<std::string>& caplar() const { return *caplar_; }
     bool HizGirildi() const { return HizGirildi_; }
@@ -109,16 +127,16 @@ private:
     // false when a notice ends the run.
     bool AkisiTamamla(Calisma& c);
     // PBasincKaybi and YBasincKaybi: rows 1 to 5 of a suitable column.
-    std::optional<UygunCap> UygunAra(Calisma& c, Sutun sutun, bool yukaridan);
+    std::optional<UygunCap> UygunAra(Calisma& c, const HavaAraligi& hava, Sutun sutun, bool yukaridan);
     void DonusleriYaz(Calisma& c, Sutun sutun, const UygunCap& bulunan);
-    HavaAraligi HavaKaydi() const;
+    // The chain of a loss into the record.
+    void ZinciriKaydet(const KayipZinciri& zincir);
 
     TCSV CSV1_;
     HavaTablosu hava_;
 
     HesapKaydi Kayit_{};
-    long double UrunKodu_ = 1.0L;
-    long double UrunKatsayisi_ = 1.0L;
+    Urun urun_ = UrunTablosu[0];
     const std::vector<std::string>* caplar_ = nullptr;
     const std::vector<long double>* capDegerleri_ = nullptr;
     bool HizGirildi_ = false;

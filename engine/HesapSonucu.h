@@ -6,6 +6,7 @@
 // assessment) the writes come out as the run made them: a run that stops
 // midway carries exactly the writes it made before the stop.
 
+#include "engine/Cekirdek.h"
 #include "engine/Yuvalar.h"
 
 #include <array>
@@ -19,6 +20,15 @@ namespace orva {
 // The four input texts, in the order of Alan: Sicaklik, HavaDebisi, HavaHizi, KanalCapi.
 using Girdiler = std::array<std::string, 4>;
 
+// With installed conditions in force: the conditions the run used, for each
+// column that shows a diameter the compression its section tolerates, and the
+// warnings for figures beyond what the measurements cover.
+struct KurulumOzeti {
+    KurulumKosullari kosullar;
+    std::array<std::optional<SikismaPayi>, 3> sikismaSiniri; // by Sutun
+    std::vector<std::string> uyarilar;
+};
+
 struct HesapSonucu {
     std::array<std::optional<std::string>, 4> alanlar;             // by Alan
     bool kanalCapiKapali = false;                                  // the clear disables the diameter field
@@ -26,6 +36,7 @@ struct HesapSonucu {
     std::optional<std::vector<std::string>> degerlendirme;         // the memo Sonuc, all its lines
     std::optional<std::string> bildirim;                           // the notice that stopped the run
     std::exception_ptr hata;                                       // the error that ended it
+    std::optional<KurulumOzeti> kurulum; // the duct as installed, once the run gave results for it
 
     // The error's text as the engine gives it, or empty.
     std::string hataMetni() const

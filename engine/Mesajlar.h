@@ -23,4 +23,18 @@ inline const char* const kBantDisiUygunYok = "Bu değerlere uygun çapta Flexibl
 inline const char* const kBanttaUygunVar = "Uygun Alt Değer ve Uygun Üst Değer arasında bir çap seçiniz.";
 inline const char* const kBanttaUygunYok = "Ancak bu değerlere uygun çapta Flexible Hava Kanalı yoktur.";
 
+// The duct as installed: conditions refused, results given beyond what the
+// measurements cover, and a section that tolerates no compression.
+inline const char* const kSikismaAraligi =
+    "Sıkışma değeri uygun değil. Sıkışma yüzde 0 ile yüzde 100 arasında olmalıdır.";
+inline const char* const kRakimAraligi =
+    "Rakım değeri uygun değil. Rakım -500 m ile 5000 m arasında olmalıdır.";
+inline const char* const kSikismaOlcumDisi =
+    "Uyarı: Sıkışma yüzde 45'in üzerinde. Yayımlanmış ölçümler yüzde 0 - 45 arasını kapsar; sonuç bu "
+    "aralığın dışında bir tahmindir.";
+inline const char* const kCapOlcumDisi =
+    "Uyarı: Kanal çapı 150 - 400 mm aralığının dışında. Yayımlanmış ölçümler bu aralığı kapsar; sonuç bu "
+    "aralığın dışında bir tahmindir.";
+inline const char* const kSikismaSiniriYok = "yok";
+
 } // namespace orva::mesaj

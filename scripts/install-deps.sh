@@ -11,8 +11,9 @@ packages=(
   # printing: jobs handed to CUPS and followed, data sheets' pages cut as PDF
   libcups2-dev libqpdf-dev
   # tests and benchmarks; LibreOffice Calc (headless) and Python to read what
-  # it makes of orva-hesap's CSV
-  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libreoffice-calc-nogui python3
+  # it makes of orva-hesap's CSV; an independent implementation of the
+  # friction factor the engine is checked against
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libreoffice-calc-nogui python3 python3-fluids
   # the batch sizer for Windows: cross compiler, GoogleTest's sources to build
   # with it, wine to run the tests, zip for the download (scripts/windows.sh)
   g++-mingw-w64-x86-64 googletest wine zip

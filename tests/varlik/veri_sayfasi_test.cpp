@@ -54,20 +54,44 @@ double BantDebisi(const Urun& urun, int cap, double hedef)
     HesapMotoru m;
     m.Baslat(',');
     m.UrunSec(urun);
-    const HavaSatirlari& hava = m.Hava(',');
-    m.Taralikbul(hava, 20);
-    m.RoMuBul(hava, m.kayit().TAlt, m.kayit().TUst);
+    const HavaSatirlari& tablo = m.Hava(',');
+    const Aralik aralik = m.Taralikbul(tablo, 20);
+    const HavaAraligi hava = m.RoMuBul(tablo, aralik.alt, aralik.ust);
     double alt = 0.1;
     double ust = 1e6;
     for (int i = 0; i < 100; ++i) {
         const double orta = std::sqrt(alt * ust);
-        m.HizHesapla(GenelGosterildigiGibi(orta), cap);
-        (double(m.KayipHesapla(20, m.kayit().Hiz, cap)) < hedef ? alt : ust) = orta;
+        const long double V = m.HizHesapla(GenelGosterildigiGibi(orta), cap);
+        (double(m.KayipHesapla(hava, 20, V, cap, KendiYontemi(urun.UrunKatsayisi)).Kayip) < hedef ? alt
+                                                                                                  : ust) =
+            orta;
     }
     return std::sqrt(alt * ust);
 }
 
 QString Debi(double q) { return q < 100 ? Ondalik(q, 1) : QString::number(std::lround(q)); }
+
+// The airflow at which the product's duct, compressed Kc % at sea level,
+// loses 2.0 Pa/m at 20 degC; and its loss at an airflow. From the core.
+long double KuruluKayip(const Urun& urun, int cap, double debi, double Kc)
+{
+    HesapMotoru m;
+    m.Baslat(',');
+    const HavaAraligi hava = HavaAraligiBul(m.Hava(','), 20);
+    return Kayip(hava, 20, Hiz(GenelGosterildigiGibi(debi), cap), cap,
+                 YontemBul(urun, KurulumKosullari{Kc, 0}))
+        .Kayip;
+}
+double KuruluBantDebisi(const Urun& urun, int cap, double Kc)
+{
+    double alt = 0.1;
+    double ust = 1e6;
+    for (int i = 0; i < 100; ++i) {
+        const double orta = std::sqrt(alt * ust);
+        (double(KuruluKayip(urun, cap, orta, Kc)) < 2.0 ? alt : ust) = orta;
+    }
+    return std::sqrt(alt * ust);
+}
 
 } // namespace
 
@@ -117,7 +141,7 @@ TEST(VeriSayfalari, ProductSheetsStateTheProductsValues)
         SCOPED_TRACE(u.Ad);
         QPdfDocument d;
         ASSERT_EQ(d.load(Yol(katalog::KatalogTablosu[i])), QPdfDocument::Error::None);
-        EXPECT_EQ(d.pageCount(), 2);
+        EXPECT_EQ(d.pageCount(), 3); // the products, the chart, the duct as installed
         const QString metin = Metin(d);
         const QString aralik =
             QStringLiteral("%1 °C … +%2 °C").arg(u.EnDusukSicaklik).arg(u.EnYuksekSicaklik);
@@ -162,5 +186,38 @@ TEST(VeriSayfalari, BandAirflowsAreTheEngines)
         const QRegularExpression aranan(
             QStringLiteral("(^| )%1\\** %2( |$)").arg(d.cap).arg(QRegularExpression::escape(debiler)));
         EXPECT_TRUE(grafik.contains(aranan)) << gosterge.toStdString();
+    }
+}
+
+// The page after the chart: per diameter, the loss compressed 15 % and 30 % at
+// the stretched duct's 2.0 Pa/m airflow and the compressed duct's own 2.0 Pa/m
+// airflows, the engine's installed figures, with their source named.
+TEST(VeriSayfalari, InstalledLossesAreTheEngines)
+{
+    const CalismaKlasoru klasor(QStringLiteral(ORVA_BIN_DIR)); // the air table
+    ASSERT_TRUE(klasor.tamam());
+    const struct {
+        const char* urun;
+        int cap;
+    } durumlar[] = {{"ZEDAZIR", 254}, {"DAREROR", 52}, {"VOVOREZI", 130}, {"DODORUVO", 800}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.urun) + " " + std::to_string(d.cap));
+        const Urun* u = UrunByAd(d.urun);
+        ASSERT_NE(u, nullptr);
+        const auto satir = std::find_if(katalog::KatalogTablosu.begin(), katalog::KatalogTablosu.end(),
+                                        [&](const auto& s) { return s.Urun == u; });
+        QPdfDocument belge;
+        ASSERT_EQ(belge.load(Yol(*satir)), QPdfDocument::Error::None);
+        const QString sayfa = belge.getAllText(2).text().simplified();
+        EXPECT_TRUE(sayfa.contains(QStringLiteral("Kaynak: ASHRAE Handbook — Fundamentals 2021")));
+        const double q = BantDebisi(*u, d.cap, 2.0);
+        const QStringList hucreler{QString::number(d.cap),
+                                   Debi(q),
+                                   Ondalik(double(KuruluKayip(*u, d.cap, q, 15)), 2),
+                                   Ondalik(double(KuruluKayip(*u, d.cap, q, 30)), 2),
+                                   Debi(KuruluBantDebisi(*u, d.cap, 15)),
+                                   Debi(KuruluBantDebisi(*u, d.cap, 30))};
+        const QString aranan = hucreler.join(QLatin1Char(' '));
+        EXPECT_TRUE(sayfa.contains(aranan)) << aranan.toStdString();
     }
 }

@@ -52,25 +52,32 @@ KayipVerisi KayipHesapla(const orva::Urun& urun, const std::vector<int>& caplar,
     // The run's own chain: the velocity from the airflow and the diameter as
     // the window would show them, then the loss per metre with the product's
     // multiplier.
-    auto zincir = [&](double debi, int cap) {
+    const orva::KayipYontemi kendi = orva::YontemBul(urun, std::nullopt);
+    auto zincir = [&](double debi, int cap, const orva::KayipYontemi& yontem) {
         const long double V = orva::Hiz(orva::GenelGosterildigiGibi(debi), cap);
-        return orva::Kayip(hava, sicaklik, V, cap, urun.UrunKatsayisi);
+        return orva::Kayip(hava, sicaklik, V, cap, yontem);
     };
-    auto kayip = [&](double debi, int cap) { return double(zincir(debi, cap).Kayip); };
+    auto kayip = [&](double debi, int cap, const orva::KayipYontemi& yontem) {
+        return double(zincir(debi, cap, yontem).Kayip);
+    };
     // The loss grows with the airflow: halve the interval in log airflow.
-    auto debiBul = [&](double hedef, int cap) {
+    auto debiBul = [&](double hedef, int cap, const orva::KayipYontemi& yontem) {
         double alt = std::log10(0.01);
         double ust = std::log10(1e7);
         for (int i = 0; i < 80; ++i) {
             const double orta = (alt + ust) / 2;
-            (kayip(std::pow(10.0, orta), cap) < hedef ? alt : ust) = orta;
+            (kayip(std::pow(10.0, orta), cap, yontem) < hedef ? alt : ust) = orta;
         }
         return std::pow(10.0, (alt + ust) / 2);
     };
+    std::array<orva::KayipYontemi, kSikismalar.size()> kurulu;
+    for (std::size_t k = 0; k < kSikismalar.size(); ++k)
+        kurulu[k] = orva::YontemBul(urun, orva::KurulumKosullari{kSikismalar[k], 0});
 
     KayipVerisi veri;
     veri.sicaklik = sicaklik;
     veri.katsayi = double(urun.UrunKatsayisi);
+    veri.kuruluPuruzluluk = double(orva::GerginPuruzluluk(urun.duvar));
     for (int cap : caplar) {
         KayipEgrisi e;
         e.cap = cap;
@@ -78,13 +85,17 @@ KayipVerisi KayipHesapla(const orva::Urun& urun, const std::vector<int>& caplar,
         const double b = std::log10(kDebiEnCok);
         for (int i = 0; i <= kEgriNoktasi; ++i) {
             const double debi = std::pow(10.0, a + (b - a) * i / kEgriNoktasi);
-            e.nokta.emplace_back(debi, kayip(debi, cap));
+            e.nokta.emplace_back(debi, kayip(debi, cap, kendi));
         }
-        e.bantAltDebi = debiBul(kBantAlt, cap);
-        e.bantUstDebi = debiBul(kBantUst, cap);
+        e.bantAltDebi = debiBul(kBantAlt, cap, kendi);
+        e.bantUstDebi = debiBul(kBantUst, cap, kendi);
+        for (std::size_t k = 0; k < kSikismalar.size(); ++k) {
+            e.kuruluKayip[k] = kayip(e.bantUstDebi, cap, kurulu[k]);
+            e.kuruluBantUstDebi[k] = debiBul(kBantUst, cap, kurulu[k]);
+        }
         veri.egriler.push_back(std::move(e));
     }
-    const orva::KayipZinciri ornek = zincir(1000, 200);
+    const orva::KayipZinciri ornek = zincir(1000, 200, kendi);
     veri.yogunluk = double(ornek.Ro);
     veri.viskozite = double(ornek.Mu);
     return veri;

@@ -13,9 +13,13 @@
 #include <QRectF>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace varlik {
+
+// The compressions the sheets show the installed loss at, %.
+constexpr std::array<double, 2> kSikismalar = {15, 30};
 
 // The band the calculator looks for suitable diameters in, Pa/m.
 constexpr double kBantAlt = static_cast<double>(orva::kBantAlt);
@@ -27,13 +31,18 @@ struct KayipEgrisi {
     double bantAltDebi = 0;     // airflow at which the loss is kBantAlt
     double bantUstDebi = 0;     // and kBantUst
     QString dipnot;             // footnote mark, when only some products of the sheet have it
+    // The duct as installed at sea level, compressed by each of kSikismalar:
+    // its loss at bantUstDebi, and the airflow at which it reaches kBantUst.
+    std::array<double, kSikismalar.size()> kuruluKayip{};
+    std::array<double, kSikismalar.size()> kuruluBantUstDebi{};
 };
 
 struct KayipVerisi {
-    double sicaklik = 20; // deg C
-    double yogunluk = 0;  // kg/m3 at that temperature, from the air table
-    double viskozite = 0; // Pa s
-    double katsayi = 1;   // the product's loss multiplier
+    double sicaklik = 20;        // deg C
+    double yogunluk = 0;         // kg/m3 at that temperature, from the air table
+    double viskozite = 0;        // Pa s
+    double katsayi = 1;          // the product's loss multiplier
+    double kuruluPuruzluluk = 0; // mm, the wall's base roughness fully extended
     std::vector<KayipEgrisi> egriler;
 };
 

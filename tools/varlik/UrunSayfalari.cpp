@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <set>
 
 namespace varlik::sayfa {
 
@@ -282,6 +283,84 @@ void GrafikSayfasi(QPainter& p, const std::vector<const orva::Urun*>& urunler, i
         "Değerler ORVA basınç kaybı hesap programının yöntemiyle hesaplanmıştır "
         "(Darcy–Weisbach, Swamee–Jain sürtünme katsayısı, pürüzlülük 3,048 mm); "
         "önerilen aralık: ASHRAE Handbook, Fundamentals Volume, 1985.");
+    for (const QString& s : notlar)
+        y += Paragraf(p, kKenar, y, kIcGenislik, s, Yazi(2.5), kIkincil) + 0.8;
+}
+
+void KuruluSayfasi(QPainter& p, const std::vector<const orva::Urun*>& urunler, int sayfa, int toplam,
+                   QString& hata, bool& tamam)
+{
+    std::set<int> tum;
+    for (const orva::Urun* u : urunler)
+        for (int c : Caplar(*u))
+            tum.insert(c);
+    const std::vector<int> caplar(tum.begin(), tum.end());
+    KayipVerisi veri;
+    try {
+        veri = KayipHesapla(*urunler.front(), caplar, 20);
+    } catch (const std::exception& e) {
+        hata =
+            QStringLiteral("installed loss of %1, air table %2: %3")
+                .arg(Adlar(urunler), QDir::current().filePath(QString::fromLatin1(orva::kHavaDosyasiVirgul)),
+                     QString::fromUtf8(e.what()));
+        tamam = false;
+        return;
+    }
+
+    SayfaCercevesi(p, QStringLiteral("KURULU DURUMDA BASINÇ KAYBI"), sayfa, toplam);
+    double y = 33;
+    y += Paragraf(p, kKenar, y, kIcGenislik, Adlar(urunler), Yazi(6.0, true), kKoyu) + 1;
+    const bool metal = urunler.front()->duvar == orva::Duvar::Metal;
+    y += Paragraf(p, kKenar, y, kIcGenislik,
+                  QStringLiteral("Esnek kanal çoğu zaman tam gerilmeden, boyu kısalmış olarak monte edilir. "
+                                 "Sıkışma Kc = 100 × (L₀ − L) / L₀ (L monte edilen, L₀ tam gerilmiş boy); "
+                                 "sıkışan kanalda kayıp, tam gerilmiş kanalınkinin PDCF = 1 + 0,58 · Kc · "
+                                 "e^(−0,00496 · D) katıdır. Tam gerilmiş kanalın pürüzlülüğü %1 mm (%2). "
+                                 "Hava %3 °C, deniz seviyesi; sürtünme kaybı katsayısı %4.")
+                      .arg(Ondalik(veri.kuruluPuruzluluk, 2),
+                           metal ? QStringLiteral("oluklu metal esnek kanal")
+                                 : QStringLiteral("tel helisli, metal olmayan esnek kanal"),
+                           QString::number(veri.sicaklik), Ondalik(veri.katsayi, 3)),
+                  Yazi(3.0), kIkincil)
+         + 3;
+
+    y += Bolum(p, kKenar, y, kIcGenislik, QStringLiteral("SIKIŞMAYA GÖRE KAYIP VE DEBİ"));
+    std::vector<QStringList> satirlar;
+    QStringList baslik{QStringLiteral("Ø mm"), QStringLiteral("Q₂,₀ m³/h")};
+    for (double Kc : kSikismalar)
+        baslik << QStringLiteral("Δp %%1 Pa/m").arg(QString::number(Kc));
+    for (double Kc : kSikismalar)
+        baslik << QStringLiteral("Q₂,₀ %%1 m³/h").arg(QString::number(Kc));
+    satirlar.push_back(baslik);
+    for (const KayipEgrisi& e : veri.egriler) {
+        QStringList s{QString::number(e.cap), Debi(e.bantUstDebi)};
+        for (double k : e.kuruluKayip)
+            s << Ondalik(k, 2);
+        for (double q : e.kuruluBantUstDebi)
+            s << Debi(q);
+        satirlar.push_back(s);
+    }
+    const double ilk = 20;
+    std::vector<double> sutunlar{ilk};
+    const int geri = int(baslik.size()) - 1;
+    for (int i = 0; i < geri; ++i)
+        sutunlar.push_back((kIcGenislik - ilk) / geri);
+    y += Tablo(p, kKenar, y, sutunlar, satirlar, 2.7) + 3;
+
+    const QStringList notlar{
+        QStringLiteral(
+            "Q₂,₀: tam gerilmiş kanalda kaybın 2,0 Pa/m olduğu debi (önceki sayfadaki diyagram). "
+            "Δp %15 ve Δp %30: bu debide, yüzde 15 ve yüzde 30 sıkışmış kanalın metre başına kaybı. "
+            "Q₂,₀ %15 ve Q₂,₀ %30: sıkışmış kanalda kaybın 2,0 Pa/m olduğu debi; bu debinin üstünde "
+            "çap önerilen aralığın dışına çıkar."),
+        QStringLiteral("Rakım: kayıp, havanın yoğunluğuyla birlikte yaklaşık p / 101,325 kPa oranında azalır "
+                       "(500 m: 0,94; 1000 m: 0,89; 1500 m: 0,84; 2000 m: 0,79). ORVA basınç kaybı hesap "
+                       "programı sıkışmayı ve rakımı doğrudan hesaba katar."),
+        QStringLiteral(
+            "Kaynak: ASHRAE Handbook — Fundamentals 2021, bölüm 21, denklem 22 ve 23, tablo 1 "
+            "(Abushakra, Walker ve Sherman, HVAC&R Research 10(3), 2004; Weaver ve Culp, ASHRAE "
+            "RP-1333, 2007); standart atmosfer: aynı kitap, bölüm 1. Ölçümler yüzde 0 – 45 sıkışma "
+            "ve 150 – 400 mm çapı kapsar; dışındaki değerler tahmindir.")};
     for (const QString& s : notlar)
         y += Paragraf(p, kKenar, y, kIcGenislik, s, Yazi(2.5), kIkincil) + 0.8;
 }

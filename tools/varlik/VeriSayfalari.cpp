@@ -94,11 +94,15 @@ bool BelgeYaz(const QString& kok, const Belge& belge, QString& hata)
             else
                 g->push_back(u);
         }
-        const int toplam = 1 + int(gruplar.size());
+        const int toplam = 1 + 2 * int(gruplar.size());
         UrunSayfasi(p, kok, belge.urunler, toplam);
         for (std::size_t i = 0; i < gruplar.size() && tamam; ++i) {
             yazici.newPage();
-            GrafikSayfasi(p, gruplar[i], int(i) + 2, toplam, hata, tamam);
+            GrafikSayfasi(p, gruplar[i], 2 * int(i) + 2, toplam, hata, tamam);
+            if (!tamam)
+                break;
+            yazici.newPage();
+            KuruluSayfasi(p, gruplar[i], 2 * int(i) + 3, toplam, hata, tamam);
         }
     } else if (belge.dugme == QLatin1String("montaj")) {
         MontajSayfalari(yazici, p);
