@@ -26,7 +26,7 @@ QString Calistir(const QString& program, const QStringList& argumanlar)
 
 } // namespace
 
-// A two-page sheet this build wrote, each range into a file: the pages'
+// A three-page sheet this build wrote, each range into a file: the pages'
 // text is on them (as text), the fonts go along, and a page is no larger
 // than the sheet it came from.
 TEST(BelgeBaskisiTest, PrintsTheSheetsOwnPagesIntoAFile)
@@ -40,7 +40,7 @@ TEST(BelgeBaskisiTest, PrintsTheSheetsOwnPagesIntoAFile)
     tampon.open(QIODevice::ReadOnly);
     QPdfDocument belge;
     belge.load(&tampon);
-    ASSERT_EQ(belge.pageCount(), 2);
+    ASSERT_EQ(belge.pageCount(), 3);
     QTemporaryDir dizin;
     ASSERT_TRUE(dizin.isValid());
 
@@ -50,9 +50,10 @@ TEST(BelgeBaskisiTest, PrintsTheSheetsOwnPagesIntoAFile)
         int sayfa;       // pages printed
         int kaynakSayfa; // the sheet's page the first printed one is, 1-based
     } durumlar[] = {
-        {QPrinter::AllPages, 0, 0, 2, 1},
+        {QPrinter::AllPages, 0, 0, 3, 1},
         {QPrinter::PageRange, 2, 2, 1, 2},
-        {QPrinter::PageRange, 1, 9, 2, 1},
+        {QPrinter::PageRange, 2, 3, 2, 2},
+        {QPrinter::PageRange, 1, 9, 3, 1},
         {QPrinter::CurrentPage, 0, 0, 1, 2},
     };
     int n = 0;
@@ -84,7 +85,7 @@ TEST(BelgeBaskisiTest, PrintsTheSheetsOwnPagesIntoAFile)
         EXPECT_TRUE(Calistir(QStringLiteral("pdffonts"), {cikti}).contains(QLatin1String("DejaVuSans")));
     }
 
-    // A page of two is no larger than the sheet itself less its other page.
+    // One page of three is smaller than the whole sheet.
     const qint64 ikinci = QFileInfo(dizin.filePath(QStringLiteral("baski1.pdf"))).size();
     EXPECT_LT(ikinci, veri.size());
 }
@@ -101,9 +102,9 @@ TEST(BelgeBaskisiTest, WhatCannotBeCutOrWrittenIsSaid)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray veri = f.readAll();
     neden.clear();
-    EXPECT_TRUE(katalog::SayfalariKes(veri, 1, 2, &neden).isEmpty());
+    EXPECT_TRUE(katalog::SayfalariKes(veri, 2, 3, &neden).isEmpty());
     EXPECT_FALSE(neden.isEmpty());
-    EXPECT_EQ(katalog::SayfalariKes(veri, 0, 1), veri) << "every page: the sheet as it is";
+    EXPECT_EQ(katalog::SayfalariKes(veri, 0, 2), veri) << "every page: the sheet as it is";
 
     QBuffer tampon;
     tampon.setData(veri);
