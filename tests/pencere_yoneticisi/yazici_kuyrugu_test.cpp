@@ -226,7 +226,7 @@ TEST_F(YaziciKuyruguTest, TheReportPrintsOneA4PortraitPageThroughTheQueue)
 }
 
 // The catalogue prints the page range chosen in its dialog: page 2 of a
-// two-page sheet is one page on the paper.
+// three-page sheet is one page on the paper.
 TEST_F(YaziciKuyruguTest, TheCataloguePrintsAPageRangeOfASheet)
 {
     KUYRUK_GEREKIR();
@@ -236,7 +236,7 @@ TEST_F(YaziciKuyruguTest, TheCataloguePrintsAPageRangeOfASheet)
     TPdf* v = KatalogKontrolleri(k.get()).Pdf1;
     SureyiUzat(v);
     ASSERT_TRUE(AcilisiBekle(v));
-    ASSERT_EQ(v->sayfaSayisi(), 2) << v->sonIstenen().toStdString();
+    ASSERT_EQ(v->sayfaSayisi(), 3) << v->sonIstenen().toStdString();
     const QStringList once = Pdfler();
     QStringList adlar;
     bool araligiVar = false;
