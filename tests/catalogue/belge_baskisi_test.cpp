@@ -2,6 +2,7 @@
 // from its bytes, not pictures of them.
 
 #include "catalogue/BelgeBaskisi.h"
+#include "tests/TestDestegi.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -15,14 +16,7 @@
 
 namespace {
 
-QString Calistir(const QString& program, const QStringList& argumanlar)
-{
-    QProcess p;
-    p.start(program, argumanlar);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using testdestegi::Calistir;
 
 } // namespace
 
@@ -50,10 +44,8 @@ TEST(BelgeBaskisiTest, PrintsTheSheetsOwnPagesIntoAFile)
         int sayfa;       // pages printed
         int kaynakSayfa; // the sheet's page the first printed one is, 1-based
     } durumlar[] = {
-        {QPrinter::AllPages, 0, 0, 3, 1},
-        {QPrinter::PageRange, 2, 2, 1, 2},
-        {QPrinter::PageRange, 2, 3, 2, 2},
-        {QPrinter::PageRange, 1, 9, 3, 1},
+        {QPrinter::AllPages, 0, 0, 3, 1},    {QPrinter::PageRange, 2, 2, 1, 2},
+        {QPrinter::PageRange, 2, 3, 2, 2},   {QPrinter::PageRange, 1, 9, 3, 1},
         {QPrinter::CurrentPage, 0, 0, 1, 2},
     };
     int n = 0;
