@@ -3,7 +3,7 @@
 # offscreen platform and through X11 (a private Xvfb), into DIR/off and
 # DIR/xcb; with --karsilastir, the pixels of two such folders compared
 # (ImageMagick), for proving that a change to the drawing code changes no
-# pixel. Builds the window tests first. QT_SCALE_FACTOR, when set, applies
+# pixel. Builds the picture maker (tools/ekran) first. QT_SCALE_FACTOR, when set, applies
 # to both platforms. With --tuhaf the window wears a skin whose every key has
 # an odd colour (tests/calculator/tuhaf.sui), for seeing where each key lands
 # and for comparing a change to how the skin is applied.
@@ -29,16 +29,17 @@ if [[ ${1:-} == --karsilastir ]]; then
   exit $fark
 fi
 
+tema=()
 if [[ ${1:-} == --tuhaf ]]; then
-  export ORVA_EKRAN_TEMASI=$PWD/tests/calculator/tuhaf.sui
+  tema=("$PWD/tests/calculator/tuhaf.sui")
   shift
 fi
 dizin=$(realpath -m "$1")
-cmake --build build --target calculator_tests >/dev/null
+cmake --build build --target orva-ekran >/dev/null
 mkdir -p "$dizin/off" "$dizin/xcb"
 cd build/bin
 export LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 # the desktop's language, and its number format
-ORVA_EKRAN_DIZINI=$dizin/off QT_QPA_PLATFORM=offscreen ../tests-bin/calculator_tests --gtest_filter='Ekran.*' >/dev/null
+QT_QPA_PLATFORM=offscreen ../tools-bin/orva-ekran "$dizin/off" "${tema[@]}"
 . ../../bench/ekran.sh
-ORVA_EKRAN_DIZINI=$dizin/xcb QT_QPA_PLATFORM=xcb ../tests-bin/calculator_tests --gtest_filter='Ekran.*' >/dev/null
+QT_QPA_PLATFORM=xcb ../tools-bin/orva-ekran "$dizin/xcb" "${tema[@]}"
 ls "$dizin/off" | wc -l | xargs echo "states drawn:"

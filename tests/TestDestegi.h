@@ -1,15 +1,28 @@
 #pragma once
 // What the window tests share: a click in the middle of a control, the name
 // of the control with the focus, a control's interface for screen readers, a
-// control found by its object name, and a guard that moves the working folder
-// for a test and brings the old one back however the test ends.
+// control found by its object name, a control's place in its window, a guard
+// that moves the working folder for a test and brings the old one back however
+// the test ends; a file read and written, a program run to its end, a modal
+// dialog waited for, and a pixel's brightness.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 #include <stdexcept>
 #include <string>
@@ -69,5 +82,63 @@ private:
     QString eski_;
     bool tamam_;
 };
+
+// Where a control stands in its window.
+inline QRect Yer(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray Oku(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Writes `icerik` as `ad` in `dizin` and returns its path; a file that could
+// not be written fails the test.
+inline QString Yaz(const QTemporaryDir& dizin, const QString& ad, const QByteArray& icerik)
+{
+    const QString yol = dizin.filePath(ad);
+    QFile f(yol);
+    if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
+        ADD_FAILURE() << "could not write " << yol.toStdString();
+    return yol;
+}
+
+// Runs a program to its end (a minute at most) and returns what it wrote on
+// its standard output, or nothing when it did not end with 0; `kod` gets its
+// exit code, -1 when it did not end normally.
+inline QString Calistir(const QString& program, const QStringList& argumanlar, int* kod = nullptr)
+{
+    QProcess p;
+    p.start(program, argumanlar);
+    const bool bitti = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit;
+    if (kod)
+        *kod = bitti ? p.exitCode() : -1;
+    if (!bitti || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Runs `is` once a modal dialog of type T is open; gives up after `ms`, or
+// when `bekci` goes.
+template <typename T> void ModalGelince(QObject* bekci, std::function<void(T*)> is, int ms = 5000)
+{
+    auto* sayac = new QTimer(bekci);
+    auto kalan = std::make_shared<int>(ms / 20);
+    QObject::connect(sayac, &QTimer::timeout, sayac, [sayac, is, kalan] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            sayac->stop();
+            sayac->deleteLater();
+            is(d);
+        } else if (--*kalan == 0) {
+            sayac->stop();
+            sayac->deleteLater();
+        }
+    });
+    sayac->start(20);
+}
+
+// A pixel's brightness, 0 (black) to 255 (white).
+inline int Parlaklik(QRgb c) { return qGray(c); }
 
 } // namespace testdestegi

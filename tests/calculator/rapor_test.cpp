@@ -17,6 +17,7 @@
 #include "components/TImgBtn.h"
 #include "components/Utf8.h"
 #include "engine/Urunler.h"
+#include "tests/TestDestegi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,15 +59,6 @@ constexpr double kKenar = 10.0;   // the band's corner on the paper
 constexpr double kDolgu = 0.5;    // a text's distance from its cell's edge
 constexpr double kNotDolgu = 1.0; // the assessment text's distance from its box's edge
 constexpr double kTolerans = 0.5; // mm
-
-QString Calistir(const QString& program, const QStringList& argumanlar)
-{
-    QProcess p;
-    p.start(program, argumanlar);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 struct Kelime {
     QString metin;
@@ -292,25 +284,6 @@ QList<QList<Kelime>> NotSatirlari(const Pdf& pdf)
         satirlar.back() << k;
     }
     return satirlar;
-}
-
-// Runs `is` when a modal dialog of type T is open; gives up after a while,
-// or when `bekci` goes.
-template <typename T> void ModalGelince(QObject* bekci, std::function<void(T*)> is)
-{
-    auto* sayac = new QTimer(bekci);
-    auto kalan = std::make_shared<int>(250);
-    QObject::connect(sayac, &QTimer::timeout, sayac, [sayac, is, kalan] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            sayac->stop();
-            sayac->deleteLater();
-            is(d);
-        } else if (--*kalan == 0) {
-            sayac->stop();
-            sayac->deleteLater();
-        }
-    });
-    sayac->start(20);
 }
 
 class RaporTest : public HesapPenceresiTesti {

@@ -2,6 +2,7 @@
 // from its bytes, not pictures of them.
 
 #include "catalogue/BelgeBaskisi.h"
+#include "tests/TestDestegi.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -15,14 +16,7 @@
 
 namespace {
 
-QString Calistir(const QString& program, const QStringList& argumanlar)
-{
-    QProcess p;
-    p.start(program, argumanlar);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using testdestegi::Calistir;
 
 } // namespace
 

@@ -27,7 +27,7 @@ using namespace bilesen;
 
 namespace {
 
-QRect Yer(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+using testdestegi::Yer;
 
 class KatalogMasaustuTest : public ::testing::Test {
 protected:

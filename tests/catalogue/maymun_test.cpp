@@ -71,11 +71,11 @@ using katalog::TSuiSideChannel;
 
 namespace {
 
+using testdestegi::Yer;
+
 using bilesen::U;
 
 // A widget's place relative to its window.
-QRect Yer(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
-
 // The working folder's data sheets at the start, by the paths the rows ask
 // for: the good ones are copies of the built sheets, the rest are hostile.
 enum class Tur { Iyi, Yok, Cop, PdfBasliCop, Yarim, Bos, Klasor, Boru, Sayfasiz };

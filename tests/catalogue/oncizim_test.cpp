@@ -14,6 +14,7 @@
 #include "catalogue/SayfaGorunumu.h"
 #include "catalogue/TPdf.h"
 #include "components/Tema.h"
+#include "tests/TestDestegi.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -37,21 +38,10 @@ using namespace bilesen;
 
 namespace {
 
+using testdestegi::Oku;
+using testdestegi::Yaz;
+
 const QString kYapimBelgesi = QStringLiteral(ORVA_BIN_DIR "/pdf/zedazir.pdf");
-
-QByteArray Oku(const QString& yol)
-{
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString Yaz(const QTemporaryDir& dizin, const char* ad, const QByteArray& icerik)
-{
-    QFile f(dizin.filePath(QLatin1String(ad)));
-    if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
-        ADD_FAILURE() << ad;
-    return f.fileName();
-}
 
 // A one-page document written here: a good PDF, but not one the build wrote.
 QByteArray YabanciBelge()

@@ -51,11 +51,11 @@ using katalog::TSuiSideChannel;
 
 namespace {
 
+using testdestegi::Yer;
+
 using bilesen::U;
 
 // Where the window is, relative to the window (not to its parent).
-QRect Yer(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
-
 bool AcikPencereVar()
 {
     for (QWidget* w : QApplication::topLevelWidgets())

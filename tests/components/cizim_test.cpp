@@ -2,6 +2,7 @@
 
 #include "components/Cizimler.h"
 #include "engine/Urunler.h"
+#include "tests/TestDestegi.h"
 
 #include <QColor>
 #include <QImage>
@@ -19,9 +20,9 @@ using namespace bilesen::cizim;
 
 namespace {
 
-QImage Resim(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
+using testdestegi::Parlaklik;
 
-int Parlaklik(QRgb c) { return qGray(c); }
+QImage Resim(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
 
 double OrtalamaParlaklik(const QImage& im)
 {

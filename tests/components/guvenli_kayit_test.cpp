@@ -5,6 +5,7 @@
 
 #include "tests/DoluDisk.h"
 #include "components/GuvenliKayit.h"
+#include "tests/TestDestegi.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,11 +29,7 @@ using namespace bilesen;
 
 namespace {
 
-QByteArray Oku(const QString& yol)
-{
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testdestegi::Oku;
 
 bool Kaydet(const QString& hedef, const QByteArray& veri, QString* neden = nullptr)
 {

@@ -2,6 +2,7 @@
 // carries its colours onto the controls.
 
 #include "components/Tema.h"
+#include "tests/TestDestegi.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -32,14 +33,7 @@ using namespace bilesen;
 
 namespace {
 
-QString Yaz(const QTemporaryDir& dizin, const QString& ad, const QByteArray& icerik)
-{
-    QString yol = dizin.filePath(ad);
-    QFile f(yol);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(icerik);
-    return yol;
-}
+using testdestegi::Yaz;
 
 Tema DosyadanOku(const QByteArray& icerik)
 {

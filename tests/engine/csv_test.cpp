@@ -1,6 +1,7 @@
 #include "engine/Csv.h"
 #include "engine/Hata.h"
 
+#include "tests/DosyaDestegi.h"
 #include "tests/GeciciKlasor.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ protected:
     std::string Write(const std::string& name, const std::string& bytes)
     {
         const fs::path p = dir_ / name;
-        std::ofstream(p, std::ios::binary) << bytes;
+        testdestegi::DosyaYaz(p, bytes);
         return p.string();
     }
 

@@ -2,6 +2,7 @@
 // and names beyond ASCII.
 #include "engine/DosyaKimligi.h"
 
+#include "tests/DosyaDestegi.h"
 #include "tests/GeciciKlasor.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +34,7 @@ std::string Utf8(const fs::path& p)
 }
 fs::path Yol(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
-void Yaz(const std::string& ad, const std::string& icerik)
-{
-    std::ofstream(Yol(ad), std::ios::binary) << icerik;
-}
+void Yaz(const std::string& ad, const std::string& icerik) { testdestegi::DosyaYaz(Yol(ad), icerik); }
 
 std::string Oku(const std::string& ad)
 {

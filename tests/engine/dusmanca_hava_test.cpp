@@ -7,6 +7,7 @@
 #include "fuzz/HesapDenetimi.h"
 #include "engine/HesapMotoru.h"
 
+#include "tests/DosyaDestegi.h"
 #include "tests/GeciciKlasor.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ protected:
         Yaz(GercekTablo());
         p.Baslat();
     }
-    void Yaz(const std::string& icerik) { std::ofstream(kHavaDosyasiVirgul, std::ios::binary) << icerik; }
+    void Yaz(const std::string& icerik) { testdestegi::DosyaYaz(kHavaDosyasiVirgul, icerik); }
     // Also checks what the run shows against an evaluation of its own.
     std::string Hesapla(const char* T = "20")
     {

@@ -6,6 +6,7 @@
 #include "engine/HesapMotoru.h"
 #include "engine/SayiMetni.h"
 
+#include "tests/DosyaDestegi.h"
 #include "tests/GeciciKlasor.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ protected:
     }
     void Yaz(const std::string& icerik, const char* ad = kHavaDosyasiVirgul)
     {
-        std::ofstream(dizin_ / ad, std::ios::binary) << icerik;
+        testdestegi::DosyaYaz(dizin_ / ad, icerik);
     }
     // Both lookups for T, as the run does them; returns the error text, if any.
     std::string Ara(const std::string& T)

@@ -9,6 +9,7 @@
 #include "engine/Hata.h"
 #include "engine/HesapMotoru.h"
 
+#include "tests/DosyaDestegi.h"
 #include "tests/GeciciKlasor.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Oku(const fs::path& yol)
-{
-    std::ifstream f(yol, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
+using testdestegi::DosyaOku;
 // The shipped table with every density scaled by `carpan` percent, written
 // with as many characters as the original, so the file keeps its size.
 std::string Olcekli(const std::string& tablo, int yuzde)
@@ -70,14 +64,14 @@ class HavaKopyasiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gercek_ = Oku(klasor_.eski() / kHavaDosyasiVirgul); // the shipped table, beside the tests
+        gercek_ = DosyaOku(klasor_.eski() / kHavaDosyasiVirgul); // the shipped table, beside the tests
         ASSERT_FALSE(gercek_.empty());
         klasor_.Gir();
         Yaz(gercek_);
         kimlik_ = &DosyaKimligiAl;
         p_.Baslat();
     }
-    void Yaz(const std::string& icerik) { std::ofstream(kHavaDosyasiVirgul, std::ios::binary) << icerik; }
+    void Yaz(const std::string& icerik) { testdestegi::DosyaYaz(kHavaDosyasiVirgul, icerik); }
 
     // A fresh selection of RIZODAVAD-EZERI (-30 to 250 deg C), the texts typed, HESAPLA.
     static Sonuc Calistir(test::Pencere& p, const char* T)
@@ -135,7 +129,7 @@ TEST_F(HavaKopyasiTest, AnUnchangedFileIsReadOnceAndEveryChangeCountsAtTheNextCa
     EXPECT_EQ(duzenlendi, Yeni());
 
     // Replaced by another file.
-    std::ofstream("baska.csv", std::ios::binary) << Olcekli(gercek_, 80);
+    testdestegi::DosyaYaz("baska.csv", Olcekli(gercek_, 80));
     fs::rename("baska.csv", kHavaDosyasiVirgul);
     const Sonuc degisti = Bu();
     EXPECT_NE(degisti.hucreler, duzenlendi.hucreler);

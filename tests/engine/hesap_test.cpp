@@ -7,6 +7,7 @@
 #include "tests/engine/Pencere.h"
 #include "engine/SayiMetni.h"
 
+#include "tests/DosyaDestegi.h"
 #include "tests/GeciciKlasor.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ protected:
 
     void HavaYaz(const std::string& icerik, const char* ad = kHavaDosyasiVirgul)
     {
-        std::ofstream(dizin_ / ad, std::ios::binary) << icerik;
+        testdestegi::DosyaYaz(dizin_ / ad, icerik);
     }
 
     void UrunSec(int kod) { p.UrunSec(*UrunByKod(kod)); }

@@ -15,6 +15,7 @@
 #include "tests/KayitciIleti.h"
 #include "calculator/KomutDugmesi.h"
 #include "catalogue/TPdf.h"
+#include "tests/TestDestegi.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -47,22 +48,15 @@ using namespace hesap;
 
 namespace {
 
+using testdestegi::Calistir;
+using testdestegi::ModalGelince;
+
 QString Kuyruk() { return qEnvironmentVariable("ORVA_CUPS_KUYRUGU"); }
 QString Cikti() { return qEnvironmentVariable("ORVA_CUPS_PDF_KLASORU"); }
 
 #define KUYRUK_GEREKIR()                                                                                     \
     if (Kuyruk().isEmpty() || Cikti().isEmpty())                                                             \
     GTEST_SKIP() << "needs the CUPS PDF queue that scripts/pencere-yoneticisi-testi.sh starts as root"
-
-QString Calistir(const QString& program, const QStringList& argumanlar, int* kod = nullptr)
-{
-    QProcess p;
-    p.start(program, argumanlar);
-    const bool bitti = p.waitForFinished(60000);
-    if (kod)
-        *kod = bitti && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
-}
 
 QStringList Pdfler() { return QDir(Cikti()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
 
@@ -105,24 +99,6 @@ PdfBilgisi Bilgi(const QString& yol)
         }
     }
     return b;
-}
-
-// Runs `is` once a modal dialog of type T is open (or gives up).
-template <typename T> void Gelince(QObject* bekci, std::function<void(T*)> is)
-{
-    auto* sayac = new QTimer(bekci);
-    auto kalan = std::make_shared<int>(500);
-    QObject::connect(sayac, &QTimer::timeout, sayac, [sayac, is, kalan] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            sayac->stop();
-            sayac->deleteLater();
-            is(d);
-        } else if (--*kalan == 0) {
-            sayac->stop();
-            sayac->deleteLater();
-        }
-    });
-    sayac->start(20);
 }
 
 QStringList Yazicilar(QPrintDialog* d)
@@ -191,12 +167,15 @@ TEST_F(YaziciKuyruguTest, TheReportPrintsOneA4PortraitPageThroughTheQueue)
     QStringList adlar;
     QString secili;
     QObject bekci;
-    Gelince<QPrintDialog>(&bekci, [&](QPrintDialog* d) {
-        adlar = Yazicilar(d);
-        if (auto* liste = d->findChild<QComboBox*>(QStringLiteral("printers")))
-            secili = liste->currentText();
-        d->accept();
-    });
+    ModalGelince<QPrintDialog>(
+        &bekci,
+        [&](QPrintDialog* d) {
+            adlar = Yazicilar(d);
+            if (auto* liste = d->findChild<QComboBox*>(QStringLiteral("printers")))
+                secili = liste->currentText();
+            d->accept();
+        },
+        10000);
     yazdir->trigger();
     EXPECT_TRUE(adlar.contains(Kuyruk())) << adlar.join(", ").toStdString();
     EXPECT_EQ(secili, Kuyruk()) << "the default printer is chosen";
@@ -241,19 +220,22 @@ TEST_F(YaziciKuyruguTest, TheCataloguePrintsAPageRangeOfASheet)
     QStringList adlar;
     bool araligiVar = false;
     QObject bekci;
-    Gelince<QPrintDialog>(&bekci, [&](QPrintDialog* d) {
-        adlar = Yazicilar(d);
-        auto* aralik = d->findChild<QRadioButton*>(QStringLiteral("printRange"));
-        auto* ilk = d->findChild<QSpinBox*>(QStringLiteral("from"));
-        auto* son = d->findChild<QSpinBox*>(QStringLiteral("to"));
-        araligiVar = aralik && ilk && son;
-        if (araligiVar) {
-            aralik->setChecked(true);
-            son->setValue(2);
-            ilk->setValue(2);
-        }
-        d->accept();
-    });
+    ModalGelince<QPrintDialog>(
+        &bekci,
+        [&](QPrintDialog* d) {
+            adlar = Yazicilar(d);
+            auto* aralik = d->findChild<QRadioButton*>(QStringLiteral("printRange"));
+            auto* ilk = d->findChild<QSpinBox*>(QStringLiteral("from"));
+            auto* son = d->findChild<QSpinBox*>(QStringLiteral("to"));
+            araligiVar = aralik && ilk && son;
+            if (araligiVar) {
+                aralik->setChecked(true);
+                son->setValue(2);
+                ilk->setValue(2);
+            }
+            d->accept();
+        },
+        10000);
     v->Yazdir();
     EXPECT_TRUE(adlar.contains(Kuyruk())) << adlar.join(", ").toStdString();
     ASSERT_TRUE(araligiVar);
@@ -304,13 +286,16 @@ void KuyrukKur(const QString& ad, bool beklet = false)
 // the job.
 void KuyrugaGonder(QObject* bekci, const QString& ad, const std::function<void()>& once = {})
 {
-    Gelince<QPrintDialog>(bekci, [ad, once](QPrintDialog* pencere) {
-        if (auto* liste = pencere->findChild<QComboBox*>(QStringLiteral("printers")))
-            liste->setCurrentIndex(liste->findText(ad));
-        if (once)
-            once();
-        pencere->accept();
-    });
+    ModalGelince<QPrintDialog>(
+        bekci,
+        [ad, once](QPrintDialog* pencere) {
+            if (auto* liste = pencere->findChild<QComboBox*>(QStringLiteral("printers")))
+                liste->setCurrentIndex(liste->findText(ad));
+            if (once)
+                once();
+            pencere->accept();
+        },
+        10000);
 }
 
 } // namespace

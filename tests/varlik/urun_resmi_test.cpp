@@ -2,6 +2,7 @@
 // generator that writes them.
 
 #include "engine/Urunler.h"
+#include "tests/TestDestegi.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,7 @@
 
 namespace {
 
-int Parlaklik(QRgb c) { return qGray(c); }
+using testdestegi::Parlaklik;
 
 QString ResimDosyasi(const orva::Urun& u)
 {
