@@ -268,19 +268,20 @@ void TForm1::KurulumAc()
         setKurulum(pencere.sonuc());
 }
 
-void TForm1::KuruluDurumGoster()
+QString TForm1::KuruluDurumYazisi() const
 {
     // The conditions in force; with none, those the results shown were
     // computed with (they are dimmed then, as stale): results of the duct as
     // installed never stand there unlabelled.
     const KurulumKosullari* k = kurulum_ ? &*kurulum_ : kurulumOzeti_ ? &kurulumOzeti_->kosullar : nullptr;
-    if (k == nullptr) {
-        KuruluDurum->hide();
-        KuruluDurum->clear();
-    } else {
-        KuruluDurum->setText(KuruluDurumMetni(metinler::kKuruluDurum, *k, ondalikAyirici()));
-        KuruluDurum->show();
-    }
+    return k ? KuruluDurumMetni(metinler::kKuruluDurum, *k, ondalikAyirici()) : QString();
+}
+
+void TForm1::KuruluDurumGoster()
+{
+    const QString yazi = KuruluDurumYazisi();
+    KuruluDurum->setText(yazi);
+    KuruluDurum->setVisible(!yazi.isEmpty());
 }
 
 void TForm1::EskiligiGoster()
@@ -290,17 +291,16 @@ void TForm1::EskiligiGoster()
     QStringList aciklamalar;
     if (soluk)
         aciklamalar << QString::fromUtf8(metinler::kHesaplaGerekli);
-    if (!KuruluDurum->isHidden())
-        aciklamalar << KuruluDurum->text();
+    if (const QString durum = KuruluDurumYazisi(); !durum.isEmpty())
+        aciklamalar << durum;
     const QString aciklama = aciklamalar.join(QLatin1Char(' '));
     // Told again only when it changed: a screen reader hears every change.
-    auto anlat = [&aciklama](QWidget* w) {
-        if (w->accessibleDescription() != aciklama)
-            w->setAccessibleDescription(aciklama);
-    };
-    for (QLabel* h : Hucreler)
-        anlat(h);
-    anlat(Sonuc);
+    if (aciklama != aciklama_) {
+        aciklama_ = aciklama;
+        for (QLabel* h : Hucreler)
+            h->setAccessibleDescription(aciklama);
+        Sonuc->setAccessibleDescription(aciklama);
+    }
     if (soluk == soluk_)
         return;
     soluk_ = soluk;

@@ -123,6 +123,7 @@ private:
     // The line over the results while conditions are in force, or while the
     // results shown were computed with some; hidden otherwise.
     void KuruluDurumGoster();
+    QString KuruluDurumYazisi() const;
 
     // The controls, by their names; each carries its name as its object name.
     QLineEdit* Sicaklik = nullptr;
@@ -161,6 +162,8 @@ private:
     // The result block's own look, and whether it is dimmed now.
     QPalette hucrePaleti_, memoPaleti_;
     bool soluk_ = false;
+    // What a screen reader is told of the result block now.
+    QString aciklama_;
     TForm3* form3_ = nullptr;
 
     // The picture of the first showing, read and scaled on a thread of its

@@ -17,8 +17,8 @@
 #include <QTest>
 
 using hesap::KurulumOku;
-using testdestegi::Tikla;
 using orva::KurulumKosullari;
+using testdestegi::Tikla;
 
 namespace {
 
