@@ -115,6 +115,26 @@ inline constexpr const char* kYaziciDurdu = "Yazıcı durdu, baskı işi kuyrukt
 inline constexpr const char* kYaziciSunucusuGitti =
     "Yazdırma sunucusu kapandı, baskı işinin sonu bilinmiyor:";
 
+// The installed conditions: the command (in the window's system menu, and
+// its shortcut), its dialog, and the line over the results while they are in force.
+inline constexpr const char* kKurulumKomutu = "Kurulum koşulları…";
+inline constexpr const char* kKurulumKisayolu = "Ctrl+K";
+inline constexpr const char* kKurulumBasligi = "Kurulum Koşulları";
+inline constexpr const char* kKurulumAciklamasi =
+    "Kanalın kurulduğu durum: sıkışma ve rakım. Boş bırakılan alan 0 sayılır; "
+    "ikisi de boşsa tam gergin kanal, deniz seviyesi (standart yöntem).";
+inline constexpr const char* kSikismaEtiketi = "&Sıkışma (%)";
+inline constexpr const char* kRakimEtiketi = "&Rakım (m)";
+inline constexpr const char* kStandartYontem = "S&tandart yönteme dön";
+// %1 the compression with its percent sign before it, %2 the altitude.
+inline constexpr const char* kKuruluDurum = "Kurulu durum: %1 sıkışma, %2 m";
+inline constexpr const char* kKuruluDurumIpucu =
+    "Sonuçlar sıkıştırılmış kanal ve rakım için hesaplanır. Değiştirmek için: "
+    "pencere menüsü › Kurulum koşulları… (Ctrl+K)";
+// The report's lines: the conditions, and each shown column's tolerance.
+inline constexpr const char* kRaporKuruluDurum = "Kurulu durum: %1 sıkışma, %2 m rakım";
+inline constexpr const char* kRaporSikismaSiniri = "Sıkışma sınırı (%):";
+
 // Where the skin is looked for first.
 #if defined(_WIN32)
 inline constexpr const char* kTemaSabitYolu =

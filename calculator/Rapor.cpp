@@ -1,7 +1,9 @@
 #include "calculator/Rapor.h"
 
+#include "calculator/KurulumPenceresi.h"
 #include "calculator/Metinler.h"
 #include "components/Utf8.h"
+#include "engine/HesapMotoru.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -58,6 +60,9 @@ const QRectF kNotKutusu(9.3, 123.6, 176.2, 32.3);
 // foot of the band, date left, version right.
 const QRectF kUrunYeri = kGirdilerBasligi;
 const QRectF kDipnot(9.3, 271.0, 176.2, 5.0);
+// The installed conditions' two lines, under the assessment box.
+const QRectF kKurulumSatiri(9.3, 158.0, 176.2, 5.0);
+const QRectF kSikismaSatiri(9.3, 163.0, 176.2, 5.0);
 
 // --- Look ---
 
@@ -274,6 +279,17 @@ RaporDegerleri RaporHazirla(const RaporKaynagi& k)
         d.Tarih = k.zaman.toString(QString::fromLatin1(metinler::kRaporTarihBicimi));
     if (!k.surum.isEmpty())
         d.Surum = U(metinler::kRaporSurumu).arg(k.surum);
+    if (k.kurulum) {
+        d.Kurulum = KuruluDurumMetni(metinler::kRaporKuruluDurum, k.kurulum->kosullar, k.ayirici);
+        const char* const adlar[3] = {metinler::kRaporTeorik, metinler::kRaporUygunAlt,
+                                      metinler::kRaporUygunUst};
+        QStringList siniri;
+        for (std::size_t s = 0; s < 3; ++s)
+            if (const auto& pay = k.kurulum->sikismaSiniri[s])
+                siniri << U(adlar[s]) + bosluk + U(SikismaSiniriMetni(*pay, k.ayirici));
+        if (!siniri.isEmpty())
+            d.SikismaSiniri = U(metinler::kRaporSikismaSiniri) + bosluk + siniri.join(QStringLiteral(" · "));
+    }
     return d;
 }
 
@@ -410,6 +426,10 @@ void RaporuCiz(QPainter& p, const RaporDegerleri& d)
     // Assessment.
     Bolum(p, kDegerlendirmeBasligi, metinler::kRaporDegerlendirme);
     NotKutusu(p, kNotKutusu, d.QRMemo1);
+
+    // The installed conditions, in the free room under the assessment.
+    YaziYaz(p, kKurulumSatiri, d.Kurulum, RaporYazisi::Not, Hiza::Sol);
+    YaziYaz(p, kSikismaSatiri, d.SikismaSiniri, RaporYazisi::Not, Hiza::Sol);
 
     YaziYaz(p, kDipnot, d.Tarih, RaporYazisi::Dipnot, Hiza::Sol);
     YaziYaz(p, kDipnot, d.Surum, RaporYazisi::Dipnot, Hiza::Sag);

@@ -14,6 +14,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 
 class QFont;
 class QPainter;
@@ -43,6 +44,10 @@ struct RaporDegerleri {
     // empty: none.
     QString Tarih;
     QString Surum;
+    // Under the assessment, while installed conditions are in force: the
+    // conditions, and the compression each shown column tolerates; empty: none.
+    QString Kurulum;
+    QString SikismaSiniri;
 };
 
 // What a report is made of: the last calculation as the engine gave it, not
@@ -59,6 +64,10 @@ struct RaporKaynagi {
     QImage resim;        // the product picture
     QDateTime zaman;     // when the page is made
     QString surum;       // the program's version
+    // The installed conditions the calculation ran with, and its tolerances;
+    // absent: the calculator's own method. Numbers with the separator given.
+    std::optional<orva::KurulumOzeti> kurulum;
+    char ayirici = ',';
 };
 
 // The page's values from the last calculation: the inputs with a blank after

@@ -7,6 +7,7 @@
 #include "engine/Hata.h"
 #include "components/Ileti.h"
 #include "components/Koru.h"
+#include "calculator/KurulumPenceresi.h"
 #include "calculator/Metinler.h"
 #include "calculator/Platform.h"
 #include "calculator/TForm3.h"
@@ -37,6 +38,13 @@ namespace {
 
 using bilesen::U;
 std::string S(const QString& s) { return s.toStdString(); }
+
+bool AyniKosullar(const std::optional<KurulumKosullari>& a, const std::optional<KurulumKosullari>& b)
+{
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return a->Sikisma == b->Sikisma && a->Rakim == b->Rakim;
+}
 
 // The file system's identity of the file at yol, when it is a regular file.
 std::optional<DosyaKimligi> Kimlik(const QString& yol)
@@ -142,14 +150,16 @@ void TForm1::ResimYukle(const char* dosya)
 void TForm1::sil()
 {
     Goster(HesapMotoru::sil());
+    kurulumOzeti_.reset();
     SonuclarTamam(true);
 }
 
 void TForm1::suiButton1Click()
 {
-    const HesapSonucu sonuc = motor_.Hesapla(Girdiler(), ondalikAyirici());
+    const HesapSonucu sonuc = motor_.Hesapla(Girdiler(), ondalikAyirici(), kurulum_);
     // What the run wrote before a notice or an error shows first.
     Goster(sonuc);
+    kurulumOzeti_ = sonuc.kurulum;
     SonuclarTamam(!sonuc.bildirim && !sonuc.hata);
     if (sonuc.bildirim)
         ileti::Bildir(U(*sonuc.bildirim));
@@ -160,6 +170,7 @@ void TForm1::suiButton1Click()
 void TForm1::suiButton2Click()
 {
     Goster(motor_.Yeni());
+    kurulumOzeti_.reset();
     SonuclarTamam(true);
 }
 
@@ -189,6 +200,8 @@ void TForm1::suiButton4Click()
     kaynak.resim = Image1->resim();
     kaynak.zaman = QDateTime::currentDateTime();
     kaynak.surum = QCoreApplication::applicationVersion();
+    kaynak.kurulum = kurulumOzeti_;
+    kaynak.ayirici = ondalikAyirici();
     form3_->setDegerler(RaporHazirla(kaynak));
     // The preview. It is a window of its own: this returns at once and
     // the calculator stays usable while the preview is open.
@@ -224,20 +237,70 @@ QLineEdit* TForm1::AlanKutusu(Alan alan) const
     return Sicaklik;
 }
 
-bool TForm1::SonuclarEski() const { return !tamamGirdiler_ || Girdiler() != *tamamGirdiler_; }
+bool TForm1::SonuclarEski() const
+{
+    return !tamamGirdiler_ || Girdiler() != *tamamGirdiler_ || !AyniKosullar(kurulum_, tamamKurulum_);
+}
 
 void TForm1::SonuclarTamam(bool tamam)
 {
-    if (tamam)
+    if (tamam) {
         tamamGirdiler_ = Girdiler();
-    else
+        tamamKurulum_ = kurulum_;
+    } else {
         tamamGirdiler_.reset();
+    }
+    KuruluDurumGoster();
     EskiligiGoster();
+}
+
+void TForm1::setKurulum(const std::optional<KurulumKosullari>& kurulum)
+{
+    kurulum_ = kurulum;
+    KuruluDurumGoster();
+    EskiligiGoster();
+}
+
+void TForm1::KurulumAc()
+{
+    KurulumPenceresi pencere(kurulum_, ondalikAyirici(), this);
+    if (pencere.exec() == QDialog::Accepted)
+        setKurulum(pencere.sonuc());
+}
+
+QString TForm1::KuruluDurumYazisi() const
+{
+    // The conditions in force; with none, those the results shown were
+    // computed with (they are dimmed then, as stale): results of the duct as
+    // installed never stand there unlabelled.
+    const KurulumKosullari* k = kurulum_ ? &*kurulum_ : kurulumOzeti_ ? &kurulumOzeti_->kosullar : nullptr;
+    return k ? KuruluDurumMetni(metinler::kKuruluDurum, *k, ondalikAyirici()) : QString();
+}
+
+void TForm1::KuruluDurumGoster()
+{
+    const QString yazi = KuruluDurumYazisi();
+    KuruluDurum->setText(yazi);
+    KuruluDurum->setVisible(!yazi.isEmpty());
 }
 
 void TForm1::EskiligiGoster()
 {
     const bool soluk = SonuclarEski();
+    // A screen reader is told what the dimming and the line over the results say.
+    QStringList aciklamalar;
+    if (soluk)
+        aciklamalar << QString::fromUtf8(metinler::kHesaplaGerekli);
+    if (const QString durum = KuruluDurumYazisi(); !durum.isEmpty())
+        aciklamalar << durum;
+    const QString aciklama = aciklamalar.join(QLatin1Char(' '));
+    // Told again only when it changed: a screen reader hears every change.
+    if (aciklama != aciklama_) {
+        aciklama_ = aciklama;
+        for (QLabel* h : Hucreler)
+            h->setAccessibleDescription(aciklama);
+        Sonuc->setAccessibleDescription(aciklama);
+    }
     if (soluk == soluk_)
         return;
     soluk_ = soluk;
@@ -256,10 +319,6 @@ void TForm1::EskiligiGoster()
     for (QLabel* h : Hucreler)
         h->setPalette(hucre);
     Sonuc->setPalette(soluk ? solgun(memoPaleti_, QPalette::Text, QPalette::Base) : memoPaleti_);
-    const QString aciklama = soluk ? QString::fromUtf8(metinler::kHesaplaGerekli) : QString();
-    for (QLabel* h : Hucreler)
-        h->setAccessibleDescription(aciklama);
-    Sonuc->setAccessibleDescription(aciklama);
 }
 
 QString TForm1::TumSonuclar() const

@@ -83,6 +83,13 @@ public:
     // stopped. The result block is dimmed then and YAZDIR asks for HESAPLA.
     bool SonuclarEski() const;
 
+    // The installed conditions the next HESAPLA uses, or none (the
+    // calculator's own method). Changing them makes the results stale.
+    const std::optional<orva::KurulumKosullari>& kurulum() const { return kurulum_; }
+    void setKurulum(const std::optional<orva::KurulumKosullari>& kurulum);
+    // "Kurulum koşulları…": the dialog, modal; its answer goes to setKurulum.
+    void KurulumAc();
+
 protected:
     // The first showing: FormShow, then the temperature field focused.
     void IlkGosterim() override;
@@ -113,6 +120,10 @@ private:
     void EskiligiGoster();
     // The result table as tab-separated text, a header row and one row per quantity.
     QString TumSonuclar() const;
+    // The line over the results while conditions are in force, or while the
+    // results shown were computed with some; hidden otherwise.
+    void KuruluDurumGoster();
+    QString KuruluDurumYazisi() const;
 
     // The controls, by their names; each carries its name as its object name.
     QLineEdit* Sicaklik = nullptr;
@@ -121,6 +132,7 @@ private:
     QComboBox* KanalCapi = nullptr;
     QPlainTextEdit* Sonuc = nullptr;
     QLabel* Label11 = nullptr;
+    QLabel* KuruluDurum = nullptr;
     QFrame* Panel1 = nullptr;
     ResimKutusu* Image1 = nullptr;
     KomutDugmesi* suiButton1 = nullptr;
@@ -140,11 +152,18 @@ private:
     // widgets), and the fields of the last complete calculation or clear.
     orva::Gorunum deger_;
     std::optional<orva::Girdiler> tamamGirdiler_;
+    // The conditions in force, those of the last complete calculation or
+    // clear, and what the last run said of them (the report prints it).
+    std::optional<orva::KurulumKosullari> kurulum_;
+    std::optional<orva::KurulumKosullari> tamamKurulum_;
+    std::optional<orva::KurulumOzeti> kurulumOzeti_;
     // The product's caption as the window shows it.
     QString urunBasligi_;
     // The result block's own look, and whether it is dimmed now.
     QPalette hucrePaleti_, memoPaleti_;
     bool soluk_ = false;
+    // What a screen reader is told of the result block now.
+    QString aciklama_;
     TForm3* form3_ = nullptr;
 
     // The picture of the first showing, read and scaled on a thread of its

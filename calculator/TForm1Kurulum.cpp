@@ -19,6 +19,7 @@
 #include "calculator/TDosNavigator.h"
 #include "components/TImgBtn.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 
@@ -90,6 +92,9 @@ constexpr QRect HucreYeri(int sutun, int satir)
 // The assessment memo: right of the grid, under its header (which SonucZemini
 // draws), its border over the header's bottom edge.
 constexpr QRect kDegerlendirmeAlani(593, 432, 206, 153);
+// The installed conditions' line, shown only while they are in force: in the
+// dark strip between the panel's top and the grid's header, over the grid.
+constexpr QRect kKuruluDurumAlani(162, 393, 417, 16);
 
 // The command buttons along the bottom: HESAPLA and YENİ under the fields,
 // YAZDIR under the grid, KATALOG under the memo (and a little shorter).
@@ -435,6 +440,34 @@ void TForm1::SonucBlogu(const Tema& tema)
     alan::MemoYap(Sonuc, tema);
     // Enter moves on; Ctrl+Enter is the memo's line break.
     Sonuc->installEventFilter(this);
+
+    KuruluDurum = new QLabel(suiForm1);
+    KuruluDurum->setObjectName(QStringLiteral("KuruluDurum"));
+    KuruluDurum->setGeometry(kKuruluDurumAlani);
+    KuruluDurum->setFont(Arial(11, true));
+    // The grid's header colour: it belongs to the results, and stands out.
+    YaziRengi(KuruluDurum, QColor(255, 204, 0));
+    KuruluDurum->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    KuruluDurum->setToolTip(QString::fromUtf8(metinler::kKuruluDurumIpucu));
+    KuruluDurum->hide();
+
+    // The command lives in the window's menu (the box at the title bar's
+    // left) and on its shortcut; the window's look stays as it was.
+    auto* kurulum = new QAction(QString::fromUtf8(metinler::kKurulumKomutu), this);
+    kurulum->setObjectName(QStringLiteral("KurulumKomutu"));
+    kurulum->setShortcut(QKeySequence(QString::fromLatin1(metinler::kKurulumKisayolu)));
+    kurulum->setShortcutContext(Qt::WindowShortcut);
+    connect(kurulum, &QAction::triggered, this, [this] { Koru([this] { KurulumAc(); }); });
+    addAction(kurulum);
+    QMenu* menu = suiForm1->sistemMenusu();
+    const QList<QAction*> eylemler = menu->actions();
+    // Before the separator that sets Kapat apart.
+    QAction* once = nullptr;
+    for (QAction* e : eylemler)
+        if (e->isSeparator())
+            once = e;
+    menu->insertAction(once, kurulum);
+    menu->insertSeparator(kurulum);
 }
 
 void TForm1::KomutDugmeleri()
