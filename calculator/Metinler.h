@@ -131,6 +131,9 @@ inline constexpr const char* kKuruluDurum = "Kurulu durum: %1 sıkışma, %2 m";
 inline constexpr const char* kKuruluDurumIpucu =
     "Sonuçlar sıkıştırılmış kanal ve rakım için hesaplanır. Değiştirmek için: "
     "pencere menüsü › Kurulum koşulları… (Ctrl+K)";
+// After the line's text when the results lie beyond the published
+// measurements; the warnings themselves follow in its tool tip.
+inline constexpr const char* kKuruluDurumOlcumDisi = " · ölçüm aralığı dışında";
 // The report's lines: the conditions, and each shown column's tolerance.
 inline constexpr const char* kRaporKuruluDurum = "Kurulu durum: %1 sıkışma, %2 m rakım";
 inline constexpr const char* kRaporSikismaSiniri = "Sıkışma sınırı (%):";

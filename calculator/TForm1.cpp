@@ -274,13 +274,25 @@ QString TForm1::KuruluDurumYazisi() const
     // computed with (they are dimmed then, as stale): results of the duct as
     // installed never stand there unlabelled.
     const KurulumKosullari* k = kurulum_ ? &*kurulum_ : kurulumOzeti_ ? &kurulumOzeti_->kosullar : nullptr;
-    return k ? KuruluDurumMetni(metinler::kKuruluDurum, *k, ondalikAyirici()) : QString();
+    if (!k)
+        return {};
+    QString yazi = KuruluDurumMetni(metinler::kKuruluDurum, *k, ondalikAyirici());
+    // Beyond the measured compressions and diameters the results shown are
+    // an extrapolation: the line says so, its tool tip says why.
+    if (kurulumOzeti_ && !kurulumOzeti_->uyarilar.empty())
+        yazi += QString::fromUtf8(metinler::kKuruluDurumOlcumDisi);
+    return yazi;
 }
 
 void TForm1::KuruluDurumGoster()
 {
     const QString yazi = KuruluDurumYazisi();
+    QString ipucu = QString::fromUtf8(metinler::kKuruluDurumIpucu);
+    if (kurulumOzeti_)
+        for (const std::string& uyari : kurulumOzeti_->uyarilar)
+            ipucu += QLatin1Char('\n') + QString::fromStdString(uyari);
     KuruluDurum->setText(yazi);
+    KuruluDurum->setToolTip(ipucu);
     KuruluDurum->setVisible(!yazi.isEmpty());
 }
 

@@ -68,13 +68,21 @@ TEST_F(KurulumPenceresiTest, TheConditionsReachTheRunAndTheLineShowsOnlyWhileThe
 
     // Changing them is an edit: stale until HESAPLA; cleared, the results
     // computed with them stay labelled (and dimmed) until recomputed.
+    // Past the measured compressions: the line says the figures are an
+    // extrapolation, its tool tip gives the engine's warning.
+    f->setKurulum(KurulumKosullari{50, 1000});
+    Hesapla("1000", "200");
+    EXPECT_TRUE(Durum()->text().endsWith(QStringLiteral(" · ölçüm aralığı dışında")))
+        << Durum()->text().toStdString();
+    EXPECT_TRUE(Durum()->toolTip().contains(QStringLiteral("yüzde 45"))) << Durum()->toolTip().toStdString();
+
     f->setKurulum(KurulumKosullari{30, 1000});
     EXPECT_TRUE(f->SonuclarEski());
     EXPECT_TRUE(Durum()->text().contains(QStringLiteral("%30")));
     f->setKurulum(std::nullopt);
     EXPECT_TRUE(f->SonuclarEski());
     EXPECT_FALSE(Durum()->isHidden());
-    EXPECT_TRUE(Durum()->text().contains(QStringLiteral("%15")));
+    EXPECT_TRUE(Durum()->text().contains(QStringLiteral("%50")));
     Tikla(ui.suiButton1);
     EXPECT_FALSE(f->SonuclarEski());
     EXPECT_TRUE(Durum()->isHidden());
