@@ -327,10 +327,38 @@ std::string BilinmeyenSecenek(const std::string& arguman)
                 : "unknown option or argument '" + arguman + "'";
 }
 
-std::string AlanSayisi(std::size_t bulunan)
+std::string KosulDegerIster(const std::string& secenek)
 {
+    return Tr() ? secenek + " bir değer ister" : secenek + " needs a value";
+}
+
+std::string SikismaDegeri(const std::string& deger)
+{
+    return Tr() ? "--sikisma yüzde 0 ile 100 arası bir sıkışma alır ('" + deger + "' değil)"
+                : "--sikisma takes a compression of 0 to 100 percent (not '" + deger + "')";
+}
+
+std::string RakimDegeri(const std::string& deger)
+{
+    return Tr() ? "--rakim -500 ile 5000 m arası bir rakım alır ('" + deger + "' değil)"
+                : "--rakim takes an altitude of -500 to 5000 m (not '" + deger + "')";
+}
+
+std::string AlanSayisi(std::size_t bulunan, bool kosullu)
+{
+    if (kosullu)
+        return Tr() ? "5 ile 7 arası alan bekleniyordu ürün;T;Q;V;D;Kc;Z, " + std::to_string(bulunan) + " bulundu"
+                    : "expected 5 to 7 fields product;T;Q;V;D;Kc;Z, found " + std::to_string(bulunan);
     return Tr() ? "5 alan bekleniyordu ürün;T;Q;V;D, " + std::to_string(bulunan) + " bulundu"
                 : "expected 5 fields product;T;Q;V;D, found " + std::to_string(bulunan);
+}
+
+std::string KosulSecenekIster()
+{
+    return Tr() ? "satırın kendi sıkışma ya da rakımı (6. ve 7. alan) yalnız --sikisma ya da --rakim "
+                  "verilmiş bir hesapta okunur"
+                : "a line's own compression or altitude (fields 6 and 7) is read only in a run given "
+                  "--sikisma or --rakim";
 }
 std::string BilinmeyenUrun(std::string_view urun)
 {
