@@ -55,8 +55,9 @@ const std::vector<DilBilgisi>& Diller()
           "a program that sends one line at a time and waits gets each result before it sends "
           "the next",
           // The installed conditions: the fields, the header rule, where the warnings go.
-          "its own conditions in a sixth and seventh field", "sikismasiniriuu", "a field that is not empty wins over the option",
-          "the header follows the options alone", "each such warning is said once on standard error"}},
+          "its own conditions in a sixth and seventh field", "sikismasiniriuu",
+          "a field that is not empty wins over the option", "the header follows the options alone",
+          "each such warning is said once on standard error"}},
         {Dil::Turkce,
          ORVA_MAN_DIR "/tr/orva-hesap.1",
          "SEÇENEKLER",
@@ -223,8 +224,8 @@ TEST_P(Kilavuz, AyniSecenekler)
     std::string yardim;
     for (const std::string& s : YardimBolumu(d.secenekler))
         yardim += s + "\n";
-    const std::set<std::string> beklenen{"--ayirici", "--eski-kodlar", "--help", "-h", "--rakim", "--sikisma",
-                                         "--version"};
+    const std::set<std::string> beklenen{"--ayirici", "--eski-kodlar", "--help",   "-h",
+                                         "--rakim",   "--sikisma",     "--version"};
     EXPECT_EQ(Secenekler(yardim), beklenen);
     EXPECT_EQ(Secenekler(DuzMetin(KilavuzBolumu(d.sayfa, d.secenekler))), beklenen);
 }

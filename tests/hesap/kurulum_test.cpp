@@ -45,7 +45,7 @@ TEST(KurulumSecenekTest, ReadWithTheRunsSeparatorAndRefusedOutOfRange)
         {{"--sikisma=12,5", "--rakim", "-500"}, ',', true, 12.5L, -500.0L},
         {{"--rakim=1000.5"}, '.', true, std::nullopt, 1000.5L},
         {{"--sikisma", "0", "--rakim", "5000"}, '.', true, 0.0L, 5000.0L},
-        {{"--sikisma", "12.5"}, ',', false, {}, {}},  // the other separator
+        {{"--sikisma", "12.5"}, ',', false, {}, {}},   // the other separator
         {{"--sikisma", "100,01"}, ',', false, {}, {}}, // beyond the range
         {{"--rakim", "-501"}, ',', false, {}, {}},
         {{"--rakim", "abc"}, ',', false, {}, {}},
@@ -61,7 +61,8 @@ TEST(KurulumSecenekTest, ReadWithTheRunsSeparatorAndRefusedOutOfRange)
             EXPECT_EQ(k.sikisma, d.sikisma) << d.argumanlar[0];
             EXPECT_EQ(k.rakim, d.rakim) << d.argumanlar[0];
         } else {
-            EXPECT_NE(hata.find(d.argumanlar[0].substr(0, d.argumanlar[0].find('='))), std::string::npos) << hata;
+            EXPECT_NE(hata.find(d.argumanlar[0].substr(0, d.argumanlar[0].find('='))), std::string::npos)
+                << hata;
         }
     }
     // An option without its value is a wrong command line at once.
@@ -212,10 +213,10 @@ TEST(KurulumTopluTest, EveryLineHasTheHeadersFieldsAndWarningsAreSaidOnce)
     EXPECT_EQ(sonuclar[5][k - 1], "expected 5 to 7 fields product;T;Q;V;D;Kc;Z, found 3");
     // 50 % puts the suitable diameters beyond 400 mm too; line 4 (60 %)
     // brings no warning that was not said.
-    EXPECT_EQ(hatalar.str(), std::string("orva-hesap: line 3: ") + mesaj::kSikismaOlcumDisi + "\n"
-                                 + "orva-hesap: line 3: " + mesaj::kCapOlcumDisi + "\n"
-                                 + "orva-hesap: line 5: " + mesaj::kSikismaAraligi
-                                 + ": 1;20;1000;;200;101\n"
-                                   "orva-hesap: line 7: expected 5 to 7 fields product;T;Q;V;D;Kc;Z, found 3: "
-                                   "1;20;1000\n");
+    EXPECT_EQ(hatalar.str(),
+              std::string("orva-hesap: line 3: ") + mesaj::kSikismaOlcumDisi + "\n" + "orva-hesap: line 3: "
+                  + mesaj::kCapOlcumDisi + "\n" + "orva-hesap: line 5: " + mesaj::kSikismaAraligi
+                  + ": 1;20;1000;;200;101\n"
+                    "orva-hesap: line 7: expected 5 to 7 fields product;T;Q;V;D;Kc;Z, found 3: "
+                    "1;20;1000\n");
 }

@@ -396,10 +396,12 @@ std::string Kullanim()
 
 const char* KisaKullanim()
 {
-    return Tr() ? "Kullanım: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] [--sikisma YUZDE] [--rakim METRE]\n"
+    return Tr() ? "Kullanım: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] [--sikisma YUZDE] "
+                  "[--rakim METRE]\n"
                   "                  < hesaplar > sonuçlar\n"
                   "Ayrıntılar için: orva-hesap --help\n"
-                : "Usage: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] [--sikisma YUZDE] [--rakim METRE]\n"
+                : "Usage: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] [--sikisma YUZDE] [--rakim "
+                  "METRE]\n"
                   "                  < calculations > results\n"
                   "Try 'orva-hesap --help' for more information.\n";
 }
@@ -442,7 +444,8 @@ std::string RakimDegeri(const std::string& deger)
 std::string AlanSayisi(std::size_t bulunan, bool kosullu)
 {
     if (kosullu)
-        return Tr() ? "5 ile 7 arası alan bekleniyordu ürün;T;Q;V;D;Kc;Z, " + std::to_string(bulunan) + " bulundu"
+        return Tr() ? "5 ile 7 arası alan bekleniyordu ürün;T;Q;V;D;Kc;Z, " + std::to_string(bulunan)
+                          + " bulundu"
                     : "expected 5 to 7 fields product;T;Q;V;D;Kc;Z, found " + std::to_string(bulunan);
     return Tr() ? "5 alan bekleniyordu ürün;T;Q;V;D, " + std::to_string(bulunan) + " bulundu"
                 : "expected 5 fields product;T;Q;V;D, found " + std::to_string(bulunan);

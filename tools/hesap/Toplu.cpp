@@ -315,7 +315,8 @@ std::optional<KurulumKosullari> TopluHesap::KosulBul(const std::array<std::strin
 }
 
 std::string TopluHesap::Hesapla(const Urun& urun, const Girdiler& girdiler,
-                                const std::optional<KurulumKosullari>& kurulum, std::vector<std::string>* uyarilar)
+                                const std::optional<KurulumKosullari>& kurulum,
+                                std::vector<std::string>* uyarilar)
 {
     // The product's button (which clears the window), the four texts typed,
     // HESAPLA: the window as it shows the run's value.

@@ -62,8 +62,8 @@ struct Satir {
     // The sixth and seventh fields as typed (compression %, altitude m),
     // empty when the line has none.
     std::array<std::string, 2> kosullar{};
-    std::string hata;           // Hatali: why, without the line number
-    std::string metin;          // the line without its CR, for messages
+    std::string hata;  // Hatali: why, without the line number
+    std::string metin; // the line without its CR, for messages
     // Hatali: it may be a header row naming the columns (no product, no field
     // that looks like a number).
     bool baslikOlabilir = false;
@@ -94,8 +94,8 @@ std::string BaslikSatiri(bool kosullu = false);
 // The columns a run with installed conditions adds before Sonuc: the
 // compression and altitude the line was sized for, and the compression each
 // diameter column's section tolerates before it leaves the band.
-inline constexpr std::array<const char*, 5> kKosulSutunlari = {
-    "Sikisma", "Rakim", "SikismaSiniriTe", "SikismaSiniriUa", "SikismaSiniriUu"};
+inline constexpr std::array<const char*, 5> kKosulSutunlari = {"Sikisma", "Rakim", "SikismaSiniriTe",
+                                                               "SikismaSiniriUa", "SikismaSiniriUu"};
 using KosulAlanlari = std::array<std::string, kKosulSutunlari.size()>;
 
 // The result line from the product's number (empty for none), the texts a
