@@ -167,7 +167,7 @@ bool HedefUygun(const QString& hedef, QString* neden)
 
 namespace {
 void SahibiniKoru(const QString&, QSaveFile&) {}
-void KlasoruEsitle(const QString&) {} // no call there syncs a folder's names
+void KlasoruEsitle(const QString&) {}        // no call there syncs a folder's names
 bool DiskeIndir(QSaveFile&) { return true; } // commit() flushes the handle there
 } // namespace
 

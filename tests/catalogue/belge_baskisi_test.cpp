@@ -50,10 +50,8 @@ TEST(BelgeBaskisiTest, PrintsTheSheetsOwnPagesIntoAFile)
         int sayfa;       // pages printed
         int kaynakSayfa; // the sheet's page the first printed one is, 1-based
     } durumlar[] = {
-        {QPrinter::AllPages, 0, 0, 3, 1},
-        {QPrinter::PageRange, 2, 2, 1, 2},
-        {QPrinter::PageRange, 2, 3, 2, 2},
-        {QPrinter::PageRange, 1, 9, 3, 1},
+        {QPrinter::AllPages, 0, 0, 3, 1},    {QPrinter::PageRange, 2, 2, 1, 2},
+        {QPrinter::PageRange, 2, 3, 2, 2},   {QPrinter::PageRange, 1, 9, 3, 1},
         {QPrinter::CurrentPage, 0, 0, 1, 2},
     };
     int n = 0;
