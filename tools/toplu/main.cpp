@@ -2,8 +2,8 @@
 // "product;T;Q;V;D" lines on standard input and writes one result line each;
 // see --help.
 
-#include "tools/hesap/Konsol.h"
-#include "tools/hesap/Toplu.h"
+#include "tools/toplu/Konsol.h"
+#include "tools/toplu/Toplu.h"
 
 #include <iostream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "tools/hesap/Metinler.h"
+#include "tools/toplu/Metinler.h"
 
 #include "engine/Urunler.h"
 

@@ -4,8 +4,8 @@
 // writing one result line per calculation. main.cpp only wires these to the
 // standard streams.
 
-#include "tools/hesap/GirdiCikti.h"
-#include "tools/hesap/Metinler.h"
+#include "tools/toplu/GirdiCikti.h"
+#include "tools/toplu/Metinler.h"
 #include "engine/HesapMotoru.h"
 #include "engine/HesapSonucu.h"
 #include "engine/Urunler.h"

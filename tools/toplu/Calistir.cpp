@@ -1,10 +1,10 @@
 // The batch: lines in, result lines out, messages about bad lines and failed
 // reads and writes on the side.
 
-#include "tools/hesap/GirdiCikti.h"
-#include "tools/hesap/Metinler.h"
-#include "tools/hesap/Tani.h"
-#include "tools/hesap/Toplu.h"
+#include "tools/toplu/GirdiCikti.h"
+#include "tools/toplu/Metinler.h"
+#include "tools/toplu/Tani.h"
+#include "tools/toplu/Toplu.h"
 
 #include <algorithm>
 #include <chrono>

@@ -4,7 +4,7 @@
 
 #include "engine/HesapMotoru.h"
 #include "engine/Mesajlar.h"
-#include "tools/hesap/Toplu.h"
+#include "tools/toplu/Toplu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "tools/hesap/Toplu.h"
+#include "tools/toplu/Toplu.h"
 
 #include "engine/Hata.h"
 #include "engine/SayiMetni.h"
 #include "engine/Urunler.h"
-#include "tools/hesap/Tani.h"
+#include "tools/toplu/Tani.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 // fields at the same positions, the same products and codes, and the same
 // files, variables and limits.
 
-#include "tools/hesap/Toplu.h"
+#include "tools/toplu/Toplu.h"
 
 #include <gtest/gtest.h>
 
