@@ -7,7 +7,7 @@
 //   ./build/bench-bin/hesap_bench
 
 #include "engine/HesapMotoru.h"
-#include "tools/hesap/Toplu.h"
+#include "tools/toplu/Toplu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +38,7 @@ BENCHMARK(BM_Hesap)->Unit(benchmark::kMicrosecond);
 // orva-hesap over the golden table's input lines, as one long batch.
 void BM_TopluSatir(benchmark::State& state)
 {
-    std::ifstream dosya(ORVA_SOURCE_DIR "/tests/hesap/girdi.txt", std::ios::binary);
+    std::ifstream dosya(ORVA_SOURCE_DIR "/tests/toplu/girdi.txt", std::ios::binary);
     std::stringstream girdi;
     girdi << dosya.rdbuf();
     const std::string satirlar = girdi.str();

@@ -18,7 +18,7 @@ echo "== orva-hesap over 5,520 mixed lines (the golden table's input, 40 times)"
 satirlar=$(mktemp)
 zaman=$(mktemp)
 trap 'rm -f "$satirlar" "$zaman"' EXIT
-for _ in $(seq 40); do grep -v -e '^#' -e '^$' tests/hesap/girdi.txt; done >"$satirlar"
+for _ in $(seq 40); do grep -v -e '^#' -e '^$' tests/toplu/girdi.txt; done >"$satirlar"
 (cd build/bin && /usr/bin/time -o "$zaman" -f '%U s user + %S s system, %M kB peak' \
   ./orva-hesap --ayirici , <"$satirlar" >/dev/null 2>/dev/null || true)
 tail -n 1 "$zaman" # the two bad lines of the table make the status 1

@@ -24,10 +24,10 @@ for f in /usr/lib/orva/orva /usr/lib/orva/katalog /usr/lib/orva/katalog-yokla /u
   [ -e "$f" ] || { echo "paket: $f is missing"; exit 1; }
 done
 # The package's own build (other compiler flags) gives the same tables.
-(cd /usr/lib/orva && orva-hesap --ayirici , < "$repo/tests/hesap/girdi.txt" 2>/dev/null || true) \
-  | cmp - tests/hesap/beklenen.txt || { echo "paket: orva-hesap gives other results"; exit 1; }
-(cd /usr/lib/orva && orva-hesap --ayirici . < "$repo/tests/hesap/girdi_nokta.txt") \
-  | cmp - tests/hesap/beklenen_nokta.txt || { echo "paket: orva-hesap gives other results (.)"; exit 1; }
+(cd /usr/lib/orva && orva-hesap --ayirici , < "$repo/tests/toplu/girdi.txt" 2>/dev/null || true) \
+  | cmp - tests/toplu/beklenen.txt || { echo "paket: orva-hesap gives other results"; exit 1; }
+(cd /usr/lib/orva && orva-hesap --ayirici . < "$repo/tests/toplu/girdi_nokta.txt") \
+  | cmp - tests/toplu/beklenen_nokta.txt || { echo "paket: orva-hesap gives other results (.)"; exit 1; }
 [ "$(orva-hesap --version)" = "orva-hesap $(dpkg-query -W -f='${Version}' orva)" ] \
   || { echo "paket: orva-hesap --version is not the package's version"; exit 1; }
 # Manual pages (a minimal image may keep /usr/share/man out: then only the listing).

@@ -35,9 +35,13 @@ const char* SurumYazilamadi();
 std::string AyiriciDegerIster();
 std::string AyiriciDegeri(const std::string& deger);
 std::string BilinmeyenSecenek(const std::string& arguman);
+std::string KosulDegerIster(const std::string& secenek);
+std::string SikismaDegeri(const std::string& deger);
+std::string RakimDegeri(const std::string& deger);
 
 // Why a line cannot run.
-std::string AlanSayisi(std::size_t bulunan);
+std::string AlanSayisi(std::size_t bulunan, bool kosullu = false);
+std::string KosulSecenekIster();
 std::string BilinmeyenUrun(std::string_view urun);
 std::string TirnakKapanmadi();
 std::string TirnakSonrasi();

@@ -4,7 +4,7 @@
 // interpolation of data/havatur.csv done apart from the engine.
 
 #include "engine/Mesajlar.h"
-#include "tools/hesap/Toplu.h"
+#include "tools/toplu/Toplu.h"
 
 #include "tests/GeciciKlasor.h"
 

@@ -2,8 +2,8 @@
 // "product;T;Q;V;D" lines on standard input and writes one result line each;
 // see --help.
 
-#include "tools/hesap/Konsol.h"
-#include "tools/hesap/Toplu.h"
+#include "tools/toplu/Konsol.h"
+#include "tools/toplu/Toplu.h"
 
 #include <iostream>
 #include <string>
@@ -33,8 +33,14 @@ int main(int argc, char** argv)
     case Secenekler::Is::Hesapla: break;
     }
 
+    const char ayirici = secenekler.ayirici ? *secenekler.ayirici : YerelAyirici();
+    KosulSecenekleri kosullar;
+    if (std::string hata; !KosulSecenekleriniOku(secenekler, ayirici, kosullar, hata)) {
+        std::cerr << kProgramAdi << ": " << hata << '\n' << metin::KisaKullanim();
+        return kDurumKomutSatiri;
+    }
     std::ios::sync_with_stdio(false);
-    TopluHesap hesap(secenekler.ayirici ? *secenekler.ayirici : YerelAyirici(), secenekler.numaralama);
+    TopluHesap hesap(ayirici, secenekler.numaralama, kosullar);
     // Someone who started the program by hand and sees it wait is told what
     // it waits for.
     if (GirdiUcbirim())

@@ -1,4 +1,4 @@
-#include "tools/hesap/Metinler.h"
+#include "tools/toplu/Metinler.h"
 
 #include "engine/Urunler.h"
 
@@ -13,7 +13,8 @@ Dil seciliDil = Dil::Ingilizce;
 bool Tr() { return seciliDil == Dil::Turkce; }
 
 const char* const kKullanimEn =
-    R"(Usage: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] < calculations > results
+    R"(Usage: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] [--sikisma YUZDE] [--rakim METRE]
+                  < calculations > results
 
 Friction pressure loss of air in ORVA flexible ducts, for many ducts at once.
 Each input line is one calculation, done exactly as in the calculator window:
@@ -72,6 +73,48 @@ that is not empty, a comment or the header, in order; fields separated by
   fresh product selection (Q, V, D and the results cleared, T set to 20,
   then the line's texts typed in).
 
+INSTALLED CONDITIONS
+
+  By default every figure is the loss of a fully stretched duct at sea
+  level, as in the calculator window. With --sikisma or --rakim every line
+  of the run is sized for the duct as it will hang: compressed Kc percent,
+  Kc = 100 x (L_FE - L) / L_FE (L the installed length, L_FE the fully
+  extended length), at a site Z metres above sea level. The loss then starts
+  from the base roughness of a fully extended flex duct of the product's
+  wall (0.9 mm non-metallic, 1.65 mm metallic) and is multiplied by the
+  correction factor 1 + 0.58 Kc exp(-0.00496 D), D in mm, in air whose
+  density is scaled by the pressure at Z; the searches and the assessment
+  use that loss.
+
+  A line may then give its own conditions in a sixth and seventh field,
+  product;T;Q;V;D;Kc;Z. A field that is not empty wins over the option; an
+  empty or missing one takes the option's value, 0 when that option is not
+  given. Kc and Z are written with the decimal separator in use. Without
+  either option a line has five fields, and one that carries a compression
+  or altitude of its own is a bad line.
+
+  With either option the header and every result line have five more fields
+  just before Sonuc, which stays last:
+    Sikisma          the compression the line was sized for, percent
+    Rakim            the site altitude it was sized for, m
+    SikismaSiniriTe, SikismaSiniriUa, SikismaSiniriUu
+                     the compression the section of the theoretical, lower
+                     and upper column tolerates before its loss reaches
+                     2.0 Pa/m; "yok" when it is above that already
+                     stretched, empty when the column shows no diameter
+  The other fields keep their places and carry the installed figures. The
+  header follows the options alone, as it is written before any line is
+  read: every line of a run has the same fields, and row N of the results
+  stays row N of the sheet.
+
+  A compression outside 0 to 100 or an altitude outside -500 to 5000 on a
+  line makes it a bad line, with the calculator's message in hata; in an
+  option, the program says so and exits with 2 before any output. The
+  published measurements cover compressions of 0 to 45 percent and
+  diameters of 150 to 400 mm: beyond them the results are still given, and
+  each such warning is said once on standard error, with the number of the
+  first line it concerns.
+
 OPTIONS
 
   --ayirici ,   decimal comma: numbers are read and written as 8,84 and the
@@ -82,6 +125,11 @@ OPTIONS
                 '.' counts as '.'.
   --eski-kodlar product numbers are the old codes (see PRODUCTS), in the
                 input and in the field kod, for files written for them
+  --sikisma YUZDE
+                size every line for a duct compressed YUZDE percent, 0 to
+                100 (see INSTALLED CONDITIONS)
+  --rakim METRE size every line for a site METRE metres above sea level,
+                -500 to 5000 (see INSTALLED CONDITIONS)
   -h, --help    show this text
   --version     show the program's version
 
@@ -138,7 +186,8 @@ EXAMPLE
 )";
 
 const char* const kKullanimTr =
-    R"(Kullanım: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] < hesaplar > sonuçlar
+    R"(Kullanım: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] [--sikisma YUZDE] [--rakim METRE]
+                  < hesaplar > sonuçlar
 
 ORVA esnek hava kanallarında havanın sürtünme basınç kaybı, birçok kanal için
 bir kerede. Her girdi satırı bir hesaptır ve hesap penceresindeki gibi yapılır:
@@ -197,6 +246,44 @@ olmayan her girdi satırı için sırayla bir satır; alanlar ';' ile ayrılır,
   ürün seçimiyle başlar (Q, V, D ve sonuçlar temizlenir, T 20 olur, sonra
   satırın metinleri yazılır).
 
+KURULUM KOŞULLARI
+
+  Her değer, hesap penceresindeki gibi, öntanımlı olarak deniz seviyesinde
+  tam gerilmiş bir kanalın kaybıdır. --sikisma ya da --rakim ile hesabın her
+  satırı kanalın takıldığı hâli için hesaplanır: yüzde Kc sıkışmış,
+  Kc = 100 x (L_FE - L) / L_FE (L takılı uzunluk, L_FE tam gerilmiş
+  uzunluk), deniz seviyesinden Z metre yüksekte. Kayıp o zaman ürünün
+  duvarına göre tam gerilmiş esnek kanalın temel pürüzlülüğünden (metal
+  olmayan 0,9 mm, metal 1,65 mm) hesaplanır ve 1 + 0,58 Kc exp(-0,00496 D)
+  düzeltme katsayısıyla (D mm) çarpılır; havanın yoğunluğu Z'deki basınçla
+  ölçeklenir. Aramalar ve değerlendirme bu kaybı kullanır.
+
+  Satır o zaman kendi koşullarını altıncı ve yedinci alanda verebilir:
+  ürün;T;Q;V;D;Kc;Z. Boş olmayan alan seçeneğe üstün gelir; boş ya da
+  eksik alan seçeneğin değerini alır, o seçenek verilmemişse 0. Kc ve Z
+  kullanılan ondalık ayırıcıyla yazılır. İki seçenek de verilmezse satır
+  5 alanlıdır ve kendi sıkışmasını ya da rakımını taşıyan satır hatalıdır.
+
+  Seçeneklerden biri verilince başlıkta ve her sonuç satırında, en sonda
+  kalan Sonuc'tan hemen önce beş alan daha olur:
+    Sikisma          satırın hesaplandığı sıkışma, yüzde
+    Rakim            satırın hesaplandığı rakım, m
+    SikismaSiniriTe, SikismaSiniriUa, SikismaSiniriUu
+                     teorik, alt ve üst sütunun kesitinin, kaybı 2,0 Pa/m'ye
+                     varmadan önce kaldırdığı sıkışma; gergin hâlde zaten
+                     üstündeyse "yok", sütunda çap yoksa boş
+  Diğer alanlar yerlerinde kalır ve takılı hâlin değerlerini taşır. Başlık,
+  hiçbir satır okunmadan yazıldığı için yalnız seçeneklere göre belirlenir:
+  bir hesabın her satırında aynı alanlar olur ve sonuçların N. satırı
+  sayfanın N. satırı olarak kalır.
+
+  Bir satırda 0 ile 100 dışında bir sıkışma ya da -500 ile 5000 dışında bir
+  rakım satırı hatalı yapar, hata alanında hesabın iletisi yer alır; bir
+  seçenekte program bunu söyler ve hiçbir çıktıdan önce 2 ile çıkar.
+  Yayımlanmış ölçümler yüzde 0 - 45 sıkışmayı ve 150 - 400 mm çapları
+  kapsar: bunların dışında sonuçlar yine verilir, her uyarı standart hatada
+  bir kez, ilgili ilk satırın numarasıyla söylenir.
+
 SEÇENEKLER
 
   --ayirici ,   ondalık virgül: sayılar 8,84 gibi okunur ve yazılır, hava
@@ -207,6 +294,12 @@ SEÇENEKLER
                 olmayan bir ayırıcı '.' sayılır.
   --eski-kodlar ürün numaraları eski kodlardır (bkz. ÜRÜNLER), girdide ve
                 kod alanında; onlarla yazılmış dosyalar için
+  --sikisma YUZDE
+                her satırı yüzde YUZDE sıkışmış bir kanal için hesaplar,
+                0 ile 100 arası (bkz. KURULUM KOŞULLARI)
+  --rakim METRE her satırı deniz seviyesinden METRE metre yüksekteki bir
+                yer için hesaplar, -500 ile 5000 arası (bkz. KURULUM
+                KOŞULLARI)
   -h, --help    bu metni gösterir
   --version     programın sürümünü gösterir
 
@@ -303,9 +396,13 @@ std::string Kullanim()
 
 const char* KisaKullanim()
 {
-    return Tr() ? "Kullanım: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] < hesaplar > sonuçlar\n"
+    return Tr() ? "Kullanım: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] [--sikisma YUZDE] "
+                  "[--rakim METRE]\n"
+                  "                  < hesaplar > sonuçlar\n"
                   "Ayrıntılar için: orva-hesap --help\n"
-                : "Usage: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] < calculations > results\n"
+                : "Usage: orva-hesap [--ayirici , | --ayirici .] [--eski-kodlar] [--sikisma YUZDE] [--rakim "
+                  "METRE]\n"
+                  "                  < calculations > results\n"
                   "Try 'orva-hesap --help' for more information.\n";
 }
 
@@ -327,10 +424,39 @@ std::string BilinmeyenSecenek(const std::string& arguman)
                 : "unknown option or argument '" + arguman + "'";
 }
 
-std::string AlanSayisi(std::size_t bulunan)
+std::string KosulDegerIster(const std::string& secenek)
 {
+    return Tr() ? secenek + " bir değer ister" : secenek + " needs a value";
+}
+
+std::string SikismaDegeri(const std::string& deger)
+{
+    return Tr() ? "--sikisma yüzde 0 ile 100 arası bir sıkışma alır ('" + deger + "' değil)"
+                : "--sikisma takes a compression of 0 to 100 percent (not '" + deger + "')";
+}
+
+std::string RakimDegeri(const std::string& deger)
+{
+    return Tr() ? "--rakim -500 ile 5000 m arası bir rakım alır ('" + deger + "' değil)"
+                : "--rakim takes an altitude of -500 to 5000 m (not '" + deger + "')";
+}
+
+std::string AlanSayisi(std::size_t bulunan, bool kosullu)
+{
+    if (kosullu)
+        return Tr() ? "5 ile 7 arası alan bekleniyordu ürün;T;Q;V;D;Kc;Z, " + std::to_string(bulunan)
+                          + " bulundu"
+                    : "expected 5 to 7 fields product;T;Q;V;D;Kc;Z, found " + std::to_string(bulunan);
     return Tr() ? "5 alan bekleniyordu ürün;T;Q;V;D, " + std::to_string(bulunan) + " bulundu"
                 : "expected 5 fields product;T;Q;V;D, found " + std::to_string(bulunan);
+}
+
+std::string KosulSecenekIster()
+{
+    return Tr() ? "satırın kendi sıkışma ya da rakımı (6. ve 7. alan) yalnız --sikisma ya da --rakim "
+                  "verilmiş bir hesapta okunur"
+                : "a line's own compression or altitude (fields 6 and 7) is read only in a run given "
+                  "--sikisma or --rakim";
 }
 std::string BilinmeyenUrun(std::string_view urun)
 {

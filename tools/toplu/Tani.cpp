@@ -1,4 +1,4 @@
-#include "tools/hesap/Tani.h"
+#include "tools/toplu/Tani.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "tools/hesap/GirdiCikti.h"
+#include "tools/toplu/GirdiCikti.h"
 
 #include <algorithm>
 #include <cerrno>

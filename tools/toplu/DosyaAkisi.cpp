@@ -2,7 +2,7 @@
 // writing file descriptors, cutting a regular file back, and the signal of the
 // file size limit.
 
-#include "tools/hesap/GirdiCikti.h"
+#include "tools/toplu/GirdiCikti.h"
 
 #include <cerrno>
 #include <climits>

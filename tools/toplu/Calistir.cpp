@@ -1,15 +1,19 @@
 // The batch: lines in, result lines out, messages about bad lines and failed
 // reads and writes on the side.
 
-#include "tools/hesap/GirdiCikti.h"
-#include "tools/hesap/Metinler.h"
-#include "tools/hesap/Tani.h"
-#include "tools/hesap/Toplu.h"
+#include "tools/toplu/GirdiCikti.h"
+#include "tools/toplu/Metinler.h"
+#include "tools/toplu/Tani.h"
+#include "tools/toplu/Toplu.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace orva::toplu {
 
@@ -129,6 +133,7 @@ private:
     bool ilkKayit_ = true; // no line but empty ones and comments before
     bool kodDegisimiDendi_ = false;
     bool nedenDendi_[3] = {};
+    std::set<std::string> uyarilarDendi_;
 };
 
 // A bad line: its result line with the reason, and its message after the
@@ -138,7 +143,7 @@ private:
 bool Toplu::Hatali(long no, std::string_view satir, const Satir& s, const std::string& ileti)
 {
     hataliVar_ = true;
-    if (!yazici_.Ekle(HataliSonucSatiri(s)) || !yazici_.Bosalt())
+    if (!yazici_.Ekle(HataliSonucSatiri(s, hesap_.kosullu())) || !yazici_.Bosalt())
         return false;
     std::string metni = metin::SatirIletisi(no, ileti);
     const OlasiNeden neden = NedenBul(satir, no == 1);
@@ -157,7 +162,7 @@ bool Toplu::SatirIsle(long no, std::string_view satir)
     // Editors on Windows may put a byte order mark in front of the first line.
     if (no == 1 && satir.starts_with(kUtf8Bom))
         satir.remove_prefix(kUtf8Bom.size());
-    const Satir s = SatirCoz(satir, hesap_.numaralama());
+    Satir s = SatirCoz(satir, hesap_.numaralama(), hesap_.kosullu());
     const bool ilk = ilkKayit_;
     if (s.tur != Satir::Tur::Atla)
         ilkKayit_ = false;
@@ -170,8 +175,26 @@ bool Toplu::SatirIsle(long no, std::string_view satir)
         return Hatali(no, satir, s, s.hata + ": " + Gorunur(s.metin));
     case Satir::Tur::Hesap: break;
     }
-    if (!yazici_.Ekle(hesap_.Hesapla(*s.urun, s.girdiler)))
+    // Conditions out of range make a bad line, as a field that cannot be read does.
+    std::string kosulHatasi;
+    const std::optional<KurulumKosullari> kurulum = hesap_.KosulBul(s.kosullar, kosulHatasi);
+    if (!kosulHatasi.empty()) {
+        s.tur = Satir::Tur::Hatali;
+        s.hata = kosulHatasi;
+        return Hatali(no, satir, s, s.hata + ": " + Gorunur(s.metin));
+    }
+    std::vector<std::string> uyarilar;
+    if (!yazici_.Ekle(hesap_.Hesapla(*s.urun, s.girdiler, kurulum, &uyarilar)))
         return false;
+    // A result given beyond what the measurements cover says so on standard
+    // error, each warning once, at the first line it concerns.
+    for (const std::string& uyari : uyarilar) {
+        if (!uyarilarDendi_.insert(uyari).second)
+            continue;
+        if (!yazici_.Bosalt())
+            return false;
+        Ilet(metin::SatirIletisi(no, uyari));
+    }
     if (s.kodAnlamiDegisti && !kodDegisimiDendi_) {
         // Said once: a file written for the old codes runs other products
         // now, and must not do so unnoticed.
@@ -188,7 +211,7 @@ bool Toplu::SatirIsle(long no, std::string_view satir)
 
 int Toplu::Calistir()
 {
-    if (!yazici_.Ekle(BaslikSatiri()))
+    if (!yazici_.Ekle(BaslikSatiri(hesap_.kosullu())))
         return Yazilamadi();
     std::string_view satir;
     for (long no = 0;;) {

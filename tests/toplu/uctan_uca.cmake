@@ -73,6 +73,31 @@ ayni("standard error with a decimal point"
   "orva-hesap: line 5: product codes follow the window's buttons: 9 is RIZODAVAD-EZERI (DOVAVUVAV-ERIDADIVORA in the old codes); give --eski-kodlar for files written for them\n"
   "${hata}")
 
+# Sized as installed, 15 % at 1000 m for the run, some lines with their own
+# conditions, some out of range: the header gains the conditions' columns,
+# every line keeps its row, each warning is said once.
+calistir(ARGUMANLAR --ayirici , --sikisma 15 --rakim 1000 GIRDI ${DIZIN}/girdi_kosullu.txt
+         DURUM durum CIKTI cikti HATA hata)
+tablo_ayni("standard output with installed conditions" ${DIZIN}/beklenen_kosullu.txt "${cikti}")
+ayni("exit status with installed conditions" "1" "${durum}")
+ayni("standard error with installed conditions"
+  "orva-hesap: line 10: Uyarı: Sıkışma yüzde 45'in üzerinde. Yayımlanmış ölçümler yüzde 0 - 45 arasını kapsar; sonuç bu aralığın dışında bir tahmindir.
+orva-hesap: line 10: Uyarı: Kanal çapı 150 - 400 mm aralığının dışında. Yayımlanmış ölçümler bu aralığı kapsar; sonuç bu aralığın dışında bir tahmindir.
+orva-hesap: line 11: Sıkışma değeri uygun değil. Sıkışma yüzde 0 ile yüzde 100 arasında olmalıdır.: DAREROR;20;1000;;200;101
+orva-hesap: line 12: Rakım değeri uygun değil. Rakım -500 m ile 5000 m arasında olmalıdır.: DAREROR;20;1000;;200;;abc
+orva-hesap: line 15: expected 5 to 7 fields product;T;Q;V;D;Kc;Z, found 8: DAREROR;20;1000;;200;1;2;3
+"
+  "${hata}")
+# A value out of range in an option: said, status 2, no output at all.
+foreach(secenek --sikisma=100,5 --rakim=5001 --sikisma=x)
+  calistir(ARGUMANLAR --ayirici , ${secenek} GIRDI ${DIZIN}/girdi_kosullu.txt DURUM durum CIKTI cikti HATA hata)
+  ayni("exit status with ${secenek}" "2" "${durum}")
+  ayni("standard output with ${secenek}" "" "${cikti}")
+  if(NOT hata MATCHES "^orva-hesap: --(sikisma|rakim) takes ")
+    message(FATAL_ERROR "${secenek}: ${hata}")
+  endif()
+endforeach()
+
 # Damaged, short, long, repeating and missing air tables, each in a folder of its own:
 # every table runs the same few lines, and the outputs are compared together.
 set(tablolar eksik baslik dar bozuk_sonu sifir_aralik sifir_viskozite

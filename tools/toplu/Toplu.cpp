@@ -1,13 +1,16 @@
-#include "tools/hesap/Toplu.h"
+#include "tools/toplu/Toplu.h"
 
 #include "engine/Hata.h"
+#include "engine/SayiMetni.h"
 #include "engine/Urunler.h"
-#include "tools/hesap/Tani.h"
+#include "tools/toplu/Tani.h"
 
 #include <algorithm>
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <exception>
+#include <limits>
 
 namespace orva::toplu {
 
@@ -96,6 +99,17 @@ bool BaslikGibi(const std::vector<std::string>& alanlar, Numaralama numaralama)
                            [](const std::string& a) { return SayiGibi(a) || DenetimVar(a); });
 }
 
+// A condition as typed: a number with the run's separator, or NaN for
+// anything else, which the engine's range check refuses with its message.
+long double KosulOku(const std::string& metin, char ayirici)
+{
+    try {
+        return SayiOku(metin, ayirici);
+    } catch (const std::exception&) {
+        return std::numeric_limits<long double>::quiet_NaN();
+    }
+}
+
 } // namespace
 
 int UrunNumarasi(const Urun& urun, Numaralama numaralama)
@@ -179,7 +193,7 @@ void AlanYaz(std::string& satir, std::string_view alan)
     satir.push_back('"');
 }
 
-Satir SatirCoz(std::string_view satir, Numaralama numaralama)
+Satir SatirCoz(std::string_view satir, Numaralama numaralama, bool kosullu)
 {
     if (!satir.empty() && satir.back() == '\r')
         satir.remove_suffix(1);
@@ -195,14 +209,24 @@ Satir SatirCoz(std::string_view satir, Numaralama numaralama)
         s.hata = neden;
         return s;
     }
-    if (alanlar.size() != kGirdiAlanSayisi) {
+    const std::size_t n = alanlar.size();
+    const bool kosulAlaniVar = n > kGirdiAlanSayisi && n <= kKosulluGirdiAlanSayisi;
+    // Without conditions for the run a line of six or seven fields is what
+    // it always was, a bad line, unless it is a product's line that carries
+    // conditions: that one is told of the options.
+    const bool kendiKosulu = kosulAlaniVar && !kosullu && UrunBul(alanlar[0], numaralama)
+                             && std::any_of(alanlar.begin() + kGirdiAlanSayisi, alanlar.end(),
+                                            [](const std::string& a) { return !Kirp(a).empty(); });
+    if (n < kGirdiAlanSayisi || (n > kGirdiAlanSayisi && !(kosullu && kosulAlaniVar))) {
         s.tur = Satir::Tur::Hatali;
-        s.hata = metin::AlanSayisi(alanlar.size());
+        s.hata = kendiKosulu ? metin::KosulSecenekIster() : metin::AlanSayisi(n, kosullu);
         s.baslikOlabilir = BaslikGibi(alanlar, numaralama);
         return s;
     }
     for (std::size_t i = 0; i < s.girdiler.size(); ++i)
         s.girdiler[i] = alanlar[i + 1];
+    for (std::size_t i = kGirdiAlanSayisi; i < n; ++i)
+        s.kosullar[i - kGirdiAlanSayisi] = alanlar[i];
     s.urun = UrunBul(alanlar[0], numaralama);
     if (!s.urun) {
         s.tur = Satir::Tur::Hatali;
@@ -218,16 +242,20 @@ Satir SatirCoz(std::string_view satir, Numaralama numaralama)
     return s;
 }
 
-std::string BaslikSatiri()
+std::string BaslikSatiri(bool kosullu)
 {
     std::string s = "kod;Sicaklik;HavaDebisi;HavaHizi;KanalCapi";
     for (const char* ad : kHucreAdlari)
         s.append(";").append(ad);
-    return s + ";bildirim;hata;Sonuc";
+    s += ";bildirim;hata";
+    if (kosullu)
+        for (const char* ad : kKosulSutunlari)
+            s.append(";").append(ad);
+    return s + ";Sonuc";
 }
 
 std::string SonucSatiri(std::string_view kod, const Gorunum& gorunum, const std::string& bildirim,
-                        const std::string& hata)
+                        const std::string& hata, const KosulAlanlari* kosul)
 {
     std::string s(kod);
     for (const std::string& alan : gorunum.alanlar) {
@@ -242,24 +270,53 @@ std::string SonucSatiri(std::string_view kod, const Gorunum& gorunum, const std:
     AlanYaz(s, bildirim);
     s.push_back(';');
     AlanYaz(s, hata);
+    if (kosul)
+        for (const std::string& alan : *kosul) {
+            s.push_back(';');
+            AlanYaz(s, alan);
+        }
     s.push_back(';');
     AlanYaz(s, Birlestir(gorunum.sonuc, '|'));
     return s;
 }
 
-std::string HataliSonucSatiri(const Satir& satir)
+std::string HataliSonucSatiri(const Satir& satir, bool kosullu)
 {
     Gorunum gorunum;
     gorunum.alanlar = satir.girdiler;
-    return SonucSatiri("", gorunum, "", satir.hata);
+    KosulAlanlari kosul{};
+    kosul[0] = satir.kosullar[0];
+    kosul[1] = satir.kosullar[1];
+    return SonucSatiri("", gorunum, "", satir.hata, kosullu ? &kosul : nullptr);
 }
 
-TopluHesap::TopluHesap(char ayirici, Numaralama numaralama) : ayirici_(ayirici), numaralama_(numaralama)
+TopluHesap::TopluHesap(char ayirici, Numaralama numaralama, const KosulSecenekleri& kosullar)
+    : ayirici_(ayirici), numaralama_(numaralama), kosullar_(kosullar)
 {
     motor_.Baslat(ayirici);
 }
 
-std::string TopluHesap::Hesapla(const Urun& urun, const Girdiler& girdiler)
+std::optional<KurulumKosullari> TopluHesap::KosulBul(const std::array<std::string, 2>& alanlar,
+                                                     std::string& hata) const
+{
+    hata.clear();
+    if (!kosullar_.Var())
+        return std::nullopt;
+    KurulumKosullari k{kosullar_.sikisma.value_or(0.0L), kosullar_.rakim.value_or(0.0L)};
+    if (!Kirp(alanlar[0]).empty())
+        k.Sikisma = KosulOku(alanlar[0], ayirici_);
+    if (!Kirp(alanlar[1]).empty())
+        k.Rakim = KosulOku(alanlar[1], ayirici_);
+    if (const std::optional<std::string> neden = KurulumHatasi(k)) {
+        hata = *neden;
+        return std::nullopt;
+    }
+    return k;
+}
+
+std::string TopluHesap::Hesapla(const Urun& urun, const Girdiler& girdiler,
+                                const std::optional<KurulumKosullari>& kurulum,
+                                std::vector<std::string>* uyarilar)
 {
     // The product's button (which clears the window), the four texts typed,
     // HESAPLA: the window as it shows the run's value.
@@ -268,15 +325,31 @@ std::string TopluHesap::Hesapla(const Urun& urun, const Girdiler& girdiler)
     gorunum.Uygula(HesapMotoru::sil());
     gorunum.alanlar = girdiler;
     const std::string kod = std::to_string(UrunNumarasi(urun, numaralama_));
+    // The conditions used, and later the tolerances, in a run that has them.
+    KosulAlanlari kosul{};
+    const KosulAlanlari* kosulAlanlari = nullptr;
+    if (kosullar_.Var()) {
+        const KurulumKosullari k = kurulum.value_or(KurulumKosullari{});
+        kosul[0] = GenelBicim(k.Sikisma, ayirici_);
+        kosul[1] = GenelBicim(k.Rakim, ayirici_);
+        kosulAlanlari = &kosul;
+    }
     // The window does not let the temperature field be left empty: it says
     // so, and no run starts.
     if (girdiler[static_cast<std::size_t>(Alan::Sicaklik)].empty())
-        return SonucSatiri(kod, gorunum, kSicaklikGiriniz, "");
-    const HesapSonucu sonuc = motor_.Hesapla(girdiler, ayirici_);
+        return SonucSatiri(kod, gorunum, kSicaklikGiriniz, "", kosulAlanlari);
+    const HesapSonucu sonuc = motor_.Hesapla(girdiler, ayirici_, kurulum);
     gorunum.Uygula(sonuc);
+    if (sonuc.kurulum) {
+        for (std::size_t i = 0; i < sonuc.kurulum->sikismaSiniri.size(); ++i)
+            if (const std::optional<SikismaPayi>& pay = sonuc.kurulum->sikismaSiniri[i])
+                kosul[2 + i] = SikismaSiniriMetni(*pay, ayirici_);
+        if (uyarilar)
+            uyarilar->insert(uyarilar->end(), sonuc.kurulum->uyarilar.begin(), sonuc.kurulum->uyarilar.end());
+    }
     // An error is what the general error display would show.
     const std::string hata = sonuc.hata ? GenelHataMetni(sonuc.hataMetni()) : std::string();
-    return SonucSatiri(kod, gorunum, sonuc.bildirim.value_or(""), hata);
+    return SonucSatiri(kod, gorunum, sonuc.bildirim.value_or(""), hata, kosulAlanlari);
 }
 
 Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar)
@@ -301,6 +374,21 @@ Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar)
             s.numaralama = Numaralama::Eski;
             continue;
         }
+        // Installed conditions for the run: read once the separator is known.
+        if (a == "--sikisma" || a == "--rakim" || a.starts_with("--sikisma=") || a.starts_with("--rakim=")) {
+            const bool sikisma = a.starts_with("--sikisma");
+            const std::string ad = sikisma ? "--sikisma" : "--rakim";
+            std::string d;
+            if (a == ad) {
+                if (i + 1 == argumanlar.size())
+                    return hatali(metin::KosulDegerIster(ad));
+                d = argumanlar[++i];
+            } else {
+                d = a.substr(ad.size() + 1);
+            }
+            (sikisma ? s.sikisma : s.rakim) = d;
+            continue;
+        }
         std::string deger;
         if (a == "--ayirici") {
             if (i + 1 == argumanlar.size())
@@ -316,6 +404,29 @@ Secenekler SecenekleriCoz(const std::vector<std::string>& argumanlar)
         s.ayirici = deger[0];
     }
     return s;
+}
+
+bool KosulSecenekleriniOku(const Secenekler& secenekler, char ayirici, KosulSecenekleri& kosullar,
+                           std::string& hata)
+{
+    kosullar = {};
+    if (secenekler.sikisma) {
+        const long double k = KosulOku(*secenekler.sikisma, ayirici);
+        if (!(k >= kSikismaEnAz && k <= kSikismaEnCok)) {
+            hata = metin::SikismaDegeri(*secenekler.sikisma);
+            return false;
+        }
+        kosullar.sikisma = k;
+    }
+    if (secenekler.rakim) {
+        const long double z = KosulOku(*secenekler.rakim, ayirici);
+        if (!(z >= kRakimEnAz && z <= kRakimEnCok)) {
+            hata = metin::RakimDegeri(*secenekler.rakim);
+            return false;
+        }
+        kosullar.rakim = z;
+    }
+    return true;
 }
 
 char AyiriciSec(std::string_view yerel) { return yerel == "," ? ',' : '.'; }

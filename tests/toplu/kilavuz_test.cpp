@@ -5,7 +5,7 @@
 // fields at the same positions, the same products and codes, and the same
 // files, variables and limits.
 
-#include "tools/hesap/Toplu.h"
+#include "tools/toplu/Toplu.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,11 @@ const std::vector<DilBilgisi>& Diller()
           // One sentence, split across two lines of source.
           // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
           "a program that sends one line at a time and waits gets each result before it sends "
-          "the next"}},
+          "the next",
+          // The installed conditions: the fields, the header rule, where the warnings go.
+          "its own conditions in a sixth and seventh field", "sikismasiniriuu",
+          "a field that is not empty wins over the option", "the header follows the options alone",
+          "each such warning is said once on standard error"}},
         {Dil::Turkce,
          ORVA_MAN_DIR "/tr/orva-hesap.1",
          "SEÇENEKLER",
@@ -79,7 +83,12 @@ const std::vector<DilBilgisi>& Diller()
           "motorun çalışma değerleri satırdan satıra taşınır",
           "her satır ise yeni bir ürün seçimiyle başlar",
           "bir değişiklik, ondan sonra gelen satırdan itibaren geçerlidir",
-          "bir sonrakini göndermeden önce sonucu alır"}},
+          "bir sonrakini göndermeden önce sonucu alır",
+          "kendi koşullarını altıncı ve yedinci alanda verebilir",
+          "sikismasiniriuu",
+          "boş olmayan alan seçeneğe üstün gelir",
+          "yalnız seçeneklere göre belirlenir",
+          "her uyarı standart hatada bir kez"}},
     };
     return diller;
 }
@@ -215,7 +224,8 @@ TEST_P(Kilavuz, AyniSecenekler)
     std::string yardim;
     for (const std::string& s : YardimBolumu(d.secenekler))
         yardim += s + "\n";
-    const std::set<std::string> beklenen{"--ayirici", "--eski-kodlar", "--help", "-h", "--version"};
+    const std::set<std::string> beklenen{"--ayirici", "--eski-kodlar", "--help",   "-h",
+                                         "--rakim",   "--sikisma",     "--version"};
     EXPECT_EQ(Secenekler(yardim), beklenen);
     EXPECT_EQ(Secenekler(DuzMetin(KilavuzBolumu(d.sayfa, d.secenekler))), beklenen);
 }

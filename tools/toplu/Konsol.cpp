@@ -1,6 +1,6 @@
-#include "tools/hesap/Konsol.h"
+#include "tools/toplu/Konsol.h"
 
-#include "tools/hesap/Toplu.h"
+#include "tools/toplu/Toplu.h"
 
 #if defined(_WIN32)
 #ifndef NOMINMAX
