@@ -194,8 +194,8 @@ TEST(KurulumTopluTest, EveryLineHasTheHeadersFieldsAndWarningsAreSaidOnce)
     std::string satir;
     std::getline(satirlar, satir);
     EXPECT_EQ(satir, BaslikSatiri(true));
-    EXPECT_TRUE(satir.ends_with(
-        ";bildirim;hata;Sikisma;Rakim;SikismaSiniriTe;SikismaSiniriUa;SikismaSiniriUu;Sonuc"));
+    EXPECT_TRUE(
+        satir.ends_with(";bildirim;hata;Sikisma;Rakim;SikismaSiniri;SikismaSiniriUa;SikismaSiniriUu;Sonuc"));
     const std::size_t n = Alanlar(satir).size();
     std::vector<std::vector<std::string>> sonuclar;
     while (std::getline(satirlar, satir)) {

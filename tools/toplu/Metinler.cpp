@@ -97,7 +97,7 @@ INSTALLED CONDITIONS
   just before Sonuc, which stays last:
     Sikisma          the compression the line was sized for, percent
     Rakim            the site altitude it was sized for, m
-    SikismaSiniriTe, SikismaSiniriUa, SikismaSiniriUu
+    SikismaSiniri, SikismaSiniriUa, SikismaSiniriUu
                      the compression the section of the theoretical, lower
                      and upper column tolerates before its loss reaches
                      2.0 Pa/m; "yok" when it is above that already
@@ -268,7 +268,7 @@ KURULUM KOŞULLARI
   kalan Sonuc'tan hemen önce beş alan daha olur:
     Sikisma          satırın hesaplandığı sıkışma, yüzde
     Rakim            satırın hesaplandığı rakım, m
-    SikismaSiniriTe, SikismaSiniriUa, SikismaSiniriUu
+    SikismaSiniri, SikismaSiniriUa, SikismaSiniriUu
                      teorik, alt ve üst sütunun kesitinin, kaybı 2,0 Pa/m'ye
                      varmadan önce kaldırdığı sıkışma; gergin hâlde zaten
                      üstündeyse "yok", sütunda çap yoksa boş

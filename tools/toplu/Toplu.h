@@ -94,7 +94,7 @@ std::string BaslikSatiri(bool kosullu = false);
 // The columns a run with installed conditions adds before Sonuc: the
 // compression and altitude the line was sized for, and the compression each
 // diameter column's section tolerates before it leaves the band.
-inline constexpr std::array<const char*, 5> kKosulSutunlari = {"Sikisma", "Rakim", "SikismaSiniriTe",
+inline constexpr std::array<const char*, 5> kKosulSutunlari = {"Sikisma", "Rakim", "SikismaSiniri",
                                                                "SikismaSiniriUa", "SikismaSiniriUu"};
 using KosulAlanlari = std::array<std::string, kKosulSutunlari.size()>;
 
