@@ -89,7 +89,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: orva-ekran DIR [SKIN]\n");
         return 2;
     }
-    const QString dizin = args[1];
+    const QString& dizin = args[1];
     QDir().mkpath(dizin);
 
     SessizIleti sessiz;
