@@ -24,12 +24,19 @@ QString SayiKisalt(const QString& metin, double yer, const std::function<double(
     const QString kuyruk = QStringLiteral("\u2026") + metin.mid(bas);
     const bool isaretli = govde.startsWith(u'-') || govde.startsWith(u'+');
     const qsizetype enAz = std::min<qsizetype>(govde.size(), isaretli ? 2 : 1);
-    for (qsizetype n = govde.size() - 1; n > enAz; --n) {
-        QString aday = govde.left(n) + kuyruk;
-        if (genislik(aday) <= yer)
-            return aday;
+    // The longest head that fits, found by halving: a longer head is never
+    // narrower, and a pasted text of many thousand digits must not be
+    // measured once for every digit at every paint.
+    qsizetype sigan = enAz;            // fits, or the least there is
+    qsizetype sigmayan = govde.size(); // does not fit (the whole did not)
+    while (sigmayan - sigan > 1) {
+        const qsizetype n = sigan + (sigmayan - sigan) / 2;
+        if (genislik(govde.left(n) + kuyruk) <= yer)
+            sigan = n;
+        else
+            sigmayan = n;
     }
-    return govde.left(enAz) + kuyruk;
+    return govde.left(sigan) + kuyruk;
 }
 
 QString SayiKisalt(const QString& metin, double yer, const QFontMetricsF& olcu)
