@@ -24,7 +24,7 @@ for f in /usr/lib/orva/orva /usr/lib/orva/katalog /usr/lib/orva/katalog-yokla /u
   [ -e "$f" ] || { echo "paket: $f is missing"; exit 1; }
 done
 # The package's own build (other compiler flags) gives the same tables.
-(cd /usr/lib/orva && orva-hesap --ayirici , < "$repo/tests/toplu/girdi.txt" 2>/dev/null || true) \
+(cd /usr/lib/orva && orva-hesap --ayirici , --eski-kodlar < "$repo/tests/toplu/girdi.txt" 2>/dev/null || true) \
   | cmp - tests/toplu/beklenen.txt || { echo "paket: orva-hesap gives other results"; exit 1; }
 (cd /usr/lib/orva && orva-hesap --ayirici . < "$repo/tests/toplu/girdi_nokta.txt") \
   | cmp - tests/toplu/beklenen_nokta.txt || { echo "paket: orva-hesap gives other results (.)"; exit 1; }
