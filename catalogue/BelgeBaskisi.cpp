@@ -4,6 +4,7 @@
 #include "components/Baski.h"
 #include "components/GuvenliKayit.h"
 #include "components/Ileti.h"
+#include "components/Kitaplik.h"
 #include "components/Utf8.h"
 
 #include <QDir>
@@ -61,44 +62,80 @@ bool Resimle(QPdfDocument& belge, int ilk, int bitis, QPrinter& yazici)
     return boya.end() && tamam;
 }
 
+// The qpdf library, opened on the first print (components/Kitaplik.h): the
+// functions used here, each a pointer of its declared type.
+#define ORVA_QPDF_ISLEVLERI(X)                                                                               \
+    X(qpdf_cleanup)                                                                                          \
+    X(qpdf_get_buffer) X(qpdf_get_buffer_length) X(qpdf_get_error) X(qpdf_get_error_full_text)               \
+        X(qpdf_get_num_pages) X(qpdf_get_page_n) X(qpdf_has_error) X(qpdf_init) X(qpdf_init_write_memory)    \
+            X(qpdf_read_memory) X(qpdf_remove_page) X(qpdf_set_suppress_warnings) X(qpdf_write)
+
+struct Qpdf {
+#define ORVA_ISLEV(ad) decltype(&::ad) ad = nullptr;
+    ORVA_QPDF_ISLEVLERI(ORVA_ISLEV)
+#undef ORVA_ISLEV
+    bool acik = false; // every one of them found
+    QString neden;     // otherwise, why not
+};
+
+const Qpdf& qpdf()
+{
+    static const Qpdf kitaplik = [] {
+        Qpdf q;
+        QLibrary k;
+        q.acik = kitaplik::Ac(k, QStringLiteral(ORVA_QPDF_KITAPLIGI), q.neden)
+#define ORVA_COZ(ad) &&kitaplik::Coz(k, q.ad, #ad, q.neden)
+            ORVA_QPDF_ISLEVLERI(ORVA_COZ);
+#undef ORVA_COZ
+        return q;
+    }();
+    return kitaplik;
+}
+
 } // namespace
 
 QByteArray SayfalariKes(const QByteArray& veri, int ilk, int son, QString* neden)
 {
     // qpdf through its C interface: it catches its own exceptions and says
     // what went wrong.
-    qpdf_data pdf = qpdf_init();
+    const Qpdf& q = qpdf();
+    if (!q.acik) {
+        if (neden)
+            *neden = q.neden;
+        return {};
+    }
+    qpdf_data pdf = q.qpdf_init();
     auto hata = [&](const char* yoksa) {
         if (neden)
-            *neden = qpdf_has_error(pdf)
-                         ? QString::fromUtf8(qpdf_get_error_full_text(pdf, qpdf_get_error(pdf)))
+            *neden = q.qpdf_has_error(pdf)
+                         ? QString::fromUtf8(q.qpdf_get_error_full_text(pdf, q.qpdf_get_error(pdf)))
                          : QString::fromUtf8(yoksa);
-        qpdf_cleanup(&pdf);
+        q.qpdf_cleanup(&pdf);
         return QByteArray();
     };
-    qpdf_set_suppress_warnings(pdf, QPDF_TRUE);
-    if (qpdf_read_memory(pdf, "veri-sayfasi", veri.constData(), static_cast<unsigned long long>(veri.size()),
-                         nullptr)
+    q.qpdf_set_suppress_warnings(pdf, QPDF_TRUE);
+    if (q.qpdf_read_memory(pdf, "veri-sayfasi", veri.constData(),
+                           static_cast<unsigned long long>(veri.size()), nullptr)
         & QPDF_ERRORS)
         return hata("unreadable PDF");
-    const int sayi = qpdf_get_num_pages(pdf);
+    const int sayi = q.qpdf_get_num_pages(pdf);
     if (sayi < 0 || ilk < 0 || son >= sayi || ilk > son)
         return hata("page range outside the document");
     if (ilk == 0 && son == sayi - 1) {
-        qpdf_cleanup(&pdf);
+        q.qpdf_cleanup(&pdf);
         return veri;
     }
     // The other pages go; what only they used (their fonts, pictures) is
     // not written.
     for (int s = sayi - 1; s >= 0; --s)
         if ((s < ilk || s > son)
-            && (qpdf_remove_page(pdf, qpdf_get_page_n(pdf, static_cast<size_t>(s))) & QPDF_ERRORS))
+            && (q.qpdf_remove_page(pdf, q.qpdf_get_page_n(pdf, static_cast<size_t>(s))) & QPDF_ERRORS))
             return hata("page not removed");
-    if ((qpdf_init_write_memory(pdf) & QPDF_ERRORS) || (qpdf_write(pdf) & QPDF_ERRORS))
+    if ((q.qpdf_init_write_memory(pdf) & QPDF_ERRORS) || (q.qpdf_write(pdf) & QPDF_ERRORS))
         return hata("not written");
-    QByteArray cikti(reinterpret_cast<const char*>(qpdf_get_buffer(pdf)),
-                     static_cast<qsizetype>(qpdf_get_buffer_length(pdf)));
-    qpdf_cleanup(&pdf);
+    QByteArray cikti(reinterpret_cast<const char*>(q.qpdf_get_buffer(pdf)),
+                     static_cast<qsizetype>(q.qpdf_get_buffer_length(pdf)));
+    q.qpdf_cleanup(&pdf);
     return cikti;
 }
 

@@ -12,6 +12,8 @@
 #include <utility>
 
 #if defined(ORVA_CUPS)
+#include "components/Kitaplik.h"
+
 #include <cups/cups.h>
 #endif
 
@@ -59,7 +61,50 @@ Is IsHazirla(const QPrinter& yazici, QByteArray pdf)
 
 #if defined(ORVA_CUPS)
 
-bool CupsIle() { return true; }
+namespace {
+
+// The CUPS library, opened on the first print (components/Kitaplik.h): the
+// functions used here, each a pointer of its declared type.
+#define ORVA_CUPS_ISLEVLERI(X)                                                                               \
+    X(cupsAddOption)                                                                                         \
+    X(cupsCancelJob2) X(cupsCreateJob) X(cupsDoRequest) X(cupsEncryption) X(cupsFinishDocument)              \
+        X(cupsFreeDests) X(cupsFreeOptions) X(cupsGetNamedDest) X(cupsGetOption) X(cupsLastError)            \
+            X(cupsLastErrorString) X(cupsServer) X(cupsStartDocument) X(cupsUser) X(cupsWriteRequestData)    \
+                X(httpAssembleURIf) X(httpClose) X(httpConnect2) X(httpSetTimeout) X(ippAddString)           \
+                    X(ippAddStrings) X(ippDelete) X(ippFindAttribute) X(ippGetBoolean) X(ippGetInteger)      \
+                        X(ippGetStatusCode) X(ippGetString) X(ippNewRequest) X(ippPort)
+
+struct Cups {
+#define ORVA_ISLEV(ad) decltype(&::ad) ad = nullptr;
+    ORVA_CUPS_ISLEVLERI(ORVA_ISLEV)
+#undef ORVA_ISLEV
+    bool acik = false; // every one of them found
+};
+
+// Opened once, from whichever thread asks first; a library that cannot be
+// opened, or lacks a function, leaves the programs printing through Qt.
+const Cups& cups()
+{
+    static const Cups kitaplik = [] {
+        Cups c;
+        QLibrary k;
+        QString neden;
+        const bool tamam = kitaplik::Ac(k, QStringLiteral(ORVA_CUPS_KITAPLIGI), neden)
+#define ORVA_COZ(ad) &&kitaplik::Coz(k, c.ad, #ad, neden)
+            ORVA_CUPS_ISLEVLERI(ORVA_COZ);
+#undef ORVA_COZ
+        if (tamam)
+            c.acik = true;
+        else
+            qWarning("printing through Qt: %s", qUtf8Printable(neden));
+        return c;
+    }();
+    return kitaplik;
+}
+
+} // namespace
+
+bool CupsIle() { return cups().acik; }
 
 namespace {
 
@@ -74,14 +119,14 @@ constexpr int kSikBakmaSuresiMs = 10000;
 // reach it count only once they have lasted this long.
 constexpr int kSunucuSabriMs = 3000;
 
-QString Son() { return QString::fromUtf8(cupsLastErrorString()); }
+QString Son() { return QString::fromUtf8(cups().cupsLastErrorString()); }
 
 struct Baglanti {
     http_t* http = nullptr;
     ~Baglanti()
     {
         if (http)
-            httpClose(http);
+            cups().httpClose(http);
     }
 };
 
@@ -90,7 +135,7 @@ struct Hedef {
     ~Hedef()
     {
         if (hedef)
-            cupsFreeDests(1, hedef);
+            cups().cupsFreeDests(1, hedef);
     }
 };
 
@@ -100,25 +145,25 @@ struct Cevap {
     ~Cevap()
     {
         if (ipp)
-            ippDelete(ipp);
+            cups().ippDelete(ipp);
     }
     Cevap(const Cevap&) = delete;
     Cevap& operator=(const Cevap&) = delete;
-    bool tamam() const { return ipp && ippGetStatusCode(ipp) < IPP_STATUS_ERROR_BAD_REQUEST; }
+    bool tamam() const { return ipp && cups().ippGetStatusCode(ipp) < IPP_STATUS_ERROR_BAD_REQUEST; }
     int tamsayi(const char* ad) const
     {
-        ipp_attribute_t* a = ippFindAttribute(ipp, ad, IPP_TAG_ZERO);
-        return a ? ippGetInteger(a, 0) : 0;
+        ipp_attribute_t* a = cups().ippFindAttribute(ipp, ad, IPP_TAG_ZERO);
+        return a ? cups().ippGetInteger(a, 0) : 0;
     }
     bool mantiksal(const char* ad, bool yoksa) const
     {
-        ipp_attribute_t* a = ippFindAttribute(ipp, ad, IPP_TAG_BOOLEAN);
-        return a ? ippGetBoolean(a, 0) != 0 : yoksa;
+        ipp_attribute_t* a = cups().ippFindAttribute(ipp, ad, IPP_TAG_BOOLEAN);
+        return a ? cups().ippGetBoolean(a, 0) != 0 : yoksa;
     }
     QString metin(const char* ad) const
     {
-        ipp_attribute_t* a = ippFindAttribute(ipp, ad, IPP_TAG_ZERO);
-        const char* m = a ? ippGetString(a, 0, nullptr) : nullptr;
+        ipp_attribute_t* a = cups().ippFindAttribute(ipp, ad, IPP_TAG_ZERO);
+        const char* m = a ? cups().ippGetString(a, 0, nullptr) : nullptr;
         return m ? QString::fromUtf8(m) : QString();
     }
 };
@@ -126,7 +171,7 @@ struct Cevap {
 // What a failed request says about the scheduler or the queue.
 Sonuc Basarisizlik(Sonuc yoksa)
 {
-    switch (cupsLastError()) {
+    switch (cups().cupsLastError()) {
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE: return Sonuc::SunucuYok;
     case IPP_STATUS_ERROR_NOT_FOUND: return Sonuc::YaziciYok;
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: return Sonuc::IsAlmiyor;
@@ -178,7 +223,7 @@ private:
     ipp_t* Sor(ipp_t* istek)
     {
         bekleme_ = 0;
-        return cupsDoRequest(baglanti_.http, istek, "/");
+        return cups().cupsDoRequest(baglanti_.http, istek, "/");
     }
 
     // Sleeps ms, a little at a time; false when the following is to stop.
@@ -191,29 +236,29 @@ private:
 
     std::pair<Sonuc, QString> Calis()
     {
-        baglanti_.http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                      kEnFazlaBeklemeSn * 1000, nullptr);
+        baglanti_.http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                                             cups().cupsEncryption(), 1, kEnFazlaBeklemeSn * 1000, nullptr);
         if (baglanti_.http == nullptr)
             return {Sonuc::SunucuYok, Son()};
-        httpSetTimeout(baglanti_.http, 1.0, &Takipci::ZamanAsimi, this);
+        cups().httpSetTimeout(baglanti_.http, 1.0, &Takipci::ZamanAsimi, this);
 
         const QByteArray tam = is_.yazici.toUtf8();
         const qsizetype bolu = tam.indexOf('/');
         const QByteArray ad = bolu < 0 ? tam : tam.left(bolu);
         const QByteArray ornek = bolu < 0 ? QByteArray() : tam.mid(bolu + 1);
         Hedef hedef;
-        hedef.hedef =
-            cupsGetNamedDest(baglanti_.http, ad.constData(), ornek.isEmpty() ? nullptr : ornek.constData());
+        hedef.hedef = cups().cupsGetNamedDest(baglanti_.http, ad.constData(),
+                                              ornek.isEmpty() ? nullptr : ornek.constData());
         if (hedef.hedef == nullptr) {
             const Sonuc s = Basarisizlik(Sonuc::YaziciYok);
             return {s, s == Sonuc::SunucuYok ? Son() : QString()};
         }
         const char* uri =
-            cupsGetOption("printer-uri-supported", hedef.hedef->num_options, hedef.hedef->options);
+            cups().cupsGetOption("printer-uri-supported", hedef.hedef->num_options, hedef.hedef->options);
         char kendi[HTTP_MAX_URI];
         if (uri == nullptr) {
-            httpAssembleURIf(HTTP_URI_CODING_ALL, kendi, sizeof kendi, "ipp", nullptr, "localhost", ippPort(),
-                             "/printers/%s", ad.constData());
+            cups().httpAssembleURIf(HTTP_URI_CODING_ALL, kendi, sizeof kendi, "ipp", nullptr, "localhost",
+                                    cups().ippPort(), "/printers/%s", ad.constData());
             uri = kendi;
         }
         yaziciUri_ = uri;
@@ -237,7 +282,7 @@ private:
         int sayi = 0;
         cups_option_t* secenekler = nullptr;
         auto ekle = [&](const char* ad, const QByteArray& deger) {
-            sayi = cupsAddOption(ad, deger.constData(), sayi, &secenekler);
+            sayi = cups().cupsAddOption(ad, deger.constData(), sayi, &secenekler);
         };
         for (int i = 0; i < hedef.hedef->num_options; ++i) {
             const QByteArray ad = hedef.hedef->options[i].name;
@@ -256,24 +301,25 @@ private:
             ekle("media", is_.kagit.toUtf8());
         const QByteArray baslik = is_.baslik.toUtf8();
         bekleme_ = 0;
-        id_ = cupsCreateJob(baglanti_.http, ad.constData(), baslik.constData(), sayi, secenekler);
-        cupsFreeOptions(sayi, secenekler);
+        id_ = cups().cupsCreateJob(baglanti_.http, ad.constData(), baslik.constData(), sayi, secenekler);
+        cups().cupsFreeOptions(sayi, secenekler);
         if (id_ == 0) {
             const QString neden = Son();
             return {Basarisizlik(Sonuc::Reddedildi), neden};
         }
         bekleme_ = 0;
-        bool gitti =
-            cupsStartDocument(baglanti_.http, ad.constData(), id_, baslik.constData(), CUPS_FORMAT_PDF, 1)
-            == HTTP_STATUS_CONTINUE;
+        bool gitti = cups().cupsStartDocument(baglanti_.http, ad.constData(), id_, baslik.constData(),
+                                              CUPS_FORMAT_PDF, 1)
+                     == HTTP_STATUS_CONTINUE;
         for (qsizetype i = 0; gitti && i < is_.pdf.size(); i += 65536) {
             bekleme_ = 0;
-            gitti = cupsWriteRequestData(baglanti_.http, is_.pdf.constData() + i,
-                                         static_cast<size_t>(std::min<qsizetype>(65536, is_.pdf.size() - i)))
+            gitti = cups().cupsWriteRequestData(
+                        baglanti_.http, is_.pdf.constData() + i,
+                        static_cast<size_t>(std::min<qsizetype>(65536, is_.pdf.size() - i)))
                     == HTTP_STATUS_CONTINUE;
         }
         bekleme_ = 0;
-        const ipp_status_t durum = cupsFinishDocument(baglanti_.http, ad.constData());
+        const ipp_status_t durum = cups().cupsFinishDocument(baglanti_.http, ad.constData());
         if (!gitti || durum >= IPP_STATUS_ERROR_BAD_REQUEST) {
             const QString neden = Son();
             Sonuc s = Basarisizlik(Sonuc::Reddedildi);
@@ -282,7 +328,7 @@ private:
             if (s == Sonuc::SunucuYok || Cevap(YaziciyaSor()).ipp == nullptr)
                 s = Sonuc::SunucuGitti;
             else
-                cupsCancelJob2(baglanti_.http, ad.constData(), id_, 0);
+                cups().cupsCancelJob2(baglanti_.http, ad.constData(), id_, 0);
             return {s, neden};
         }
         is_.pdf.clear();
@@ -291,11 +337,13 @@ private:
 
     ipp_t* YaziciyaSor()
     {
-        ipp_t* istek = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-        ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, yaziciUri_.constData());
+        ipp_t* istek = cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        cups().ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                            yaziciUri_.constData());
         static const char* const istenen[] = {"printer-state", "printer-state-message",
                                               "printer-is-accepting-jobs"};
-        ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, istenen);
+        cups().ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr,
+                             istenen);
         return Sor(istek);
     }
 
@@ -303,8 +351,8 @@ private:
     std::pair<Sonuc, QString> Izle()
     {
         char isUri[HTTP_MAX_URI];
-        httpAssembleURIf(HTTP_URI_CODING_ALL, isUri, sizeof isUri, "ipp", nullptr, "localhost", ippPort(),
-                         "/jobs/%d", id_);
+        cups().httpAssembleURIf(HTTP_URI_CODING_ALL, isUri, sizeof isUri, "ipp", nullptr, "localhost",
+                                cups().ippPort(), "/jobs/%d", id_);
         QElapsedTimer sure;
         sure.start();
         ipp_jstate_t son = IPP_JSTATE_PROCESSING; // the job's state when last seen
@@ -313,12 +361,13 @@ private:
         while (Uyu(sure.elapsed() < kSikBakmaSuresiMs ? kSikBakmaMs : kSeyrekBakmaMs)) {
             // By the job's own address: the queue may be gone while its
             // job is still known.
-            ipp_t* istek = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-            ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, isUri);
-            ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+            ipp_t* istek = cups().ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+            cups().ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, isUri);
+            cups().ippAddString(istek, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                                cups().cupsUser());
             static const char* const istenen[] = {"job-state", "job-state-message"};
-            ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
-                          istenen);
+            cups().ippAddStrings(istek, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2,
+                                 nullptr, istenen);
             const Cevap is(Sor(istek));
             if (is.ipp == nullptr) {
                 if (sessiz.elapsed() >= kSunucuSabriMs)
@@ -329,9 +378,9 @@ private:
             // A job the scheduler no longer keeps: dropped with its queue,
             // or taken out of the queue before it printed; else it printed
             // and was not kept.
-            if (ippGetStatusCode(is.ipp) == IPP_STATUS_ERROR_NOT_FOUND) {
+            if (cups().ippGetStatusCode(is.ipp) == IPP_STATUS_ERROR_NOT_FOUND) {
                 const Cevap yazici(YaziciyaSor());
-                if (yazici.ipp && ippGetStatusCode(yazici.ipp) == IPP_STATUS_ERROR_NOT_FOUND)
+                if (yazici.ipp && cups().ippGetStatusCode(yazici.ipp) == IPP_STATUS_ERROR_NOT_FOUND)
                     return {Sonuc::IptalEdildi, {}};
                 if (son == IPP_JSTATE_PENDING || son == IPP_JSTATE_HELD)
                     return {Sonuc::IptalEdildi, {}};

@@ -93,6 +93,14 @@ inline QByteArray Oku(const QString& yol)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Whether a shared library whose file name starts with `ad` (e.g. "libcups.")
+// is mapped into this process now.
+inline bool KitaplikYuklu(const char* ad)
+{
+    const QByteArray haritalar = Oku(QStringLiteral("/proc/self/maps"));
+    return haritalar.contains(QByteArray("/") + ad);
+}
+
 // Writes `icerik` as `ad` in `dizin` and returns its path; a file that could
 // not be written fails the test.
 inline QString Yaz(const QTemporaryDir& dizin, const QString& ad, const QByteArray& icerik)

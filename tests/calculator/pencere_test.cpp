@@ -4,6 +4,7 @@
 #include "components/Cizimler.h"
 #include "tests/calculator/HesapPenceresi.h"
 #include "tests/QtYazdir.h"
+#include "tests/TestDestegi.h"
 #include "components/Ileti.h"
 #include "components/Ortala.h"
 #include "calculator/KomutDugmesi.h"
@@ -92,6 +93,15 @@ TEST_F(PencereTest, StartsWithZedazirSelectedAndEverythingCleared)
     EXPECT_EQ(QApplication::applicationDisplayName(), U(metinler::kUygulamaBasligi));
     ASSERT_NE(f->form3(), nullptr);
     EXPECT_FALSE(f->form3()->isVisible());
+}
+
+// The printing library and the TLS stack it brings are opened on the
+// first print, not when the window opens: they cost every start some 5 ms
+// and 4 MB.
+TEST_F(PencereTest, OpensWithoutThePrintingLibrary)
+{
+    for (const char* ad : {"libcups.", "libgnutls."})
+        EXPECT_FALSE(testdestegi::KitaplikYuklu(ad)) << ad;
 }
 
 TEST_F(PencereTest, EveryProductButtonSelectsItsRow)

@@ -87,8 +87,10 @@ TEST(BelgeBaskisiTest, PrintsTheSheetsOwnPagesIntoAFile)
 TEST(BelgeBaskisiTest, WhatCannotBeCutOrWrittenIsSaid)
 {
     QString neden;
+    EXPECT_FALSE(testdestegi::KitaplikYuklu("libqpdf.")) << "opened when first needed";
     EXPECT_TRUE(katalog::SayfalariKes("%PDF-1.4 kirik", 0, 0, &neden).isEmpty());
     EXPECT_FALSE(neden.isEmpty());
+    EXPECT_TRUE(testdestegi::KitaplikYuklu("libqpdf."));
 
     QFile f(QStringLiteral(ORVA_BIN_DIR "/pdf/dareror.pdf"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

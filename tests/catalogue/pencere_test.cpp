@@ -152,6 +152,16 @@ TEST_F(PencereTest, FirstShowingAsksForTheStartUpDocumentOnce)
     EXPECT_TRUE(kayit.bildirimler.isEmpty() && kayit.hatalar.isEmpty());
 }
 
+// The printing libraries and the TLS stack they bring are opened on the
+// first print, not when the window opens: they cost every start some 5 ms
+// and 4 MB.
+TEST_F(PencereTest, OpensWithoutThePrintingLibraries)
+{
+    ASSERT_EQ(ui.Pdf1->belge()->status(), QPdfDocument::Status::Ready);
+    for (const char* ad : {"libcups.", "libqpdf.", "libgnutls."})
+        EXPECT_FALSE(testdestegi::KitaplikYuklu(ad)) << ad;
+}
+
 // Each row: its button's name, tooltip, pointer and what a click and its
 // row's handler ask for, exactly as written (relative, forward slash).
 TEST_F(PencereTest, EveryButtonAsksForItsRowsDocument)
