@@ -13,4 +13,17 @@ std::unique_ptr<TForm1> KatalogKur(const QString& temaSabitYolu, const QString& 
     return std::make_unique<TForm1>(TemaYukle(temaSabitYolu, programKlasoru));
 }
 
+std::unique_ptr<TForm1> KatalogKur(std::unique_ptr<OnCizim> acilis)
+{
+    fontlar::IkameleriKaydet();
+    return std::make_unique<TForm1>(
+        TemaYukle(QString::fromUtf8(metin::kTemaSabitYolu), QCoreApplication::applicationDirPath()), nullptr,
+        std::move(acilis));
+}
+
+std::unique_ptr<OnCizim> AcilisCizimi()
+{
+    return std::make_unique<OnCizim>(QString::fromUtf8(kBaslangicBelgesi), OnCizim::DuzenDosyasi());
+}
+
 } // namespace katalog

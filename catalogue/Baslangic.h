@@ -3,6 +3,7 @@
 // start it the same way.
 
 #include "catalogue/KatalogMetinleri.h"
+#include "catalogue/OnCizim.h"
 #include "catalogue/TForm1.h"
 
 #include <QApplication>
@@ -18,5 +19,13 @@ namespace katalog {
 // asks for the start-up document.
 std::unique_ptr<TForm1> KatalogKur(const QString& temaSabitYolu = QString::fromUtf8(metin::kTemaSabitYolu),
                                    const QString& programKlasoru = QCoreApplication::applicationDirPath());
+// The same with the start-up sheet already under way (AcilisCizimi).
+std::unique_ptr<TForm1> KatalogKur(std::unique_ptr<OnCizim> acilis);
+
+// The start-up sheet read and its first page drawn for the layout of the
+// last start, on a thread of its own, from before the application exists:
+// drawing the page takes longer than connecting to the display and building
+// the window do.
+std::unique_ptr<OnCizim> AcilisCizimi();
 
 } // namespace katalog

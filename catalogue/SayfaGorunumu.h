@@ -44,6 +44,8 @@ struct SayfaDuzeni {
     int aralik = 0;      // between the pages
     double piksel = 1.0; // logical pixels per point
     double oran = 1.0;
+
+    bool operator==(const SayfaDuzeni&) const = default;
 };
 
 struct SayfaYerlesimi {

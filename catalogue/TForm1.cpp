@@ -84,7 +84,7 @@ QPoint DugmeYeri(int satir)
 
 } // namespace
 
-TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
+TForm1::TForm1(const Tema& tema, QWidget* ebeveyn, std::unique_ptr<OnCizim> hazirlanan) : AnaPencere(ebeveyn)
 {
     // The start-up sheet read, its digest worked out and, for the build's
     // own sheet, its first page drawn at the size the view will have as the
@@ -92,7 +92,8 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn) : AnaPencere(ebeveyn)
     // FormShow finds the sheet's check, or its first page, under way or
     // done. The view's document first: making one waits for a drawing.
     auto* belge = new QPdfDocument(this);
-    auto onCizim = std::make_unique<OnCizim>(QString::fromUtf8(kBaslangicBelgesi));
+    std::unique_ptr<OnCizim> onCizim =
+        hazirlanan ? std::move(hazirlanan) : std::make_unique<OnCizim>(QString::fromUtf8(kBaslangicBelgesi));
     const QSize acilis = AcilisBoyutu();
     onCizim->DuzenVer(TPdf::IlkDuzen(QSize(acilis.width() - TSuiSideChannel::kGenislik,
                                            acilis.height() - kBaslikYuksekligi - kDurumCubuguYuksekligi),

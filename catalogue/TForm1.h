@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QStatusBar;
@@ -22,13 +23,16 @@ class TSuiForm;
 
 namespace katalog {
 
+class OnCizim;
 class TPdf;
 class TSuiSideChannel;
 
 class TForm1 : public bilesen::AnaPencere {
     Q_OBJECT
 public:
-    explicit TForm1(const bilesen::Tema& tema, QWidget* ebeveyn = nullptr);
+    // hazirlanan: the start-up sheet already under way; without it the window
+    // starts reading and drawing it itself.
+    explicit TForm1(const bilesen::Tema& tema, QWidget* ebeveyn = nullptr, std::unique_ptr<OnCizim> hazirlanan = nullptr);
     ~TForm1() override;
 
     // Client area at opening, and the fixed bands of the layout.

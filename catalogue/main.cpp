@@ -17,10 +17,12 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     TekBellekAlani();
-    fontlar::OnYukleme yazitipleri; // while the application connects to the display
+    // Both while the application connects to the display.
+    auto acilis = katalog::AcilisCizimi();
+    fontlar::OnYukleme yazitipleri;
     KoruyanUygulama uygulama(argc, argv);
     yazitipleri.Bekle();
-    const auto pencere = katalog::KatalogKur();
+    const auto pencere = katalog::KatalogKur(std::move(acilis));
     pencere->show();
     return uygulama.exec();
 }

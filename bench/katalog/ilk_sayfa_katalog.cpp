@@ -11,10 +11,11 @@ using namespace bilesen;
 int main(int argc, char** argv)
 {
     TekBellekAlani();
+    auto acilis = katalog::AcilisCizimi();
     fontlar::OnYukleme yazitipleri;
     KoruyanUygulama uygulama(argc, argv);
     yazitipleri.Bekle();
-    const auto pencere = katalog::KatalogKur();
+    const auto pencere = katalog::KatalogKur(std::move(acilis));
     new IlkSayfa(pencere->findChild<katalog::TPdf*>(QStringLiteral("Pdf1")));
     pencere->show();
     return uygulama.exec();
