@@ -17,9 +17,11 @@ namespace katalog {
 // built-in look, never with a message) and creates the window with all its
 // parts, the document view included. The caller shows it; its first showing
 // asks for the start-up document.
+// acilis: the start-up sheet already under way (AcilisCizimi).
 std::unique_ptr<TForm1> KatalogKur(const QString& temaSabitYolu = QString::fromUtf8(metin::kTemaSabitYolu),
-                                   const QString& programKlasoru = QCoreApplication::applicationDirPath());
-// The same with the start-up sheet already under way (AcilisCizimi).
+                                   const QString& programKlasoru = QCoreApplication::applicationDirPath(),
+                                   std::unique_ptr<OnCizim> acilis = nullptr);
+// With the skin looked up as main looks it up.
 std::unique_ptr<TForm1> KatalogKur(std::unique_ptr<OnCizim> acilis);
 
 // The start-up sheet read and its first page drawn for the layout of the

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QPdfDocument>
-#include <QThread>
 
 #include <array>
 #include <cmath>
@@ -61,10 +60,11 @@ private:
 
 OnCizim::OnCizim(const QString& yol, const QString& duzenDosyasi)
 {
-    // Qt takes the first thread that makes one of its objects for the main
-    // thread. Made before the application, this thread must be it, not the
-    // worker below with its document.
-    (void)QThread::currentThread();
+    // The view's document before the worker starts: making one takes the
+    // PDF library's lock, which the worker holds while it draws. Made before
+    // the application, it also makes this thread the first to create a Qt
+    // object, the one Qt then takes for the main thread.
+    gorunumBelgesi_ = std::make_unique<QPdfDocument>();
 
     std::promise<Okunan> okunanSozu;
     okunan_ = okunanSozu.get_future().share();
@@ -117,6 +117,8 @@ OnCizim::~OnCizim()
     if (is_.valid())
         is_.wait();
 }
+
+std::unique_ptr<QPdfDocument> OnCizim::GorunumBelgesi() { return std::move(gorunumBelgesi_); }
 
 void OnCizim::DuzenVer(const SayfaDuzeni& duzen)
 {

@@ -25,7 +25,10 @@
 #include <QSize>
 #include <QString>
 
+class QPdfDocument;
+
 #include <future>
+#include <memory>
 #include <optional>
 
 namespace katalog {
@@ -44,6 +47,11 @@ public:
     ~OnCizim();
     OnCizim(const OnCizim&) = delete;
     OnCizim& operator=(const OnCizim&) = delete;
+
+    // A document for the view that shows the page, made before the thread
+    // started: making one takes the PDF library's lock, which the thread
+    // holds while it draws. Handed over once.
+    std::unique_ptr<QPdfDocument> GorunumBelgesi();
 
     // The bytes read and their digest, once read.
     std::shared_future<Okunan> okunan() const { return okunan_; }
@@ -68,6 +76,7 @@ private:
         QImage resim;
     };
 
+    std::unique_ptr<QPdfDocument> gorunumBelgesi_;
     std::promise<std::optional<SayfaDuzeni>> duzen_;
     bool duzenVerildi_ = false;
     std::shared_future<Okunan> okunan_;

@@ -90,10 +90,11 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn, std::unique_ptr<OnCizim> hazi
     // own sheet, its first page drawn at the size the view will have as the
     // window opens, on a thread of its own while the window is made.
     // FormShow finds the sheet's check, or its first page, under way or
-    // done. The view's document first: making one waits for a drawing.
-    auto* belge = new QPdfDocument(this);
+    // done.
     std::unique_ptr<OnCizim> onCizim =
         hazirlanan ? std::move(hazirlanan) : std::make_unique<OnCizim>(QString::fromUtf8(kBaslangicBelgesi));
+    QPdfDocument* belge = onCizim->GorunumBelgesi().release();
+    belge->setParent(this);
     const QSize acilis = AcilisBoyutu();
     onCizim->DuzenVer(TPdf::IlkDuzen(QSize(acilis.width() - TSuiSideChannel::kGenislik,
                                            acilis.height() - kBaslikYuksekligi - kDurumCubuguYuksekligi),

@@ -20,6 +20,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
@@ -32,6 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using katalog::TPdf;
 using namespace bilesen;
@@ -180,6 +183,74 @@ TEST(OnCizim, OnlyTheBuildsOwnSheetIsDrawnAndOnlyForItsBytesAndSize)
     EXPECT_TRUE(verilmedi.Al(yapim, boyut).isNull());
 }
 
+// The layout page 1 was last drawn for, remembered in a line of numbers:
+// whatever the file holds, the picture handed over is the one for the
+// layout given now, and the file then holds that layout. A file that is
+// no such line, a pipe, a folder or too large is drawn past without a hang.
+TEST(OnCizim, WhateverTheRememberedLayoutThePictureIsTheOneForTheLayoutGiven)
+{
+    QTemporaryDir dizin;
+    const QByteArray yapim = Oku(kYapimBelgesi);
+    const katalog::SayfaDuzeni duzen = Duzen();
+    const QSize boyut = katalog::CizimBoyutu(IlkSayfaNoktasi(yapim), duzen);
+    const QImage beklenen = Cizim(yapim, boyut);
+    katalog::SayfaDuzeni baska = duzen;
+    baska.alan = QSize(401, 300);
+    baska.oran = 2;
+    const QString yol = dizin.filePath(QStringLiteral("katalog-acilis"));
+    ASSERT_TRUE(katalog::OnCizim::DuzenYaz(yol, duzen));
+    const QByteArray dogru = Oku(yol);
+    ASSERT_EQ(katalog::OnCizim::DuzenOku(yol), duzen) << dogru.toStdString();
+    ASSERT_TRUE(katalog::OnCizim::DuzenYaz(yol, baska));
+    const QByteArray yanlis = Oku(yol);
+    ASSERT_EQ(katalog::OnCizim::DuzenOku(yol), baska);
+
+    enum class Tur { Dosya, Yok, Boru, Klasor };
+    struct Durum {
+        const char* ad;
+        Tur tur;
+        QByteArray icerik;
+        bool okunur; // DuzenOku finds a layout in it
+    };
+    const Durum durumlar[] = {
+        {"the layout given", Tur::Dosya, dogru, true},
+        {"another layout", Tur::Dosya, yanlis, true},
+        {"none yet", Tur::Yok, {}, false},
+        {"an empty file", Tur::Dosya, {}, false},
+        {"words", Tur::Dosya, "genislik yukseklik\n", false},
+        {"a number short", Tur::Dosya, "1 1 578 564 6 6 6 6 3 1.33\n", false},
+        {"a viewport too wide to draw", Tur::Dosya, "1 1 99999 564 6 6 6 6 3 1.33 1\n", false},
+        {"a fitting that is none", Tur::Dosya, "7 1 578 564 6 6 6 6 3 1.33 1\n", false},
+        {"no pixel ratio", Tur::Dosya, "1 1 578 564 6 6 6 6 3 1.33 nan\n", false},
+        {"half a pixel", Tur::Dosya, "1 1 578.5 564 6 6 6 6 3 1.33 1\n", false},
+        {"a large file", Tur::Dosya, dogru + QByteArray(1 << 20, ' '), false},
+        {"a pipe", Tur::Boru, {}, false},
+        {"a folder", Tur::Klasor, {}, false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QFile::remove(yol);
+        QDir(yol).removeRecursively();
+        switch (d.tur) {
+        case Tur::Dosya: Yaz(dizin, QStringLiteral("katalog-acilis"), d.icerik); break;
+        case Tur::Yok: break;
+        case Tur::Boru: ASSERT_EQ(mkfifo(QFile::encodeName(yol).constData(), 0600), 0); break;
+        case Tur::Klasor: ASSERT_TRUE(QDir().mkpath(yol)); break;
+        }
+        EXPECT_EQ(katalog::OnCizim::DuzenOku(yol).has_value(), d.okunur);
+
+        {
+            katalog::OnCizim on(kYapimBelgesi, yol);
+            on.DuzenVer(duzen);
+            EXPECT_EQ(on.Al(yapim, boyut), beklenen);
+        } // the thread done, the layout remembered
+        if (d.tur == Tur::Yok || d.tur == Tur::Dosya)
+            EXPECT_EQ(katalog::OnCizim::DuzenOku(yol), duzen) << "the layout given, remembered";
+        else
+            EXPECT_FALSE(QFileInfo(yol).isFile()) << "what is not a file stays as it is";
+    }
+}
+
 namespace {
 
 class OnCizimGorunumTest : public ::testing::Test {
@@ -268,30 +339,43 @@ TEST_F(OnCizimGorunumTest, ASheetChangedOnDiskAfterItWasReadGoesToTheChecker)
         << v->iletiMetni().toStdString();
 }
 
-// The catalogue started as its main starts it: the first page on the screen
-// is the one drawn ahead, handed over during the first showing, and its
-// pixels are the ones the view draws itself. Nothing drawn is kept in the
-// user's cache folder, where the checker's verdicts are.
+// The catalogue started as its main starts it, twice: the first page on the
+// screen is the one drawn ahead, handed over during the first showing, and
+// its pixels are the ones the view draws itself, at the first start and at
+// the next, which draws it for the layout the first one remembered. Of
+// that, the user's cache folder (where the checker's verdicts are) keeps
+// the layout's line of numbers and nothing drawn.
 TEST(OnCizimPencere, TheCataloguesFirstPageIsTheOneDrawnAhead)
 {
-    auto f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR));
-    TPdf* const pdf = KatalogKontrolleri(f.get()).Pdf1;
-    SureyiUzat(pdf);
     const QDir onbellek(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
                         + QStringLiteral("/orva"));
     QStringList onceki = onbellek.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     onceki.removeAll(QStringLiteral("katalog-kararlari"));
-    const auto cizimler = Cizimler(pdf);
-    f->show();
-    EXPECT_EQ(cizimler->count(), 1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    const QImage gorunen = Gorunen(pdf, *cizimler);
-    EXPECT_EQ(gorunen, KendiCizdigi(pdf->size(), QString::fromUtf8(katalog::kBaslangicBelgesi)));
-    // Painted as handed over: never drawn again.
-    QTest::qWait(300);
-    EXPECT_EQ(cizimler->count(), 1);
-    f.reset();
+    const QString duzenDosyasi = katalog::OnCizim::DuzenDosyasi();
+    ASSERT_EQ(QFileInfo(duzenDosyasi).dir(), onbellek);
+    QFile::remove(duzenDosyasi);
+
+    for (const char* baslangic : {"the first start", "the next start"}) {
+        SCOPED_TRACE(baslangic);
+        auto f = katalog::KatalogKur(QStringLiteral("/yok/orva.sui"), QStringLiteral(ORVA_BIN_DIR),
+                                     katalog::AcilisCizimi());
+        TPdf* const pdf = KatalogKontrolleri(f.get()).Pdf1;
+        SureyiUzat(pdf);
+        const auto cizimler = Cizimler(pdf);
+        f->show();
+        EXPECT_EQ(cizimler->count(), 1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        const QImage gorunen = Gorunen(pdf, *cizimler);
+        EXPECT_EQ(gorunen, KendiCizdigi(pdf->size(), QString::fromUtf8(katalog::kBaslangicBelgesi)));
+        // Painted as handed over: never drawn again.
+        QTest::qWait(300);
+        EXPECT_EQ(cizimler->count(), 1);
+        f.reset();
+        EXPECT_TRUE(katalog::OnCizim::DuzenOku(duzenDosyasi).has_value());
+        EXPECT_LT(QFileInfo(duzenDosyasi).size(), 100);
+    }
     QStringList sonraki = onbellek.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     sonraki.removeAll(QStringLiteral("katalog-kararlari"));
+    sonraki.removeAll(QFileInfo(duzenDosyasi).fileName());
     EXPECT_EQ(sonraki, onceki) << "a file left behind";
 }
