@@ -20,12 +20,8 @@ namespace cizim {
 
 namespace {
 
-using bilesen::cizim::DarSans;
-using bilesen::cizim::GolgeliYaz;
-using bilesen::cizim::OlcekliTuval;
-using bilesen::cizim::Sans;
-using bilesen::cizim::Sigdir;
-using bilesen::cizim::Tuval;
+// The lettering and the canvas, as the catalogue's pictures have them.
+using namespace bilesen::cizim;
 
 // Colours of the window: the blue-grey ground, the darker input field, and
 // the golden yellow of the table headers, used here as the accent.

@@ -12,21 +12,16 @@
 #include <QRadialGradient>
 #include <QString>
 
+using namespace bilesen;
+
 namespace katalog {
 
 namespace cizim {
 
 namespace {
 
-using bilesen::cizim::DarSans;
-using bilesen::cizim::GolgeliYaz;
-using bilesen::cizim::OlcekliTuval;
-using bilesen::cizim::Sans;
-using bilesen::cizim::Sigdir;
-
-// The button panel's blue-grey ground and the family's yellow accent.
-const QColor kZemin = bilesen::marka::kKoyu;
-const QColor kSari = bilesen::marka::kSari;
+// The lettering and the canvas, as the calculator's pictures have them.
+using namespace bilesen::cizim;
 
 // The toolbar glyphs, drawn as 16 x 16 line pictures in one colour.
 QPixmap SimgeResmi(Simge simge, const QColor& renk)
@@ -106,7 +101,7 @@ QPixmap SimgeResmi(Simge simge, const QColor& renk)
 
 QImage KatalogDugmesi(const QString& etiket, bool vurgulu, double pikselOrani)
 {
-    QImage im = OlcekliTuval(206, 21, pikselOrani, kZemin);
+    QImage im = OlcekliTuval(206, 21, pikselOrani, marka::kKoyu);
     QPainter p(&im);
     const QRect alan(0, 0, 206, 21);
     if (!vurgulu) {
@@ -121,7 +116,7 @@ QImage KatalogDugmesi(const QString& etiket, bool vurgulu, double pikselOrani)
         p.fillRect(alan, QColor(16, 21, 25));
         p.fillRect(QRect(0, 0, 206, 1), QColor(54, 66, 76));
         p.fillRect(QRect(0, 20, 206, 1), QColor(54, 66, 76));
-        p.fillRect(QRect(0, 0, 4, 21), kSari);
+        p.fillRect(QRect(0, 0, 4, 21), marka::kSari);
     }
     const QString metin = etiket.trimmed();
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -134,7 +129,7 @@ QImage KatalogDugmesi(const QString& etiket, bool vurgulu, double pikselOrani)
 
 QImage AileLogosu(double pikselOrani)
 {
-    QImage im = OlcekliTuval(163, 71, pikselOrani, kZemin);
+    QImage im = OlcekliTuval(163, 71, pikselOrani, marka::kKoyu);
     QPainter p(&im);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -142,10 +137,10 @@ QImage AileLogosu(double pikselOrani)
     // The duct motif: a short corrugated tube running into the word.
     const QRectF boru(6, 14, 40, 26);
     p.setPen(Qt::NoPen);
-    p.setBrush(bilesen::marka::GumusBoru(QPointF(0, boru.top()), QPointF(0, boru.bottom())));
+    p.setBrush(marka::GumusBoru(QPointF(0, boru.top()), QPointF(0, boru.bottom())));
     p.drawRoundedRect(boru.adjusted(6, 0, 0, 0), 3, 3);
     // Its ridges.
-    p.setPen(QPen(bilesen::marka::kBoruSirti, 1.0));
+    p.setPen(QPen(marka::kBoruSirti, 1.0));
     for (double x = boru.left() + 10; x < boru.right() - 1; x += 4.5) {
         QPainterPath sirt;
         sirt.moveTo(x, boru.top() + 0.5);
@@ -154,10 +149,10 @@ QImage AileLogosu(double pikselOrani)
     }
     // The open end facing us, with the dark inside.
     const QRectF agiz(boru.left(), boru.top(), 13, boru.height());
-    p.setPen(QPen(bilesen::marka::kBoruAgzi, 1.6));
+    p.setPen(QPen(marka::kBoruAgzi, 1.6));
     QRadialGradient ic(agiz.center() + QPointF(1.5, 0), agiz.height() / 2);
-    ic.setColorAt(0.0, bilesen::marka::kBoruIciKoyu);
-    ic.setColorAt(1.0, bilesen::marka::kBoruIciAcik);
+    ic.setColorAt(0.0, marka::kBoruIciKoyu);
+    ic.setColorAt(1.0, marka::kBoruIciAcik);
     p.setBrush(ic);
     p.drawEllipse(agiz);
 
@@ -174,7 +169,7 @@ QImage AileLogosu(double pikselOrani)
     p.drawText(QRectF(52, 6, 111, 42), Qt::AlignLeft | Qt::AlignVCenter, kelime);
 
     // Yellow rule and the trade.
-    p.fillRect(QRectF(6, 48, 151, 1.5), kSari);
+    p.fillRect(QRectF(6, 48, 151, 1.5), marka::kSari);
     const QString alt = QStringLiteral("FLEXIBLE HAVA KANALLARI");
     p.setFont(Sigdir(DarSans, alt, 10, 151));
     p.setPen(QColor(224, 231, 236));
