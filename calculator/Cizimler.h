@@ -3,8 +3,8 @@
 // binaries: the background with the brand logo, the command button faces, the
 // product buttons and the fitting pictograms. The same arguments always give
 // the same picture. What the start-up draws ahead on a worker thread is an
-// image (any thread may draw one); the window makes it a pixmap where it
-// shows it.
+// image (any thread may draw one), made a pixmap where the window shows it;
+// the pictograms, drawn only where they are shown, are pixmaps.
 
 #include <QImage>
 #include <QPixmap>
