@@ -1,6 +1,6 @@
 #include "calculator/SonucZemini.h"
 
-#include "components/Cizimler.h"
+#include "calculator/Cizimler.h"
 #include "components/Marka.h"
 #include "calculator/Metinler.h"
 

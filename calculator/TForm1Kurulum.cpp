@@ -6,7 +6,7 @@
 
 #include "calculator/AlanGorunumu.h"
 #include "calculator/CapListesi.h"
-#include "components/Cizimler.h"
+#include "calculator/Cizimler.h"
 #include "calculator/DegerlendirmeKutusu.h"
 #include "calculator/KomutDugmesi.h"
 #include "components/Koru.h"
@@ -246,9 +246,9 @@ void TForm1::Kur(const Tema& tema)
         std::vector<QImage> v;
         v.reserve(UrunTablosu.size() + std::size(kKomutlar));
         for (const Urun& urun : UrunTablosu)
-            v.push_back(cizim::UrunDugmesiResmi(QString::fromUtf8(urun.Ad).trimmed(), false, oran));
+            v.push_back(cizim::UrunDugmesi(QString::fromUtf8(urun.Ad).trimmed(), false, oran));
         for (cizim::Komut k : kKomutlar)
-            v.push_back(cizim::KomutYuzuResmi(k, false));
+            v.push_back(cizim::KomutYuzu(k, false));
         return v;
     });
 
@@ -257,7 +257,7 @@ void TForm1::Kur(const Tema& tema)
     // The logo's lettering tries several font sizes; it is drawn on a thread
     // of its own while the rest of the window is built, and waited for at
     // the first paint.
-    std::shared_future<QImage> logo = std::async(std::launch::async, cizim::MarkaLogosuResmi);
+    std::shared_future<QImage> logo = std::async(std::launch::async, cizim::MarkaLogosu);
     secenekler.arkaplanCiz = [logo, resim = QPixmap()](QPainter& p) mutable {
         if (resim.isNull())
             resim = QPixmap::fromImage(logo.get());
@@ -332,8 +332,9 @@ void TForm1::UrunDugmeleriKur()
         dugme->setObjectName(QString::fromLatin1(urun.Dugme));
         dugme->setGeometry(UrunDugmesiYeri(i));
         const QString ad = QString::fromUtf8(urun.Ad);
-        dugme->setPicOver(
-            [ad, oran = qApp->devicePixelRatio()] { return cizim::UrunDugmesi(ad.trimmed(), true, oran); });
+        dugme->setPicOver([ad, oran = qApp->devicePixelRatio()] {
+            return QPixmap::fromImage(cizim::UrunDugmesi(ad.trimmed(), true, oran));
+        });
         dugme->setToolTip(ad);
         dugme->setAccessibleName(ad.trimmed());
         dugme->setAccessibleDescription(QString::fromUtf8(urun.Baslik));
@@ -475,11 +476,11 @@ void TForm1::KomutDugmeleri()
     auto dugme = [this](cizim::Komut komut, const char* ad, QRect yer, const char* yazi) {
         // The face comes at the end of Kur.
         auto* d = new KomutDugmesi(
-            QPixmap(), [komut] { return cizim::KomutYuzu(komut, true); }, suiForm1);
+            QPixmap(), [komut] { return QPixmap::fromImage(cizim::KomutYuzu(komut, true)); }, suiForm1);
         d->setObjectName(QString::fromLatin1(ad));
         d->setGeometry(yer);
         d->setOlcekliCiz([komut](QSize boyut, double oran, bool basili) {
-            return QPixmap::fromImage(cizim::KomutYuzuResmi(komut, basili, boyut, oran));
+            return QPixmap::fromImage(cizim::KomutYuzu(komut, basili, boyut, oran));
         });
         // The word is painted on the face; a screen reader reads it here.
         d->setAccessibleName(QString::fromUtf8(yazi));

@@ -1,7 +1,7 @@
 #include "calculator/TForm3.h"
 
 #include "components/Baski.h"
-#include "components/GuvenliKayit.h"
+#include "components/Kayit.h"
 #include "components/Ileti.h"
 #include "components/Koru.h"
 #include "calculator/Metinler.h"

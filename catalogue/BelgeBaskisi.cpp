@@ -2,7 +2,7 @@
 
 #include "catalogue/KatalogMetinleri.h"
 #include "components/Baski.h"
-#include "components/GuvenliKayit.h"
+#include "components/Kayit.h"
 #include "components/Ileti.h"
 #include "components/Kitaplik.h"
 #include "components/Utf8.h"

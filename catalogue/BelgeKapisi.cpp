@@ -1,7 +1,7 @@
 #include "catalogue/BelgeKapisi.h"
 
 #include "components/DosyaOku.h"
-#include "components/GuvenliKayit.h"
+#include "components/Kayit.h"
 #include "catalogue/KatalogMetinleri.h"
 #include "KatalogOzetleri.h"
 #include "catalogue/yoklama/Platform.h"

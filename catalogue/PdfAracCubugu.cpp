@@ -2,7 +2,7 @@
 
 #include "catalogue/KatalogMetinleri.h"
 #include "components/Utf8.h"
-#include "components/Cizimler.h"
+#include "catalogue/Cizimler.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

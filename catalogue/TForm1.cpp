@@ -1,6 +1,6 @@
 #include "catalogue/TForm1.h"
 
-#include "components/Cizimler.h"
+#include "catalogue/Cizimler.h"
 #include "components/Koru.h"
 #include "components/Ortala.h"
 #include "catalogue/KatalogMetinleri.h"
@@ -122,8 +122,8 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn, std::unique_ptr<OnCizim> hazi
         Resimler r;
         r.yuzler.reserve(KatalogTablosu.size());
         for (const KatalogSatiri& satir : KatalogTablosu)
-            r.yuzler.push_back(cizim::KatalogDugmesiResmi(Etiket(satir), false, oran));
-        r.logo = cizim::AileLogosuResmi(oran);
+            r.yuzler.push_back(cizim::KatalogDugmesi(Etiket(satir), false, oran));
+        r.logo = cizim::AileLogosu(oran);
         return r;
     });
 
@@ -231,8 +231,9 @@ void TForm1::VurguCiz(std::size_t i, double oran)
 {
     // The highlighted face is drawn when the pointer first reaches the
     // button: the first frame shows none, and each costs as much as the face.
-    Dugmeler[i]->setPicOver(
-        [etiket = Etiket(KatalogTablosu[i]), oran] { return cizim::KatalogDugmesi(etiket, true, oran); });
+    Dugmeler[i]->setPicOver([etiket = Etiket(KatalogTablosu[i]), oran] {
+        return QPixmap::fromImage(cizim::KatalogDugmesi(etiket, true, oran));
+    });
 }
 
 void TForm1::ResimleriCiz()
@@ -244,10 +245,11 @@ void TForm1::ResimleriCiz()
         return;
     cizilenOran_ = oran;
     for (std::size_t i = 0; i < Dugmeler.size(); ++i) {
-        Dugmeler[i]->setPic(cizim::KatalogDugmesi(Etiket(KatalogTablosu[i]), false, oran));
+        Dugmeler[i]->setPic(
+            QPixmap::fromImage(cizim::KatalogDugmesi(Etiket(KatalogTablosu[i]), false, oran)));
         VurguCiz(i, oran);
     }
-    suiImagePanel2->setPixmap(cizim::AileLogosu(oran));
+    suiImagePanel2->setPixmap(QPixmap::fromImage(cizim::AileLogosu(oran)));
 }
 
 QRect TForm1::GorunumYeri() const

@@ -5,7 +5,7 @@
 #include "catalogue/BelgeBaskisi.h"
 #include "catalogue/OnCizim.h"
 #include "catalogue/PdfAracCubugu.h"
-#include "components/GuvenliKayit.h"
+#include "components/Kayit.h"
 #include "components/Ileti.h"
 #include "components/Utf8.h"
 

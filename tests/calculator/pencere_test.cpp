@@ -1,7 +1,7 @@
 // The calculator window driven as a user drives it: keys and clicks on the
 // real controls, headless. Messages are recorded instead of shown.
 
-#include "components/Cizimler.h"
+#include "calculator/Cizimler.h"
 #include "tests/calculator/HesapPenceresi.h"
 #include "tests/QtYazdir.h"
 #include "tests/TestDestegi.h"
@@ -159,19 +159,21 @@ TEST_F(PencereTest, ProductAndCommandButtonsShowTheirOverAndPressedFaces)
         const QString ad = U(UrunTablosu[static_cast<std::size_t>(i)].Ad).trimmed();
         QEnterEvent gir(QPointF(5, 5), QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)));
         QCoreApplication::sendEvent(b, &gir);
-        EXPECT_EQ(ekran(b), resim(b, cizim::UrunDugmesi(ad, true))) << i;
+        EXPECT_EQ(ekran(b), resim(b, QPixmap::fromImage(cizim::UrunDugmesi(ad, true)))) << i;
         QEvent cik(QEvent::Leave);
         QCoreApplication::sendEvent(b, &cik);
-        EXPECT_EQ(ekran(b), resim(b, cizim::UrunDugmesi(ad, false))) << i;
+        EXPECT_EQ(ekran(b), resim(b, QPixmap::fromImage(cizim::UrunDugmesi(ad, false)))) << i;
     }
     const std::pair<KomutDugmesi*, cizim::Komut> komutlar[] = {{ui.suiButton1, cizim::Komut::Hesapla},
                                                                {ui.suiButton2, cizim::Komut::Yeni},
                                                                {ui.suiButton4, cizim::Komut::Yazdir},
                                                                {ui.suiButton3, cizim::Komut::Katalog}};
     for (const auto& [d, komut] : komutlar) {
-        EXPECT_EQ(ekran(d), resim(d, cizim::KomutYuzu(komut, false))) << d->objectName().toStdString();
+        EXPECT_EQ(ekran(d), resim(d, QPixmap::fromImage(cizim::KomutYuzu(komut, false))))
+            << d->objectName().toStdString();
         d->setDown(true);
-        EXPECT_EQ(ekran(d), resim(d, cizim::KomutYuzu(komut, true))) << d->objectName().toStdString();
+        EXPECT_EQ(ekran(d), resim(d, QPixmap::fromImage(cizim::KomutYuzu(komut, true))))
+            << d->objectName().toStdString();
         d->setDown(false);
     }
 }

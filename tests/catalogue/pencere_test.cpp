@@ -7,7 +7,7 @@
 #include "tests/catalogue/KatalogParcalari.h"
 #include "tests/KayitciIleti.h"
 #include "catalogue/Baslangic.h"
-#include "components/Cizimler.h"
+#include "catalogue/Cizimler.h"
 #include "components/Ileti.h"
 #include "components/Ortala.h"
 #include "catalogue/KatalogTablosu.h"
@@ -292,8 +292,10 @@ TEST_F(PencereTest, ButtonsShowTheHighlightUnderThePointerAndReleaseElsewhereOpe
 {
     Etkinlestir();
     TImgBtn* d = Dugme("a7");
-    const QImage normal = cizim::KatalogDugmesi(QStringLiteral("DODORUVO"), false).toImage();
-    const QImage vurgu = cizim::KatalogDugmesi(QStringLiteral("DODORUVO"), true).toImage();
+    const QImage normal =
+        QPixmap::fromImage(katalog::cizim::KatalogDugmesi(QStringLiteral("DODORUVO"), false)).toImage();
+    const QImage vurgu =
+        QPixmap::fromImage(katalog::cizim::KatalogDugmesi(QStringLiteral("DODORUVO"), true)).toImage();
     auto resim = [&] { return d->grab().toImage().convertToFormat(normal.format()); };
     EXPECT_EQ(resim(), normal);
 
@@ -357,7 +359,10 @@ TEST_F(PencereTest, OpeningLayout)
     EXPECT_FALSE(ui.suiImagePanel2->hasScaledContents());
     EXPECT_EQ(ui.suiImagePanel2->pixmap().size(), QSize(163, 71));
     EXPECT_EQ(ui.suiImagePanel2->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              cizim::AileLogosu().toImage().copy(0, 0, 163, 70).convertToFormat(QImage::Format_RGB32));
+              QPixmap::fromImage(katalog::cizim::AileLogosu())
+                  .toImage()
+                  .copy(0, 0, 163, 70)
+                  .convertToFormat(QImage::Format_RGB32));
 
     // The button panel's own colour, between the buttons and the logo.
     EXPECT_EQ(ui.suiImagePanel1->grab().toImage().pixelColor(4, 340), QColor(33, 44, 53));

@@ -1,7 +1,8 @@
 // orva-ikon: draws the two programs' icons for the desktop menu.
 //   orva-ikon <output folder>   -> orva.png, orva-katalog.png (256 x 256)
 
-#include "components/Cizimler.h"
+#include "calculator/Cizimler.h"
+#include "catalogue/Cizimler.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <QPainterPath>
 
 #include <cstdio>
-
-using namespace bilesen;
 
 namespace {
 
@@ -45,8 +44,9 @@ int main(int argc, char** argv)
     QDir klasor(QString::fromLocal8Bit(argv[1]));
     klasor.mkpath(QStringLiteral("."));
     const QColor zemin(33, 44, 53);
-    const bool tamam =
-        Ikon(cizim::MarkaLogosu(), zemin).save(klasor.filePath(QStringLiteral("orva.png")))
-        && Ikon(cizim::AileLogosu(), zemin).save(klasor.filePath(QStringLiteral("orva-katalog.png")));
+    const bool tamam = Ikon(QPixmap::fromImage(hesap::cizim::MarkaLogosu()), zemin)
+                           .save(klasor.filePath(QStringLiteral("orva.png")))
+                       && Ikon(QPixmap::fromImage(katalog::cizim::AileLogosu()), zemin)
+                              .save(klasor.filePath(QStringLiteral("orva-katalog.png")));
     return tamam ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 // regular file, what a plain write could not have written).
 
 #include "tests/DoluDisk.h"
-#include "components/GuvenliKayit.h"
+#include "components/Kayit.h"
 #include "tests/TestDestegi.h"
 
 #include <QDir>
@@ -93,7 +93,7 @@ QByteArray Cocukta(const std::function<QByteArray()>& is, uid_t kullanici = uid_
 // A save replaces the file's bytes, keeps its rights and, through a link, the
 // link; a file that is not written to the end (Bitir never called) leaves
 // nothing behind.
-TEST(GuvenliKayit, ReplacesTheTargetOnlyWhenWhole)
+TEST(Kayit, ReplacesTheTargetOnlyWhenWhole)
 {
     QTemporaryDir dizin;
     const QString hedef = dizin.filePath(QStringLiteral("rapor.pdf"));
@@ -123,7 +123,7 @@ TEST(GuvenliKayit, ReplacesTheTargetOnlyWhenWhole)
 
 // What cannot be written leaves the target as it was and nothing beside it,
 // with the system's reason.
-TEST(GuvenliKayit, AFailedSaveLeavesTheTargetAndSaysWhy)
+TEST(Kayit, AFailedSaveLeavesTheTargetAndSaysWhy)
 {
     QTemporaryDir dizin;
     QString neden;
@@ -145,7 +145,7 @@ TEST(GuvenliKayit, AFailedSaveLeavesTheTargetAndSaysWhy)
 // Only a regular file is replaced, the same through a link: a pipe, a
 // folder, a link to either, a link to nothing and a link loop are refused
 // before anything is written, and stay what they were.
-TEST(GuvenliKayit, NeverReplacesWhatIsNotARegularFile)
+TEST(Kayit, NeverReplacesWhatIsNotARegularFile)
 {
     QTemporaryDir dizin;
     const auto yol = [&](const char* ad) { return dizin.filePath(QLatin1String(ad)); };
@@ -185,7 +185,7 @@ TEST(GuvenliKayit, NeverReplacesWhatIsNotARegularFile)
 // ordinary user (nobody, when the tests run as root): the user's own
 // read-only file and root's file in a folder anyone may write into (not
 // sticky) are refused and stay as they were, owner and all.
-TEST(GuvenliKayit, ReplacesOnlyWhatAPlainWriteCould)
+TEST(Kayit, ReplacesOnlyWhatAPlainWriteCould)
 {
     const bool root = ::geteuid() == 0;
     const uid_t kullanici = root ? 65534 : ::geteuid();
@@ -260,7 +260,7 @@ TEST(GuvenliKayit, ReplacesOnlyWhatAPlainWriteCould)
 // A file-size limit (as `ulimit -f` sets) fails the save as a full disk does
 // once SIGXFSZ is ignored, as both programs do: the old file stays, nothing is
 // left beside it, and the reason says why.
-TEST(GuvenliKayit, AFileSizeLimitFailsLikeAFullDisk)
+TEST(Kayit, AFileSizeLimitFailsLikeAFullDisk)
 {
     QTemporaryDir dizin;
     const QString hedef = dizin.filePath(QStringLiteral("rapor.pdf"));
@@ -283,7 +283,7 @@ TEST(GuvenliKayit, AFileSizeLimitFailsLikeAFullDisk)
 // saved; an existing one is replaced through a file beside it whose name is
 // seven characters longer, so the longest are refused before anything is
 // written, with a reason that says what to do.
-TEST(GuvenliKayit, LongNamesAreSavedOrRefusedWithWhatToDo)
+TEST(Kayit, LongNamesAreSavedOrRefusedWithWhatToDo)
 {
     QTemporaryDir dizin;
     const QString uzun = QString::fromUtf8("dosya adı çok uzun, daha kısa bir ad seçin");

@@ -1,4 +1,4 @@
-#include "components/GuvenliKayit.h"
+#include "components/Kayit.h"
 
 #include <QApplication>
 #include <QDialog>
