@@ -1,7 +1,7 @@
 #include "catalogue/OnCizim.h"
 
 #include "catalogue/yoklama/Yoklama.h"
-#include "components/GuvenliKayit.h"
+#include "components/Kayit.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
