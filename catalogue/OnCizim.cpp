@@ -150,7 +150,8 @@ QImage OnCizim::Al(const QByteArray& veri, QSize boyut)
 QString OnCizim::DuzenDosyasi()
 {
     const QString kararlar = BelgeKapisi::VarsayilanOnbellekDosyasi();
-    return kararlar.isEmpty() ? QString() : QFileInfo(kararlar).dir().filePath(QStringLiteral("katalog-acilis"));
+    return kararlar.isEmpty() ? QString()
+                              : QFileInfo(kararlar).dir().filePath(QStringLiteral("katalog-acilis"));
 }
 
 // One line: the fitting, the zoom, the viewport's width and height, the
@@ -194,11 +195,11 @@ bool OnCizim::DuzenYaz(const QString& dosya, const SayfaDuzeni& d)
 {
     auto sayi = [](double x) { return QByteArray::number(x, 'g', 17); };
     const QByteArray satir = QByteArray::number(static_cast<int>(d.kip)) + ' ' + sayi(d.olcek) + ' '
-                             + QByteArray::number(d.alan.width()) + ' ' + QByteArray::number(d.alan.height()) + ' '
-                             + QByteArray::number(d.kenar.left()) + ' ' + QByteArray::number(d.kenar.top()) + ' '
-                             + QByteArray::number(d.kenar.right()) + ' ' + QByteArray::number(d.kenar.bottom())
-                             + ' ' + QByteArray::number(d.aralik) + ' ' + sayi(d.piksel) + ' ' + sayi(d.oran)
-                             + '\n';
+                             + QByteArray::number(d.alan.width()) + ' ' + QByteArray::number(d.alan.height())
+                             + ' ' + QByteArray::number(d.kenar.left()) + ' '
+                             + QByteArray::number(d.kenar.top()) + ' ' + QByteArray::number(d.kenar.right())
+                             + ' ' + QByteArray::number(d.kenar.bottom()) + ' ' + QByteArray::number(d.aralik)
+                             + ' ' + sayi(d.piksel) + ' ' + sayi(d.oran) + '\n';
     return QDir().mkpath(QFileInfo(dosya).absolutePath()) && kayit::VeriKaydet(dosya, satir);
 }
 

@@ -32,7 +32,8 @@ class TForm1 : public bilesen::AnaPencere {
 public:
     // hazirlanan: the start-up sheet already under way; without it the window
     // starts reading and drawing it itself.
-    explicit TForm1(const bilesen::Tema& tema, QWidget* ebeveyn = nullptr, std::unique_ptr<OnCizim> hazirlanan = nullptr);
+    explicit TForm1(const bilesen::Tema& tema, QWidget* ebeveyn = nullptr,
+                    std::unique_ptr<OnCizim> hazirlanan = nullptr);
     ~TForm1() override;
 
     // Client area at opening, and the fixed bands of the layout.

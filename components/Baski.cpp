@@ -67,12 +67,13 @@ namespace {
 // functions used here, each a pointer of its declared type.
 #define ORVA_CUPS_ISLEVLERI(X)                                                                               \
     X(cupsAddOption)                                                                                         \
-    X(cupsCancelJob2) X(cupsCreateJob) X(cupsDoRequest) X(cupsEncryption) X(cupsFinishDocument)              \
-        X(cupsFreeDests) X(cupsFreeOptions) X(cupsGetNamedDest) X(cupsGetOption) X(cupsLastError)            \
-            X(cupsLastErrorString) X(cupsServer) X(cupsStartDocument) X(cupsUser) X(cupsWriteRequestData)    \
-                X(httpAssembleURIf) X(httpClose) X(httpConnect2) X(httpSetTimeout) X(ippAddString)           \
-                    X(ippAddStrings) X(ippDelete) X(ippFindAttribute) X(ippGetBoolean) X(ippGetInteger)      \
-                        X(ippGetStatusCode) X(ippGetString) X(ippNewRequest) X(ippPort)
+    X(cupsCancelJob2)                                                                                        \
+    X(cupsCreateJob) X(cupsDoRequest) X(cupsEncryption) X(cupsFinishDocument) X(cupsFreeDests)               \
+        X(cupsFreeOptions) X(cupsGetNamedDest) X(cupsGetOption) X(cupsLastError) X(cupsLastErrorString)      \
+            X(cupsServer) X(cupsStartDocument) X(cupsUser) X(cupsWriteRequestData) X(httpAssembleURIf)       \
+                X(httpClose) X(httpConnect2) X(httpSetTimeout) X(ippAddString) X(ippAddStrings) X(ippDelete) \
+                    X(ippFindAttribute) X(ippGetBoolean) X(ippGetInteger) X(ippGetStatusCode)                \
+                        X(ippGetString) X(ippNewRequest) X(ippPort)
 
 struct Cups {
 #define ORVA_ISLEV(ad) decltype(&::ad) ad = nullptr;

@@ -30,8 +30,7 @@ inline bool Ac(QLibrary& kitaplik, const QString& ad, QString& neden)
 
 // islev resolved by its name in the opened library; false, with the
 // reason, when the library lacks it.
-template <typename Islev>
-bool Coz(QLibrary& kitaplik, Islev& islev, const char* ad, QString& neden)
+template <typename Islev> bool Coz(QLibrary& kitaplik, Islev& islev, const char* ad, QString& neden)
 {
     islev = reinterpret_cast<Islev>(kitaplik.resolve(ad));
     if (islev)
