@@ -64,12 +64,23 @@ bool Resimle(QPdfDocument& belge, int ilk, int bitis, QPrinter& yazici)
 
 // The qpdf library, opened on the first print (components/Kitaplik.h): the
 // functions used here, each a pointer of its declared type.
-#define ORVA_QPDF_ISLEVLERI(X)                                                                               \
-    X(qpdf_cleanup)                                                                                          \
-    X(qpdf_get_buffer)                                                                                       \
-    X(qpdf_get_buffer_length) X(qpdf_get_error) X(qpdf_get_error_full_text) X(qpdf_get_num_pages)            \
-        X(qpdf_get_page_n) X(qpdf_has_error) X(qpdf_init) X(qpdf_init_write_memory) X(qpdf_read_memory)      \
-            X(qpdf_remove_page) X(qpdf_set_suppress_warnings) X(qpdf_write)
+// clang-format off
+#define ORVA_QPDF_ISLEVLERI(X) \
+    X(qpdf_cleanup) \
+    X(qpdf_get_buffer) \
+    X(qpdf_get_buffer_length) \
+    X(qpdf_get_error) \
+    X(qpdf_get_error_full_text) \
+    X(qpdf_get_num_pages) \
+    X(qpdf_get_page_n) \
+    X(qpdf_has_error) \
+    X(qpdf_init) \
+    X(qpdf_init_write_memory) \
+    X(qpdf_read_memory) \
+    X(qpdf_remove_page) \
+    X(qpdf_set_suppress_warnings) \
+    X(qpdf_write)
+// clang-format on
 
 struct Qpdf {
 #define ORVA_ISLEV(ad) decltype(&::ad) ad = nullptr;

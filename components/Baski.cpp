@@ -65,15 +65,39 @@ namespace {
 
 // The CUPS library, opened on the first print (components/Kitaplik.h): the
 // functions used here, each a pointer of its declared type.
-#define ORVA_CUPS_ISLEVLERI(X)                                                                               \
-    X(cupsAddOption)                                                                                         \
-    X(cupsCancelJob2)                                                                                        \
-    X(cupsCreateJob) X(cupsDoRequest) X(cupsEncryption) X(cupsFinishDocument) X(cupsFreeDests)               \
-        X(cupsFreeOptions) X(cupsGetNamedDest) X(cupsGetOption) X(cupsLastError) X(cupsLastErrorString)      \
-            X(cupsServer) X(cupsStartDocument) X(cupsUser) X(cupsWriteRequestData) X(httpAssembleURIf)       \
-                X(httpClose) X(httpConnect2) X(httpSetTimeout) X(ippAddString) X(ippAddStrings) X(ippDelete) \
-                    X(ippFindAttribute) X(ippGetBoolean) X(ippGetInteger) X(ippGetStatusCode)                \
-                        X(ippGetString) X(ippNewRequest) X(ippPort)
+// clang-format off
+#define ORVA_CUPS_ISLEVLERI(X) \
+    X(cupsAddOption) \
+    X(cupsCancelJob2) \
+    X(cupsCreateJob) \
+    X(cupsDoRequest) \
+    X(cupsEncryption) \
+    X(cupsFinishDocument) \
+    X(cupsFreeDests) \
+    X(cupsFreeOptions) \
+    X(cupsGetNamedDest) \
+    X(cupsGetOption) \
+    X(cupsLastError) \
+    X(cupsLastErrorString) \
+    X(cupsServer) \
+    X(cupsStartDocument) \
+    X(cupsUser) \
+    X(cupsWriteRequestData) \
+    X(httpAssembleURIf) \
+    X(httpClose) \
+    X(httpConnect2) \
+    X(httpSetTimeout) \
+    X(ippAddString) \
+    X(ippAddStrings) \
+    X(ippDelete) \
+    X(ippFindAttribute) \
+    X(ippGetBoolean) \
+    X(ippGetInteger) \
+    X(ippGetStatusCode) \
+    X(ippGetString) \
+    X(ippNewRequest) \
+    X(ippPort)
+// clang-format on
 
 struct Cups {
 #define ORVA_ISLEV(ad) decltype(&::ad) ad = nullptr;
