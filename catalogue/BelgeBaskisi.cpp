@@ -83,6 +83,7 @@ bool Resimle(QPdfDocument& belge, int ilk, int bitis, QPrinter& yazici)
 // clang-format on
 
 struct Qpdf {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a name to declare, not an expression
 #define ORVA_ISLEV(ad) decltype(&::ad) ad = nullptr;
     ORVA_QPDF_ISLEVLERI(ORVA_ISLEV)
 #undef ORVA_ISLEV

@@ -100,6 +100,7 @@ namespace {
 // clang-format on
 
 struct Cups {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a name to declare, not an expression
 #define ORVA_ISLEV(ad) decltype(&::ad) ad = nullptr;
     ORVA_CUPS_ISLEVLERI(ORVA_ISLEV)
 #undef ORVA_ISLEV
