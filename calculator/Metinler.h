@@ -102,18 +102,6 @@ inline constexpr const char* kPdfSuzgeci = "PDF dosyası (*.pdf)";
 inline constexpr const char* kPdfDosyaAdi = "basinc_kaybi.pdf";
 inline constexpr const char* kPdfYazilamadi = "PDF dosyası yazılamadı:";
 inline constexpr const char* kOnizlemeKapat = "Kapat";
-// The print command's queue, looked at before the page goes.
-inline constexpr const char* kYaziciYok = "Yazıcı bulunamadı:";
-inline constexpr const char* kYaziciDurmus = "Yazıcı durdurulmuş, sayfa gönderilmedi:";
-// Printing through the queue: the job refused, or followed to a bad end.
-inline constexpr const char* kYaziciIsAlmiyor = "Yazıcı iş kabul etmiyor, sayfa gönderilmedi:";
-inline constexpr const char* kYaziciSunucusuYok = "Yazdırma sunucusuna ulaşılamadı, sayfa gönderilmedi:";
-inline constexpr const char* kBaskiReddedildi = "Yazdırma sunucusu baskı işini reddetti:";
-inline constexpr const char* kBaskiIptalEdildi = "Baskı işi iptal edildi:";
-inline constexpr const char* kBaskiKesildi = "Baskı işi yarıda kesildi:";
-inline constexpr const char* kYaziciDurdu = "Yazıcı durdu, baskı işi kuyrukta bekliyor:";
-inline constexpr const char* kYaziciSunucusuGitti =
-    "Yazdırma sunucusu kapandı, baskı işinin sonu bilinmiyor:";
 
 // The installed conditions: the command (in the window's system menu, and
 // its shortcut), its dialog, and the line over the results while they are in force.

@@ -1,6 +1,7 @@
 #include "calculator/TForm3.h"
 
 #include "components/Baski.h"
+#include "components/BaskiMetinleri.h"
 #include "components/Kayit.h"
 #include "components/Ileti.h"
 #include "components/Koru.h"
@@ -44,12 +45,6 @@ using bilesen::U;
 
 // The resolution a PDF printer of HighResolution has.
 constexpr int kPdfDpi = 1200;
-
-const baski::Metinler kBaskiMetinleri{
-    metinler::kYaziciYok,         metinler::kYaziciDurmus,    metinler::kYaziciIsAlmiyor,
-    metinler::kYaziciSunucusuYok, metinler::kBaskiReddedildi, metinler::kBaskiIptalEdildi,
-    metinler::kBaskiKesildi,      metinler::kYaziciDurdu,     metinler::kYaziciSunucusuGitti,
-};
 
 // The printer carries the report's title into the print queue and the PDF.
 void Belgele(QPrinter& yazici)
@@ -341,16 +336,16 @@ void TForm3::Yazdir()
         baski::Gonder(baski::IsHazirla(yazici, PdfVerisi()), this,
                       [ad](baski::Sonuc sonuc, const QString& ayrinti) {
                           if (sonuc != baski::Sonuc::Basildi)
-                              ileti::HataGoster(baski::Ileti(kBaskiMetinleri, sonuc, ad, ayrinti));
+                              ileti::HataGoster(baski::Ileti(sonuc, ad, ayrinti));
                       });
         return;
     }
     switch (kayit::YaziciDurumu(yazici)) {
     case kayit::Kuyruk::Yok:
-        ileti::HataGoster(U(metinler::kYaziciYok) + QLatin1Char(' ') + yazici.printerName());
+        ileti::HataGoster(U(baski::metin::kYaziciYok) + QLatin1Char(' ') + yazici.printerName());
         return;
     case kayit::Kuyruk::Durmus:
-        ileti::HataGoster(U(metinler::kYaziciDurmus) + QLatin1Char(' ') + yazici.printerName());
+        ileti::HataGoster(U(baski::metin::kYaziciDurmus) + QLatin1Char(' ') + yazici.printerName());
         return;
     case kayit::Kuyruk::Hazir: break;
     }

@@ -2,6 +2,7 @@
 
 #include "catalogue/KatalogMetinleri.h"
 #include "components/Baski.h"
+#include "components/BaskiMetinleri.h"
 #include "components/Kayit.h"
 #include "components/Ileti.h"
 #include "components/Kitaplik.h"
@@ -25,12 +26,6 @@ namespace {
 // Without CUPS, pages are rendered for print at most this fine; the printer
 // scales up.
 constexpr int kEnFazlaBaskiDpi = 300;
-
-const baski::Metinler kBaskiMetinleri{
-    metin::kYaziciYok,         metin::kYaziciDurmus,    metin::kYaziciIsAlmiyor,
-    metin::kYaziciSunucusuYok, metin::kBaskiReddedildi, metin::kBaskiIptalEdildi,
-    metin::kBaskiKesildi,      metin::kYaziciDurdu,     metin::kYaziciSunucusuGitti,
-};
 
 // Qt's printer: each page rendered and fitted to the printable area.
 bool Resimle(QPdfDocument& belge, int ilk, int bitis, QPrinter& yazici)
@@ -177,8 +172,8 @@ bool BelgeyiBas(QPdfDocument& belge, const QByteArray& veri, int okunan, QPrinte
     const bool dosyaya = yazici.outputFormat() == QPrinter::PdfFormat && !yazici.outputFileName().isEmpty();
     if (!dosyaya && !baski::CupsIle()) {
         switch (kayit::YaziciDurumu(yazici)) {
-        case kayit::Kuyruk::Yok: return bildir(metin::kYaziciYok, yazici.printerName());
-        case kayit::Kuyruk::Durmus: return bildir(metin::kYaziciDurmus, yazici.printerName());
+        case kayit::Kuyruk::Yok: return bildir(baski::metin::kYaziciYok, yazici.printerName());
+        case kayit::Kuyruk::Durmus: return bildir(baski::metin::kYaziciDurmus, yazici.printerName());
         case kayit::Kuyruk::Hazir: break;
         }
         return Resimle(belge, ilk, bitis, yazici) || bildir(metin::kYazdirilamadi, yazici.printerName());
@@ -203,7 +198,7 @@ bool BelgeyiBas(QPdfDocument& belge, const QByteArray& veri, int okunan, QPrinte
     baski::Gonder(baski::IsHazirla(yazici, sayfalar), &belge,
                   [ad](baski::Sonuc sonuc, const QString& ayrinti) {
                       if (sonuc != baski::Sonuc::Basildi)
-                          ileti::HataGoster(baski::Ileti(kBaskiMetinleri, sonuc, ad, ayrinti));
+                          ileti::HataGoster(baski::Ileti(sonuc, ad, ayrinti));
                   });
     return true;
 }

@@ -27,17 +27,6 @@ inline constexpr const char* kYazdir = "Yazdır";
 // When printing fails: the path or the printer's name follows, and on a new
 // line the system's reason where there is one.
 inline constexpr const char* kPdfYazilamadi = "PDF dosyası yazılamadı:";
-inline constexpr const char* kYaziciYok = "Yazıcı bulunamadı:";
-inline constexpr const char* kYaziciDurmus = "Yazıcı durdurulmuş, sayfa gönderilmedi:";
-// Printing through the queue: the job refused, or followed to a bad end.
-inline constexpr const char* kYaziciIsAlmiyor = "Yazıcı iş kabul etmiyor, sayfa gönderilmedi:";
-inline constexpr const char* kYaziciSunucusuYok = "Yazdırma sunucusuna ulaşılamadı, sayfa gönderilmedi:";
-inline constexpr const char* kBaskiReddedildi = "Yazdırma sunucusu baskı işini reddetti:";
-inline constexpr const char* kBaskiIptalEdildi = "Baskı işi iptal edildi:";
-inline constexpr const char* kBaskiKesildi = "Baskı işi yarıda kesildi:";
-inline constexpr const char* kYaziciDurdu = "Yazıcı durdu, baskı işi kuyrukta bekliyor:";
-inline constexpr const char* kYaziciSunucusuGitti =
-    "Yazdırma sunucusu kapandı, baskı işinin sonu bilinmiyor:";
 inline constexpr const char* kYazdirilamadi = "Belge yazdırılamadı:";
 
 // What the viewer says in place of a document it cannot show: the first line

@@ -1,5 +1,6 @@
 #include "components/Baski.h"
 
+#include "components/BaskiMetinleri.h"
 #include "components/Utf8.h"
 
 #include <QElapsedTimer>
@@ -19,20 +20,20 @@
 
 namespace bilesen::baski {
 
-QString Ileti(const Metinler& metinler, Sonuc sonuc, const QString& yazici, const QString& ayrinti)
+QString Ileti(Sonuc sonuc, const QString& yazici, const QString& ayrinti)
 {
     const char* metin = nullptr;
     switch (sonuc) {
     case Sonuc::Basildi: return {};
-    case Sonuc::YaziciYok: metin = metinler.yaziciYok; break;
-    case Sonuc::Durmus: metin = metinler.durmus; break;
-    case Sonuc::IsAlmiyor: metin = metinler.isAlmiyor; break;
-    case Sonuc::SunucuYok: metin = metinler.sunucuYok; break;
-    case Sonuc::Reddedildi: metin = metinler.reddedildi; break;
-    case Sonuc::IptalEdildi: metin = metinler.iptalEdildi; break;
-    case Sonuc::Kesildi: metin = metinler.kesildi; break;
-    case Sonuc::KuyrukDurdu: metin = metinler.kuyrukDurdu; break;
-    case Sonuc::SunucuGitti: metin = metinler.sunucuGitti; break;
+    case Sonuc::YaziciYok: metin = metin::kYaziciYok; break;
+    case Sonuc::Durmus: metin = metin::kYaziciDurmus; break;
+    case Sonuc::IsAlmiyor: metin = metin::kYaziciIsAlmiyor; break;
+    case Sonuc::SunucuYok: metin = metin::kYaziciSunucusuYok; break;
+    case Sonuc::Reddedildi: metin = metin::kBaskiReddedildi; break;
+    case Sonuc::IptalEdildi: metin = metin::kBaskiIptalEdildi; break;
+    case Sonuc::Kesildi: metin = metin::kBaskiKesildi; break;
+    case Sonuc::KuyrukDurdu: metin = metin::kYaziciDurdu; break;
+    case Sonuc::SunucuGitti: metin = metin::kYaziciSunucusuGitti; break;
     }
     QString ileti = U(metin) + QLatin1Char(' ') + yazici;
     if (!ayrinti.trimmed().isEmpty())

@@ -37,21 +37,10 @@ enum class Sonuc {
     SunucuGitti, // the scheduler went away while the job was followed
 };
 
-// The texts a program shows for each failure, from its own texts file. The
-// message is the text, the printer's name and, on the next line, the
-// scheduler's own words where it gave any.
-struct Metinler {
-    const char* yaziciYok;
-    const char* durmus;
-    const char* isAlmiyor;
-    const char* sunucuYok;
-    const char* reddedildi;
-    const char* iptalEdildi;
-    const char* kesildi;
-    const char* kuyrukDurdu;
-    const char* sunucuGitti;
-};
-QString Ileti(const Metinler& metinler, Sonuc sonuc, const QString& yazici, const QString& ayrinti);
+// What to show for a print that ended so (components/BaskiMetinleri.h): the
+// text, the printer's name and, on the next line, the scheduler's own words
+// where it gave any. Empty for Basildi.
+QString Ileti(Sonuc sonuc, const QString& yazici, const QString& ayrinti);
 
 // One job: a PDF document and the choices of the print dialog.
 struct Is {
