@@ -3,12 +3,6 @@
 #include "tools/toplu/Toplu.h"
 
 #if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
