@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -99,6 +100,18 @@ inline bool KitaplikYuklu(const char* ad)
 {
     const QByteArray haritalar = Oku(QStringLiteral("/proc/self/maps"));
     return haritalar.contains(QByteArray("/") + ad);
+}
+
+// yazici set to print the range (ilk to son, 1-based, for PageRange) into
+// the PDF file cikti, as the print dialog's "print to file" leaves it.
+inline void DosyayaBaskiAyarla(QPrinter& yazici, const QString& cikti, QPrinter::PrintRange aralik,
+                               int ilk = 0, int son = 0)
+{
+    yazici.setOutputFormat(QPrinter::PdfFormat);
+    yazici.setOutputFileName(cikti);
+    yazici.setPrintRange(aralik);
+    if (aralik == QPrinter::PageRange)
+        yazici.setFromTo(ilk, son);
 }
 
 // Writes `icerik` as `ad` in `dizin` and returns its path; a file that could

@@ -658,11 +658,7 @@ TEST_F(TPdfTest, PrintsTheRangeOfPages)
         SCOPED_TRACE(n);
         const QString cikti = dizin.filePath(QStringLiteral("baski%1.pdf").arg(n++));
         QPrinter yazici(QPrinter::HighResolution);
-        yazici.setOutputFormat(QPrinter::PdfFormat);
-        yazici.setOutputFileName(cikti);
-        yazici.setPrintRange(d.aralik);
-        if (d.aralik == QPrinter::PageRange)
-            yazici.setFromTo(d.ilk, d.son);
+        testdestegi::DosyayaBaskiAyarla(yazici, cikti, d.aralik, d.ilk, d.son);
         ASSERT_TRUE(v->Bas(yazici));
 
         QPdfDocument basilan;
