@@ -33,6 +33,18 @@ QString Yol(const katalog::KatalogSatiri& s)
     return QDir(QStringLiteral(ORVA_BIN_DIR)).filePath(QString::fromUtf8(s.Yol));
 }
 
+// The text of page `sayfa` (from 0) of the product's data sheet, simplified;
+// empty when the sheet cannot be read.
+QString SayfaMetni(const Urun& u, int sayfa)
+{
+    const auto satir = std::find_if(katalog::KatalogTablosu.begin(), katalog::KatalogTablosu.end(),
+                                    [&](const auto& s) { return s.Urun == &u; });
+    QPdfDocument belge;
+    if (satir == katalog::KatalogTablosu.end() || belge.load(Yol(*satir)) != QPdfDocument::Error::None)
+        return {};
+    return belge.getAllText(sayfa).text().simplified();
+}
+
 // Every page's text, one after the other.
 QString Metin(QPdfDocument& d)
 {
@@ -173,11 +185,8 @@ TEST(VeriSayfalari, BandAirflowsAreTheEngines)
         SCOPED_TRACE(std::string(d.urun) + " " + std::to_string(d.cap));
         const Urun* u = UrunByAd(d.urun);
         ASSERT_NE(u, nullptr);
-        const auto satir = std::find_if(katalog::KatalogTablosu.begin(), katalog::KatalogTablosu.end(),
-                                        [&](const auto& s) { return s.Urun == u; });
-        QPdfDocument belge;
-        ASSERT_EQ(belge.load(Yol(*satir)), QPdfDocument::Error::None);
-        const QString grafik = belge.getAllText(1).text().simplified();
+        const QString grafik = SayfaMetni(*u, 1);
+        ASSERT_FALSE(grafik.isEmpty());
         // The legend's row: the diameter (footnote marks may follow it),
         // then its two airflows, in a row.
         const QString debiler =
@@ -204,11 +213,8 @@ TEST(VeriSayfalari, InstalledLossesAreTheEngines)
         SCOPED_TRACE(std::string(d.urun) + " " + std::to_string(d.cap));
         const Urun* u = UrunByAd(d.urun);
         ASSERT_NE(u, nullptr);
-        const auto satir = std::find_if(katalog::KatalogTablosu.begin(), katalog::KatalogTablosu.end(),
-                                        [&](const auto& s) { return s.Urun == u; });
-        QPdfDocument belge;
-        ASSERT_EQ(belge.load(Yol(*satir)), QPdfDocument::Error::None);
-        const QString sayfa = belge.getAllText(2).text().simplified();
+        const QString sayfa = SayfaMetni(*u, 2);
+        ASSERT_FALSE(sayfa.isEmpty());
         EXPECT_TRUE(sayfa.contains(QStringLiteral("Kaynak: ASHRAE Handbook — Fundamentals 2021")));
         const double q = BantDebisi(*u, d.cap, 2.0);
         const QStringList hucreler{QString::number(d.cap),
