@@ -88,9 +88,10 @@ TForm1::TForm1(const Tema& tema, QWidget* ebeveyn, std::unique_ptr<OnCizim> hazi
 {
     // The start-up sheet read, its digest worked out and, for the build's
     // own sheet, its first page drawn at the size the view will have as the
-    // window opens, on a thread of its own while the window is made.
-    // FormShow finds the sheet's check, or its first page, under way or
-    // done.
+    // window opens, on a thread of its own: begun by main before the
+    // application (hazirlanan), or here. FormShow finds the sheet's check,
+    // or its first page, under way or done. The view's document comes with
+    // it, made before that thread could hold the PDF library's lock.
     std::unique_ptr<OnCizim> onCizim =
         hazirlanan ? std::move(hazirlanan) : std::make_unique<OnCizim>(QString::fromUtf8(kBaslangicBelgesi));
     QPdfDocument* belge = onCizim->GorunumBelgesi().release();

@@ -181,13 +181,10 @@ void TPdf::Hazirla(const QString& yol) { Hazirla(std::make_unique<OnCizim>(yol))
 void TPdf::Hazirla(std::unique_ptr<OnCizim> onCizim)
 {
     kapi_->Hazirla(onCizim->okunan());
-    // Shown, the viewport is what it is; hidden, it will be the view less
-    // the toolbar and the vertical scroll bar, which is always on.
-    const QSize alan = gorunum_->isVisible()
-                           ? gorunum_->viewport()->size()
-                           : size()
-                                 - QSize(gorunum_->verticalScrollBar()->sizeHint().width(), kAracYuksekligi)
-                                 - QSize(2, 2) * gorunum_->frameWidth();
+    // Shown, the viewport is what it is; hidden, what IlkDuzen makes of the
+    // view's size.
+    const QSize alan =
+        gorunum_->isVisible() ? gorunum_->viewport()->size() : IlkDuzen(size(), devicePixelRatioF()).alan;
     onCizim->DuzenVer(gorunum_->Duzen(alan));
     onCizim_ = std::move(onCizim);
 }
