@@ -114,6 +114,15 @@ inline void DosyayaBaskiAyarla(QPrinter& yazici, const QString& cikti, QPrinter:
         yazici.setFromTo(ilk, son);
 }
 
+// Skips the test where the printing libraries are linked into the tests (the
+// sanitizer build, tests/CMakeLists.txt): there they are there from the start.
+#if defined(ORVA_BASKI_KITAPLIKLARI_BAGLI)
+#define ORVA_BASKI_KITAPLIKLARI_BAGLIYSA_ATLA()                                                              \
+    GTEST_SKIP() << "the printing libraries are linked into the sanitizer build's tests"
+#else
+#define ORVA_BASKI_KITAPLIKLARI_BAGLIYSA_ATLA() (void)0
+#endif
+
 // Writes `icerik` as `ad` in `dizin` and returns its path; a file that could
 // not be written fails the test.
 inline QString Yaz(const QTemporaryDir& dizin, const QString& ad, const QByteArray& icerik)

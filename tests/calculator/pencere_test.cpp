@@ -100,6 +100,7 @@ TEST_F(PencereTest, StartsWithZedazirSelectedAndEverythingCleared)
 // and 4 MB.
 TEST_F(PencereTest, OpensWithoutThePrintingLibrary)
 {
+    ORVA_BASKI_KITAPLIKLARI_BAGLIYSA_ATLA();
     for (const char* ad : {"libcups.", "libgnutls."})
         EXPECT_FALSE(testdestegi::KitaplikYuklu(ad)) << ad;
 }

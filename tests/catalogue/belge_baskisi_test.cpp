@@ -78,15 +78,22 @@ TEST(BelgeBaskisiTest, PrintsTheSheetsOwnPagesIntoAFile)
     EXPECT_LT(ikinci, veri.size());
 }
 
+// The PDF library is opened by the first cut, not before.
+TEST(BelgeBaskisiTest, ThePdfLibraryIsOpenedByTheFirstCut)
+{
+    ORVA_BASKI_KITAPLIKLARI_BAGLIYSA_ATLA();
+    EXPECT_FALSE(testdestegi::KitaplikYuklu("libqpdf."));
+    katalog::SayfalariKes("%PDF-1.4 kirik", 0, 0);
+    EXPECT_TRUE(testdestegi::KitaplikYuklu("libqpdf."));
+}
+
 // Bytes that are no PDF, or a range outside the pages, give no document and
 // say why; into a folder that is not there, the message names the file.
 TEST(BelgeBaskisiTest, WhatCannotBeCutOrWrittenIsSaid)
 {
     QString neden;
-    EXPECT_FALSE(testdestegi::KitaplikYuklu("libqpdf.")) << "opened when first needed";
     EXPECT_TRUE(katalog::SayfalariKes("%PDF-1.4 kirik", 0, 0, &neden).isEmpty());
     EXPECT_FALSE(neden.isEmpty());
-    EXPECT_TRUE(testdestegi::KitaplikYuklu("libqpdf."));
 
     QFile f(QStringLiteral(ORVA_BIN_DIR "/pdf/dareror.pdf"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

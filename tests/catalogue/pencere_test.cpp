@@ -157,6 +157,7 @@ TEST_F(PencereTest, FirstShowingAsksForTheStartUpDocumentOnce)
 // and 4 MB.
 TEST_F(PencereTest, OpensWithoutThePrintingLibraries)
 {
+    ORVA_BASKI_KITAPLIKLARI_BAGLIYSA_ATLA();
     ASSERT_EQ(ui.Pdf1->belge()->status(), QPdfDocument::Status::Ready);
     for (const char* ad : {"libcups.", "libqpdf.", "libgnutls."})
         EXPECT_FALSE(testdestegi::KitaplikYuklu(ad)) << ad;
